@@ -1,0 +1,31 @@
+#pragma once
+// The game's command line: how it runs (window or headless, script, bot) and where it keeps its
+// files. Parsing never exits the process; the caller prints Usage() on failure (exit status 2).
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    std::optional<std::string> scriptPath;  // "-" reads standard input
+    std::optional<std::string> dataDir;
+    std::optional<std::string> prefsDir;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::optional<std::string> scene;
+    int fps = 60;
+    std::optional<int> botLevels;
+};
+
+struct ParseResult {
+    std::optional<CommandLine> commandLine;
+    std::string error;  // set when commandLine is empty
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app
