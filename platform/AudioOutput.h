@@ -1,0 +1,53 @@
+#pragma once
+// The sound output behind every audio source. This base class plays nothing: it records every
+// play so that headless runs and tests can tell what was heard. The window build's device
+// (platform/sdl) mixes the same plays into the speakers.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// Mono samples in -1..1 at SampleRate, synthesised at start from the content's sound data.
+struct AudioClip {
+    static constexpr int SampleRate = 44100;
+    std::string name;
+    std::vector<float> samples;
+    double Length() const { return static_cast<double>(samples.size()) / SampleRate; }
+};
+
+struct PlayRecord {
+    std::string name;
+    float volume;
+    float pitch;
+    bool music;
+};
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    int CreateSource() { return _nextSource++; }
+    virtual void ReleaseSource(int /*source*/) {}
+
+    // One play of the clip on the source; earlier plays of the same source go on mixing with it.
+    virtual void PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch);
+    // Replaces whatever the source plays with the clip, from `startTime` seconds (music).
+    virtual void Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch, double startTime,
+                      bool loop);
+    virtual void Stop(int source);
+    virtual void SetVolume(int /*source*/, float /*volume*/) {}
+
+    // Every play since the last call, in order.
+    std::vector<PlayRecord> TakeHeard() { return std::exchange(_heard, {}); }
+
+protected:
+    void Record(const AudioClip* clip, float volume, float pitch, bool music);
+
+private:
+    std::vector<PlayRecord> _heard;
+    int _nextSource = 1;
+};
+
+}  // namespace platform

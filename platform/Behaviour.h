@@ -1,0 +1,88 @@
+#pragma once
+// A behaviour: a piece of game logic attached to a node. The node owns it. The engine calls it
+// through its lifecycle, in this order (docs/architecture.md has the whole frame):
+//
+//   OnCreated     once, when the behaviour joins the live game (scene start, a copy made from a
+//                 template, or AddBehaviour on a live node)
+//   OnEnabled     right after OnCreated when active, and whenever it becomes active again
+//   OnFirstFrame  once, at the start of its first frame, before its first OnFrame
+//   OnFrame       every frame
+//   OnAfterFrame  every frame, after every behaviour's OnFrame, routines, delayed calls and tweens
+//   OnDisabled    when it stops being active (node deactivated, behaviour disabled, destroyed)
+//   OnDestroyed   once, at the end of the frame in which it was destroyed
+//
+// A behaviour whose node was destroyed gets no further callbacks but OnDisabled and OnDestroyed.
+// Delayed calls and routines started here belong to this behaviour and end with it.
+#include <functional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Routine.h"
+#include "platform/Weak.h"
+
+namespace platform {
+
+class Engine;
+class Members;
+class Node;
+
+class Behaviour : public Tracked {
+public:
+    Behaviour() = default;
+    virtual ~Behaviour() = default;
+
+    Node& GetNode() const { return *_node; }
+    Engine& GetEngine() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    // The class name under which selectors find this behaviour, and the class chain above it.
+    virtual std::string_view TypeName() const { return "Behaviour"; }
+    virtual bool IsKind(std::string_view typeName) const { return typeName == "Behaviour"; }
+
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnDisabled() {}
+    virtual void OnFirstFrame() {}
+    virtual void OnFrame() {}
+    virtual void OnAfterFrame() {}
+    virtual void OnDestroyed() {}
+
+    // A tap that hit `hit`, this behaviour's node or a node below it (see Engine::DeliverTap).
+    virtual bool HandlesTaps() const { return false; }
+    virtual void OnTap(Node& /*hit*/) {}
+
+    // The behaviour's fields and properties under the game's own names, for the automation
+    // runner and the debug view.
+    virtual void DescribeMembers(Members& /*members*/) const {}
+    // How a reference to this behaviour prints: its node's path, unless the kind says otherwise.
+    virtual nlohmann::json ReferenceValue() const;
+
+    // Calls `action` after `delay` seconds, unless this behaviour is destroyed first.
+    void Invoke(double delay, std::function<void()> action, TimeKind time = TimeKind::Game);
+    // Starts a routine owned by this behaviour; it runs at once up to its first wait.
+    void StartRoutine(Routine routine);
+    void StopAllRoutines();
+
+private:
+    friend class Node;
+    friend class Engine;
+
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _created = false;
+    bool _inEnabledState = false;  // OnEnabled ran and OnDisabled has not yet
+    bool _started = false;         // OnFirstFrame ran
+};
+
+// Declares a behaviour's class name for selectors, and its base for "a base matches subclasses".
+#define DECK_BEHAVIOUR(Type, Base)                                                               \
+public:                                                                                          \
+    static constexpr std::string_view StaticTypeName = #Type;                                    \
+    std::string_view TypeName() const override { return #Type; }                                 \
+    bool IsKind(std::string_view typeName) const override { return typeName == #Type || Base::IsKind(typeName); }
+
+}  // namespace platform

@@ -1,0 +1,187 @@
+#pragma once
+// The engine: one running game. It owns the loaded scenes (and the persistent one), the frame
+// loop with its time, input, delayed calls, routines and tweens, and the services behind the game
+// (stores, audio, haptics, links). One engine is current at a time; game code that has no node at
+// hand (content records) reaches it through Engine::Current().
+//
+// One frame, Step(realDelta):
+//   1. time advances (game time by realDelta x time scale)
+//   2. OnFirstFrame of every behaviour that has not had it yet, in scene order
+//   3. input: this frame's pointer and keys; queued taps are delivered
+//   4. OnFrame of every started behaviour, in scene order
+//   5. delayed calls and routine steps that are due, in the order they were started
+//   6. tweens advance; completion callbacks run
+//   7. OnAfterFrame of every started behaviour, in scene order
+//   8. destroyed objects leave (OnDisabled, OnDestroyed), delayed destroys that are due included
+//   9. a requested scene change happens
+//  10. the presenter draws the frame (window builds only)
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Routine.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/Weak.h"
+
+namespace platform {
+
+class AudioOutput;
+class Behaviour;
+class Haptics;
+class LinkOpener;
+class PreferenceStore;
+class SaveStore;
+class Template;
+class TweenManager;
+
+struct EngineConfig {
+    std::filesystem::path dataFolder;   // the app data folder (save store, settings file)
+    std::filesystem::path prefsFolder;  // the preference store, outside the data folder
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    // --- Scenes. The build list is the order of registration: position 0 first.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    const std::vector<std::string>& BuildList() const { return _buildList; }
+    // Requests a scene change at the end of this frame. An unknown name or position writes one
+    // error line and leaves the current scene running.
+    bool LoadScene(std::string_view name);
+    bool LoadScene(int buildIndex);
+    // Changes scene at once (start-up and tests); the same checks.
+    bool LoadSceneNow(std::string_view name);
+    Scene* ActiveScene() const { return _activeScene.get(); }
+    Scene& PersistentScene() const { return *_persistentScene; }
+    // The persistent scene first, then the active one.
+    std::vector<Scene*> LoadedScenes() const;
+    // Moves the node's root into the persistent scene, keeping its world placement.
+    void MarkPersistent(Node& node);
+
+    // --- Objects.
+    // A copy of `source` under `parent` (nullptr: a root of the active scene), placed at a world
+    // position and rotation when given. Its behaviours are created (and enabled) before it returns.
+    Node* Instantiate(const Template& source, Node* parent, std::optional<Vec3> worldPosition = std::nullopt,
+                      std::optional<Vec3> worldRotation = std::nullopt);
+    // Destroys the node and everything below it at the end of this frame, or `delay` game seconds
+    // from now. From the call on, it gets no further callbacks but OnDisabled and OnDestroyed.
+    void Destroy(Node* node, double delay = 0);
+
+    // Builds nodes into a not-yet-live holder and brings the holder to life: used by scene builders
+    // and Instantiate. Exposed for builders that assemble a subtree by code.
+    void BringToLife(Node& root);
+
+    // --- Frame loop.
+    void Step(double realDelta);
+    void StepFrames(int frames, double realDelta);
+    Time& GetTime() { return _time; }
+    const Time& GetTime() const { return _time; }
+    Input& GetInput() { return _input; }
+    Camera& MainCamera() { return _camera; }
+    TweenManager& Tweens() { return *_tweens; }
+
+    void SetPresenter(std::function<void(Engine&)> presenter) { _presenter = std::move(presenter); }
+
+    // --- Delayed calls and routines, owned by a behaviour.
+    void Invoke(Behaviour& owner, double delay, std::function<void()> action, TimeKind time);
+    void StartRoutine(Behaviour& owner, Routine routine);
+    void StopRoutines(Behaviour& owner);
+
+    // --- Taps.
+    // The topmost node under a screen point (pixels, origin bottom-left) that catches taps.
+    Node* HitTest(Vec2 screenPoint) const;
+    // Delivers a tap whose topmost hit object is `hit`: to the nearest node at or above it that has
+    // a tap handler; every handling behaviour of that node gets it, with `hit`.
+    void DeliverTap(Node& hit);
+
+    // --- Walking the loaded scenes in scene order (persistent first, depth-first, parent first).
+    void ForEachNode(const std::function<void(Node&)>& visit, bool includeInactive) const;
+
+    // --- Services.
+    SaveStore& Store() { return *_saveStore; }
+    PreferenceStore& Prefs() { return *_prefsStore; }
+    AudioOutput& Audio() { return *_audio; }
+    Haptics& GetHaptics() { return *_haptics; }
+    LinkOpener& Links() { return *_links; }
+    void SetAudio(std::unique_ptr<AudioOutput> audio);
+    void SetHaptics(std::unique_ptr<Haptics> haptics);
+    void SetLinks(std::unique_ptr<LinkOpener> links);
+
+    // --- Called by nodes: a node under `node` changed its active state in the hierarchy, or a
+    // behaviour was added to a live node.
+    void ActivationChanged(Node& node, bool nowActive);
+    void BehaviourJoined(Behaviour& behaviour);
+
+private:
+    struct DelayedCall {
+        Weak<Behaviour> owner;
+        double due;
+        TimeKind time;
+        std::function<void()> action;
+    };
+    struct RunningRoutine {
+        Weak<Behaviour> owner;
+        Routine routine;
+        double wakeAt = 0;
+        TimeKind time = TimeKind::Game;
+        long wakeFrame = 0;
+    };
+    struct DelayedDestroy {
+        Weak<Node> node;
+        double due;
+    };
+
+    void CollectBehaviours(std::vector<Weak<Behaviour>>& out) const;
+    void RunFirstFrames();
+    void RunDelayedCallsAndRoutines();
+    void ScheduleWake(RunningRoutine& running);
+    void ProcessDestroys();
+    void DestroyNow(Node& node);
+    void SwitchScene(int buildIndex);
+    void CallCreated(Node& node);
+    double Now(TimeKind kind) const { return kind == TimeKind::Game ? _time.GameTime() : _time.RealTime(); }
+
+    static inline Engine* _current = nullptr;
+
+    EngineConfig _config;
+    Time _time;
+    Input _input;
+    Camera _camera;
+    std::unique_ptr<TweenManager> _tweens;
+    std::unique_ptr<SaveStore> _saveStore;
+    std::unique_ptr<PreferenceStore> _prefsStore;
+    std::unique_ptr<AudioOutput> _audio;
+    std::unique_ptr<Haptics> _haptics;
+    std::unique_ptr<LinkOpener> _links;
+
+    std::vector<std::string> _buildList;
+    std::vector<SceneBuilder> _builders;
+    std::unique_ptr<Scene> _persistentScene;
+    std::unique_ptr<Scene> _activeScene;
+    std::optional<int> _pendingScene;
+
+    std::vector<DelayedCall> _delayedCalls;
+    std::vector<std::unique_ptr<RunningRoutine>> _routines;
+    std::vector<DelayedDestroy> _delayedDestroys;
+    std::vector<Weak<Node>> _destroyQueue;
+    std::vector<Weak<Behaviour>> _frameList;     // reused every frame
+    std::vector<Weak<Behaviour>> _pendingStart;  // created, OnFirstFrame still to come
+    int _routineDepth = 0;                       // > 0 while a routine step runs
+    std::function<void(Engine&)> _presenter;
+};
+
+}  // namespace platform

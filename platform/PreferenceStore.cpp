@@ -1,0 +1,76 @@
+#include "platform/PreferenceStore.h"
+
+#include <fmt/format.h>
+
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "platform/AtomicFile.h"
+#include "platform/Log.h"
+#include "platform/QuotedText.h"
+
+namespace platform {
+
+using Json = nlohmann::json;
+
+PreferenceStore::PreferenceStore(std::filesystem::path folder)
+    : _folder(std::move(folder)), _folderText(_folder.native()), _filePath((_folder / FileName).native()) {}
+
+Json PreferenceStore::LoadObject() const {
+    if (_folderText.empty()) return Json::object();  // no folder: nothing was ever stored
+    std::string text;
+    std::string error;
+    switch (AtomicFile::Read(_filePath, &text, &error)) {
+        case AtomicFile::ReadStatus::Ok: break;
+        case AtomicFile::ReadStatus::Missing: return Json::object();
+        case AtomicFile::ReadStatus::Failed:
+            Log::Error(fmt::format("Preference store: cannot read {}: {}; it reads as empty", _filePath, error));
+            return Json::object();
+    }
+    Json json = Json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        Log::Error(fmt::format("Preference store: {} does not hold a JSON object but {}; it reads as empty",
+                               _filePath, QuotedText(text, 60)));
+        return Json::object();
+    }
+    return json;
+}
+
+std::optional<int> PreferenceStore::Find(std::string_view key) const {
+    Json json = LoadObject();
+    auto it = json.find(key);
+    if (it == json.end()) return std::nullopt;
+    if (it->is_number_unsigned()) {
+        auto value = it->get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(value);
+    } else if (it->is_number_integer()) {
+        auto value = it->get<std::int64_t>();
+        if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+    }
+    Log::Error(fmt::format("Preference store: {} holds {}, not an integer; it reads as absent", QuotedText(key),
+                           QuotedText(it->dump(-1, ' ', false, Json::error_handler_t::replace), 60)));
+    return std::nullopt;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+    return Find(key).value_or(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+    Json json = LoadObject();
+    json[std::string(key)] = value;
+    std::string text;
+    try {
+        text = json.dump();
+    } catch (const Json::type_error&) {
+        Log::Error(fmt::format("Preference store: cannot set {}: the key is not UTF-8; nothing changed",
+                               QuotedText(key)));
+        return;
+    }
+    std::string error;
+    if (!AtomicFile::Write(_folderText, FileName, text, &error))
+        Log::Error(fmt::format("Preference store: cannot set {} in {}: {}; the old values stay", QuotedText(key),
+                               _filePath, error));
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The preference store: integers by key, for the few values that must outlive a reset of
+// progress (level-ups still to be shown, the reward counter). It lives in its own folder,
+// outside the app data folder, as one JSON object in "preferences.json". Nothing is cached:
+// every read reads the file and every write replaces it at once, atomically.
+//
+// Nothing here throws. A file that is not a JSON object reads as empty with one error line.
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class PreferenceStore {
+public:
+    static constexpr std::string_view FileName = "preferences.json";
+
+    // folder is created on the first write.
+    explicit PreferenceStore(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    int GetInt(std::string_view key, int defaultValue) const;
+    // The stored integer, or nothing when the key is absent or does not hold an integer.
+    std::optional<int> Find(std::string_view key) const;
+    void SetInt(std::string_view key, int value);
+
+private:
+    // The stored object; an empty one when the file is missing or (with an error line) unusable.
+    nlohmann::json LoadObject() const;
+
+    std::filesystem::path _folder;
+    std::string _folderText;
+    std::string _filePath;
+};
+
+}  // namespace platform

@@ -1,0 +1,68 @@
+#pragma once
+// The save store: the player's progress as typed values by identifier, one small file per
+// identifier directly inside the app data folder. The file is named exactly as the identifier
+// and holds the value as compact JSON (a number, true or false, or a string). Nothing is cached:
+// every load reads the file, every save replaces it at once, atomically.
+//
+// Nothing here throws. A file that does not hold the requested type reads as the caller's
+// default with one error line; an identifier that could reach outside the folder is refused
+// with one error line and touches no file.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class SaveStore {
+public:
+    // folder is the app data folder; it is created on the first save.
+    explicit SaveStore(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    void SaveInt(std::string_view id, int value);
+    void SaveBool(std::string_view id, bool value);
+    // Written as the shortest number that reads back as the same float (35 for 35.0f, 0.1 for
+    // 0.1f). Infinities and NaN have no JSON form: they are refused and the old value stays.
+    void SaveFloat(std::string_view id, float value);
+    // The text must be UTF-8; other text is refused and the old value stays.
+    void SaveString(std::string_view id, std::string_view value);
+
+    int LoadInt(std::string_view id, int defaultValue) const;
+    bool LoadBool(std::string_view id, bool defaultValue) const;
+    // Any JSON number within float range; an integer file such as 35 reads as 35.0f.
+    float LoadFloat(std::string_view id, float defaultValue) const;
+    std::string LoadString(std::string_view id, std::string_view defaultValue) const;
+
+    // The stored JSON text of an identifier as it is in the file, or nothing when absent (the
+    // automation runner prints it).
+    std::optional<std::string> LoadRaw(std::string_view id) const;
+    // Stores JSON text as it is (without surrounding blanks) after checking it is one number,
+    // true/false or a string; returns false (and logs an error) for anything else, a refused
+    // identifier or a failed write.
+    bool SaveRaw(std::string_view id, std::string_view jsonText);
+
+    // Removes every file and sub-folder inside Folder() (also files the store did not write,
+    // such as the settings file) and nothing outside it: links are removed, not followed.
+    void DeleteAll();
+
+    // False for an identifier that is empty, is ".", or holds '/', '\', ".." or a control
+    // character (below 0x20, or 0x7F). Spaces and every other character are allowed.
+    static bool IsValidIdentifier(std::string_view id);
+
+private:
+    // Reads the text stored under id into *text. False when there is nothing to parse: absent
+    // (silently), refused or unreadable (with an error line).
+    bool ReadText(std::string_view id, std::string* text) const;
+    // Replaces the file of id with jsonText; logs and returns false when it cannot.
+    bool WriteText(std::string_view id, std::string_view jsonText);
+    // Logs a refused identifier; true when id may be used.
+    static bool CheckIdentifier(std::string_view id);
+
+    std::filesystem::path _folder;
+    std::string _folderText;  // _folder as given, for the POSIX calls of the hot path
+    std::string _pathPrefix;  // _folderText followed by one '/'
+};
+
+}  // namespace platform
