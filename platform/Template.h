@@ -19,6 +19,7 @@ public:
     virtual ~Template() = default;
 
     const std::string& Name() const { return _name; }
+    void SetBuild(BuildFunction build) { _build = std::move(build); }
     // Fills `root` (a fresh node named after the template) with the object's children and behaviours.
     void Build(Node& root) const {
         if (_build) _build(root);
