@@ -167,9 +167,13 @@ std::string Node::Path() const {
             if (s.get() == n) break;
             if (s->_name == n->_name) ++sameBefore;
         }
-        path += "/";
-        path += n->_name;
-        if (sameBefore > 0) path += "[" + std::to_string(sameBefore) + "]";
+        path.push_back('/');
+        path.append(n->_name);
+        if (sameBefore > 0) {
+            path.push_back('[');
+            path.append(std::to_string(sameBefore));
+            path.push_back(']');
+        }
     }
     return path;
 }

@@ -41,8 +41,8 @@ std::optional<bool> ParseBool(std::string_view text) {
 
 std::optional<float> ParseFloat(std::string_view text) {
     if (!ParseJson(text).is_number()) return std::nullopt;
-    // The number is converted straight from its text to float: going through double could
-    // round twice and miss the float that was written.
+    // The number is converted straight from its text to float: the JSON reader takes "-0" for
+    // the integer 0 (losing the sign), and going through double could round twice.
     auto start = text.find_first_of("-0123456789");
     float value = 0;
     auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
