@@ -1,61 +1,68 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include <set>
+
+#include "app/ScriptNumbers.h"
 
 namespace app {
-namespace {
-
-template <typename T>
-bool ParseNumber(const std::string& text, T& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
-}
-
-}  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    std::set<std::string> seen;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
         if (arg == "--headless") {
             line.headless = true;
-        } else if (arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
-                   arg == "--seed" || arg == "--fps" || arg == "--bot") {
-            if (!value(v)) return fail("option " + arg + " needs a value");
-            if (arg == "--script") line.scriptPath = v;
-            else if (arg == "--data-dir") line.dataDir = v;
-            else if (arg == "--prefs-dir") line.prefsDir = v;
-            else if (arg == "--scene") line.scene = v;
-            else if (arg == "--seed") {
-                if (!ParseNumber(v, line.seed)) return fail("--seed needs a whole number, not '" + v + "'");
-                line.seedGiven = true;
-            } else if (arg == "--fps") {
-                if (!ParseNumber(v, line.fps) || line.fps < 1 || line.fps > 1000)
-                    return fail("--fps needs a whole number from 1 to 1000, not '" + v + "'");
-            } else {
-                int levels = 0;
-                if (!ParseNumber(v, levels) || levels < 0) return fail("--bot needs a level count, not '" + v + "'");
-                line.botLevels = levels;
-            }
+            continue;
+        }
+        bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
+                          arg == "--seed" || arg == "--fps" || arg == "--bot";
+        if (!takesValue) return fail("unknown option '" + arg + "'");
+        if (!seen.insert(arg).second) return fail("option " + arg + " is given twice");
+        // A value that looks like the next option means the value was left out ("-" alone is
+        // standard input for --script).
+        if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].starts_with("--")))
+            return fail("option " + arg + " needs a value");
+        const std::string& v = args[++i];
+        if (v.empty() && arg != "--seed" && arg != "--fps" && arg != "--bot")
+            return fail("option " + arg + " needs a value, not an empty text");
+        if (arg == "--script") {
+            line.scriptPath = v;
+        } else if (arg == "--data-dir") {
+            line.dataDir = v;
+        } else if (arg == "--prefs-dir") {
+            line.prefsDir = v;
+        } else if (arg == "--scene") {
+            line.scene = v;
+        } else if (arg == "--seed") {
+            std::uint64_t seed = 0;
+            if (!ParseUnsigned(v, seed)) return fail("--seed needs a whole number from 0, not '" + v + "'");
+            line.seed = seed;
+        } else if (arg == "--fps") {
+            if (!ParseWholeNumber(v, line.fps) || line.fps < 1 || line.fps > 1000)
+                return fail("--fps needs a whole number from 1 to 1000, not '" + v + "'");
         } else {
-            return fail("unknown option " + arg);
+            int levels = 0;
+            if (!ParseWholeNumber(v, levels) || levels < 0)
+                return fail("--bot needs a level count (a whole number from 0), not '" + v + "'");
+            line.botLevels = levels;
         }
     }
+    if (line.help) return ParseResult{line, {}};
     if (line.scriptPath && line.botLevels) return fail("--script and --bot cannot be used together");
-    if ((line.scriptPath || line.botLevels) && !line.headless && line.botLevels)
-        return fail("--bot runs headless only; add --headless");
+    if (line.botLevels && !line.headless) return fail("--bot runs headless only; add --headless");
+    if (line.headless && !line.scriptPath && !line.botLevels)
+        return fail("--headless needs something to run: --script FILE (or --bot N)");
     return ParseResult{line, {}};
 }
 
 std::string Usage() {
-    return "usage: deck-heroes [--headless] [--script FILE | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
+    return "usage: deck-heroes [--headless] [--script FILE|- | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
            "[--seed N] [--scene NAME] [--fps N]";
 }
 

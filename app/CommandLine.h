@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: how it runs (window or headless, script, bot) and where it keeps its
-// files. Parsing never exits the process; the caller prints Usage() on failure (exit status 2).
+// files. Parsing never exits the process and never touches a file; the caller prints the error
+// and Usage() on failure (exit status 2).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,12 +10,12 @@
 namespace app {
 
 struct CommandLine {
+    bool help = false;
     bool headless = false;
     std::optional<std::string> scriptPath;  // "-" reads standard input
     std::optional<std::string> dataDir;
     std::optional<std::string> prefsDir;
-    std::uint64_t seed = 0;
-    bool seedGiven = false;
+    std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
     int fps = 60;
     std::optional<int> botLevels;
@@ -25,6 +26,7 @@ struct ParseResult {
     std::string error;  // set when commandLine is empty
 };
 
+// `args` are the arguments after the program name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
 

@@ -1,1 +1,15 @@
-int main() { return 0; }
+// deck-heroes: the game. `deck-heroes --help` lists the options; docs/scripting.md describes
+// scripted headless runs.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    app::AppHooks hooks;
+    // The card catalogue joins with the battle content; until then it lists no names.
+    hooks.catalogue = [] { return std::vector<std::string>{}; };
+    return app::RunApp(args, std::cin, std::cout, std::cerr, hooks);
+}

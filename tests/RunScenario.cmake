@@ -1,32 +1,100 @@
 # Runs one scenario script against the game binary and compares standard output with the
-# script's .expected file. A script's first lines may carry options for the run:
-#   # args: --seed 7 --fps 30
-#   # exit: 3
-# The data and preference folders are fresh for every run.
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/data ${WORK}/prefs)
-file(STRINGS ${SCRIPT} header LIMIT_COUNT 5)
+# script's .expected file. Comment lines of the script may carry options and further checks:
+#   # args: --seed 7 --fps 30        more options for the run
+#   # exit: 3                        the expected exit status (default 0)
+#   # stderr: line 4: ...            one expected line of standard error; without any, standard
+#                                    error must stay empty
+#   # file: data/_coins = 125        a file under the work folder must hold exactly this text
+#   # png: shot.png 1080 1920        a file under the work folder must be a PNG of this size
+#   # runs: 2                        run again on fresh folders: standard output must be the
+#                                    same, byte for byte
+# The data and preference folders are fresh for every run; the work folder is the run's working
+# directory (screenshots land there).
+file(STRINGS ${SCRIPT} lines)
 set(extra_args "")
 set(expected_exit 0)
-foreach(line ${header})
+set(expected_err "")
+set(file_checks "")
+set(png_checks "")
+set(runs 1)
+foreach(line IN LISTS lines)
   if(line MATCHES "^# args: (.*)$")
     separate_arguments(extra_args UNIX_COMMAND "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# exit: ([0-9]+)$")
     set(expected_exit ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# stderr: (.*)$")
+    string(APPEND expected_err "${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^# file: ([^ ]+) = (.*)$")
+    list(APPEND file_checks "${CMAKE_MATCH_1}")
+    set(file_content_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^# png: ([^ ]+) ([0-9]+) ([0-9]+)$")
+    list(APPEND png_checks "${CMAKE_MATCH_1}")
+    set(png_size_${CMAKE_MATCH_1} "${CMAKE_MATCH_2}x${CMAKE_MATCH_3}")
+  elseif(line MATCHES "^# runs: ([0-9]+)$")
+    set(runs ${CMAKE_MATCH_1})
   endif()
 endforeach()
-execute_process(
-  COMMAND ${GAME} --headless --script ${SCRIPT} --data-dir ${WORK}/data --prefs-dir ${WORK}/prefs ${extra_args}
-  WORKING_DIRECTORY ${WORK}
-  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-file(WRITE ${WORK}/stdout.txt "${out}")
-file(WRITE ${WORK}/stderr.txt "${err}")
+
 string(REGEX REPLACE "\\.script$" ".expected" expected_file ${SCRIPT})
 file(READ ${expected_file} expected)
-if(NOT rc EQUAL expected_exit)
-  message(FATAL_ERROR "exit status ${rc}, expected ${expected_exit}\nstderr:\n${err}\nstdout:\n${out}")
-endif()
-if(NOT out STREQUAL expected)
-  execute_process(COMMAND diff -u ${expected_file} ${WORK}/stdout.txt OUTPUT_VARIABLE d)
-  message(FATAL_ERROR "standard output differs from ${expected_file}:\n${d}")
-endif()
+file(REMOVE_RECURSE ${WORK})
+
+foreach(run RANGE 1 ${runs})
+  if(run EQUAL 1)
+    set(dir ${WORK})
+  else()
+    set(dir ${WORK}/run${run})
+  endif()
+  file(MAKE_DIRECTORY ${dir}/data ${dir}/prefs)
+  execute_process(
+    COMMAND ${GAME} --headless --script ${SCRIPT} --data-dir ${dir}/data --prefs-dir ${dir}/prefs ${extra_args}
+    WORKING_DIRECTORY ${dir}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  file(WRITE ${dir}/stdout.txt "${out}")
+  file(WRITE ${dir}/stderr.txt "${err}")
+  if(NOT rc EQUAL expected_exit)
+    message(FATAL_ERROR "run ${run}: exit status ${rc}, expected ${expected_exit}\nstderr:\n${err}\nstdout:\n${out}")
+  endif()
+  if(NOT err STREQUAL expected_err)
+    message(FATAL_ERROR "run ${run}: standard error differs.\nexpected:\n${expected_err}\ngot:\n${err}")
+  endif()
+  if(NOT out STREQUAL expected)
+    execute_process(COMMAND diff -u ${expected_file} ${dir}/stdout.txt OUTPUT_VARIABLE d)
+    message(FATAL_ERROR "run ${run}: standard output differs from ${expected_file}:\n${d}")
+  endif()
+  if(run EQUAL 1)
+    set(first_out "${out}")
+  elseif(NOT out STREQUAL first_out)
+    message(FATAL_ERROR "run ${run} printed other output than run 1 (compare ${WORK}/stdout.txt and ${dir}/stdout.txt)")
+  endif()
+
+  foreach(f IN LISTS file_checks)
+    if(NOT EXISTS ${dir}/${f})
+      message(FATAL_ERROR "run ${run}: ${f} was not written")
+    endif()
+    file(READ ${dir}/${f} content)
+    if(NOT content STREQUAL "${file_content_${f}}")
+      message(FATAL_ERROR "run ${run}: ${f} holds '${content}', expected '${file_content_${f}}'")
+    endif()
+  endforeach()
+
+  foreach(f IN LISTS png_checks)
+    if(NOT EXISTS ${dir}/${f})
+      message(FATAL_ERROR "run ${run}: ${f} was not written")
+    endif()
+    # The signature, then the IHDR chunk: length (4 bytes), "IHDR", width and height (big-endian).
+    file(READ ${dir}/${f} head LIMIT 24 HEX)
+    string(SUBSTRING "${head}" 0 16 signature)
+    string(SUBSTRING "${head}" 24 8 chunk)
+    if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT chunk STREQUAL "49484452")
+      message(FATAL_ERROR "run ${run}: ${f} is not a PNG file (starts with ${head})")
+    endif()
+    string(SUBSTRING "${head}" 32 8 w)
+    string(SUBSTRING "${head}" 40 8 h)
+    math(EXPR width "0x${w}")
+    math(EXPR height "0x${h}")
+    if(NOT "${width}x${height}" STREQUAL "${png_size_${f}}")
+      message(FATAL_ERROR "run ${run}: ${f} is ${width}x${height}, expected ${png_size_${f}}")
+    endif()
+  endforeach()
+endforeach()

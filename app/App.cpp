@@ -1,0 +1,125 @@
+#include "app/App.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/Driver.h"
+#include "app/GameScenes.h"
+#include "app/LogPrinter.h"
+#include "app/ScriptRunner.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/sdl/SdlPaths.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Headless runs without --seed use this one, so that they repeat too.
+constexpr std::uint64_t kDefaultSeed = 0;
+
+int BadUsage(std::ostream& err, const std::string& why) {
+    err << "deck-heroes: " << why << '\n' << Usage() << '\n';
+    err.flush();
+    return ExitBadUsage;
+}
+
+bool ReadScript(const std::string& path, std::istream& in, std::string& text) {
+    std::ostringstream content;
+    if (path == "-") {
+        content << in.rdbuf();
+        text = content.str();
+        return !in.bad();
+    }
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return false;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    content << file.rdbuf();
+    text = content.str();
+    return !file.bad();
+}
+
+// Whether `inner` is `outer` or lies inside it, by their absolute, normalised spellings.
+bool IsInside(const fs::path& inner, const fs::path& outer) {
+    std::error_code ec;
+    fs::path a = fs::weakly_canonical(fs::absolute(inner, ec), ec).lexically_normal();
+    fs::path b = fs::weakly_canonical(fs::absolute(outer, ec), ec).lexically_normal();
+    auto [end, rest] = std::mismatch(b.begin(), b.end(), a.begin(), a.end());
+    for (auto it = end; it != b.end(); ++it)
+        if (!it->empty()) return false;  // a trailing separator is no name
+    return true;
+}
+
+// The driver of a run: headless frames, or nothing yet for a window.
+std::unique_ptr<Driver> MakeDriver(const CommandLine& line) {
+    if (line.headless) return std::make_unique<HeadlessDriver>(line.fps);
+    return nullptr;
+}
+
+}  // namespace
+
+int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+           const AppHooks& hooks) {
+    ParseResult parsed = ParseCommandLine(args);
+    if (!parsed.commandLine) return BadUsage(err, parsed.error);
+    const CommandLine& line = *parsed.commandLine;
+    if (line.help) {
+        out << Usage() << '\n';
+        out.flush();
+        return 0;
+    }
+
+    std::unique_ptr<Driver> driver = MakeDriver(line);
+    if (!driver) {
+        err << "deck-heroes: the window build is not available yet; run headless with "
+               "deck-heroes --headless --script FILE (see docs/scripting.md)\n";
+        err.flush();
+        return ExitBadUsage;
+    }
+    if (line.botLevels) {
+        err << "deck-heroes: the bot is not available in this build yet\n";
+        err.flush();
+        return ExitBadUsage;
+    }
+
+    std::string script;
+    if (!ReadScript(*line.scriptPath, in, script)) return BadUsage(err, "cannot read the script '" + *line.scriptPath + "'");
+
+    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : platform::sdl::DefaultDataFolder();
+    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : platform::sdl::DefaultPrefsFolder();
+    if (IsInside(prefsFolder, dataFolder))
+        return BadUsage(err, "the preference folder must not lie inside the data folder (a reset of progress would "
+                             "erase it)");
+
+    int status = 0;
+    {
+        // Declared first so that it prints the log lines of the engine's whole life, shutdown too.
+        LogPrinter printer(out);
+        platform::Random::Seed(line.seed.value_or(kDefaultSeed));
+        platform::Engine engine(platform::EngineConfig{dataFolder, prefsFolder});
+        RegisterScenes(engine);
+        if (engine.BuildList().empty()) return BadUsage(err, "this build has no scenes");
+        std::string first = line.scene.value_or(engine.BuildList().front());
+        const auto& list = engine.BuildList();
+        if (std::find(list.begin(), list.end(), first) == list.end()) {
+            std::string names;
+            for (auto& n : list) names += (names.empty() ? "" : ", ") + n;
+            return BadUsage(err, "--scene " + first + " is not in the build list (" + names + ")");
+        }
+        engine.LoadSceneNow(first);
+
+        ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, hooks.catalogue}, out, err);
+        status = runner.Run(script);
+    }
+    out.flush();
+    err.flush();
+    return status;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#include "app/GameScenes.h"
+
+#include <string>
+
+#include "app/TestScene.h"
+#include "platform/Engine.h"
+
+namespace app {
+
+void RegisterScenes(platform::Engine& engine) {
+    // The game's five scenes (positions 0-4) are registered here, before the test scene, as
+    // their builders join from content/.
+    engine.RegisterScene(std::string(AutomationTestSceneName), BuildAutomationTestScene);
+}
+
+}  // namespace app

@@ -1,0 +1,55 @@
+#include "app/ScriptNumbers.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+// Digits with at most one '.', and at least one digit; `allowPoint` false for whole numbers.
+bool IsPlainNumber(std::string_view text, bool allowSign, bool allowPoint) {
+    std::size_t i = 0;
+    if (allowSign && i < text.size() && text[i] == '-') ++i;
+    bool digit = false, point = false;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') digit = true;
+        else if (c == '.' && allowPoint && !point) point = true;
+        else return false;
+    }
+    return digit;
+}
+
+template <typename T>
+bool FromChars(std::string_view text, T& out) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+bool ParseWholeNumber(std::string_view text, int& out) {
+    return IsPlainNumber(text, true, false) && FromChars(text, out);
+}
+
+bool ParseUnsigned(std::string_view text, std::uint64_t& out) {
+    return IsPlainNumber(text, false, false) && FromChars(text, out);
+}
+
+bool ParseDecimal(std::string_view text, double& out) {
+    if (!IsPlainNumber(text, true, true)) return false;
+    double value = 0;
+    if (!FromChars(text, value) || !std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+long long FramesForSeconds(double seconds, int fps) {
+    if (seconds <= 0 || fps <= 0) return 0;
+    return static_cast<long long>(std::ceil(seconds * fps - 1e-6));
+}
+
+}  // namespace app

@@ -1,0 +1,461 @@
+#include "app/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <exception>
+#include <ostream>
+
+#include "app/Driver.h"
+#include "app/ScriptNumbers.h"
+#include "app/Selector.h"
+#include "platform/AudioOutput.h"
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Haptics.h"
+#include "platform/LinkOpener.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SaveStore.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace app {
+namespace {
+
+using platform::Behaviour;
+using platform::MemberJson;
+using platform::Node;
+
+// The reference screen of tap-at, in pixels, origin top-left as on a screenshot.
+constexpr float kScreenWidth = 1080;
+constexpr float kScreenHeight = 1920;
+
+// A command that cannot be carried out; Run turns it into the "line N: WHAT" error.
+struct CommandFailed {
+    std::string what;
+};
+
+[[noreturn]] void Fail(std::string what) { throw CommandFailed{std::move(what)}; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && (IsBlank(text.back()) || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+// Splits off the first word; the rest is trimmed.
+std::pair<std::string_view, std::string_view> FirstWord(std::string_view text) {
+    std::size_t end = 0;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    return {text.substr(0, end), Trim(text.substr(end))};
+}
+
+std::string Compact(const MemberJson& value) {
+    return value.dump(-1, ' ', false, MemberJson::error_handler_t::replace);
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+std::string MemberNames(const platform::Members& members) {
+    std::string names;
+    for (auto& [name, value] : members.All()) names += (names.empty() ? "" : ", ") + name;
+    return names.empty() ? "none" : names;
+}
+
+Selector ParseSelectorOrFail(std::string_view text) {
+    if (text.empty()) Fail("a selector is missing");
+    std::string why;
+    std::optional<Selector> selector = Selector::Parse(text, &why);
+    if (!selector) Fail("bad selector " + Quoted(text) + ": " + why);
+    return *selector;
+}
+
+Behaviour* FirstOfKind(const Node& node, std::string_view type) {
+    for (auto& b : node.Behaviours())
+        if (b->IsKind(type)) return b.get();
+    return nullptr;
+}
+
+std::optional<MemberJson> FindMember(const Behaviour& behaviour, std::string_view member,
+                                     platform::Members* described = nullptr) {
+    platform::Members members;
+    behaviour.DescribeMembers(members);
+    std::optional<MemberJson> value;
+    if (const MemberJson* found = members.Find(member)) value = *found;
+    if (described) *described = std::move(members);
+    return value;
+}
+
+// The member text of a `get` on the selected object (see docs/scripting.md for the lookup rules).
+MemberJson ReadMember(const Selector& selector, std::string_view written, const Node& node, std::string_view member) {
+    if (member.starts_with("node.")) {
+        bool found = false;
+        MemberJson value = platform::NodeMember(node, member.substr(5), found);
+        if (!found)
+            Fail("no node member " + Quoted(member.substr(5)) +
+                 "; node members: name, path, active, activeInHierarchy, localPosition, worldPosition, "
+                 "anchoredPosition, localScale, localRotation, size, childCount");
+        return value;
+    }
+    if (std::size_t dot = member.find('.'); dot != std::string_view::npos) {
+        std::string_view other = member.substr(0, dot), rest = member.substr(dot + 1);
+        const Behaviour* behaviour = FirstOfKind(node, other);
+        if (!behaviour) Fail(Quoted(written) + " has no behaviour " + std::string(other));
+        platform::Members members;
+        if (auto value = FindMember(*behaviour, rest, &members)) return *value;
+        Fail(std::string(behaviour->TypeName()) + " has no member " + Quoted(rest) + "; its members: " +
+             MemberNames(members));
+    }
+    if (const Behaviour* behaviour = selector.SelectedBehaviour(node)) {
+        platform::Members members;
+        if (auto value = FindMember(*behaviour, member, &members)) return *value;
+        Fail(std::string(behaviour->TypeName()) + " has no member " + Quoted(member) + "; its members: " +
+             MemberNames(members));
+    }
+    std::string kinds;
+    for (auto& behaviour : node.Behaviours()) {
+        if (auto value = FindMember(*behaviour, member)) return *value;
+        kinds += (kinds.empty() ? "" : ", ") + std::string(behaviour->TypeName());
+    }
+    Fail(Quoted(written) + " has no member " + Quoted(member) + " on its behaviours (" +
+         (kinds.empty() ? std::string("it has none") : kinds) + ") nor node." + std::string(member));
+}
+
+MemberJson DumpObject(const Node& node) {
+    MemberJson object = MemberJson::object();
+    object["node"] = platform::NodeDump(node);
+    for (auto& behaviour : node.Behaviours()) {
+        std::string key(behaviour->TypeName());
+        // A second behaviour of the same class gets [1], [2] ..., as same-named nodes in a path.
+        for (int i = 1; object.contains(key); ++i) key = std::string(behaviour->TypeName()) + "[" + std::to_string(i) + "]";
+        platform::Members members;
+        behaviour->DescribeMembers(members);
+        object[key] = members.ToJson();
+    }
+    return object;
+}
+
+// A store or preference key: a word, or a JSON string in double quotes for keys with blanks.
+struct KeyArgument {
+    std::string key;
+    std::string_view written;
+    std::string_view rest;
+};
+
+KeyArgument ParseKey(std::string_view argument, std::string_view command) {
+    if (argument.empty()) Fail(std::string(command) + " needs a key");
+    KeyArgument parsed;
+    if (argument.front() == '"') {
+        std::size_t end = 1;
+        while (end < argument.size() && argument[end] != '"') end += argument[end] == '\\' ? 2 : 1;
+        if (end >= argument.size()) Fail("the quoted key " + std::string(argument) + " has no closing quote");
+        parsed.written = argument.substr(0, end + 1);
+        auto json = nlohmann::json::parse(parsed.written, nullptr, false);
+        if (!json.is_string()) Fail("malformed quoted key " + std::string(parsed.written));
+        parsed.key = json.get<std::string>();
+        parsed.rest = Trim(argument.substr(end + 1));
+        if (!parsed.rest.empty() && !IsBlank(argument[end + 1]))
+            Fail("the quoted key " + std::string(parsed.written) + " must be followed by a blank");
+    } else {
+        auto [word, rest] = FirstWord(argument);
+        parsed.key = word;
+        parsed.written = word;
+        parsed.rest = rest;
+    }
+    return parsed;
+}
+
+void NoArgument(std::string_view command, std::string_view argument) {
+    if (!argument.empty()) Fail(std::string(command) + " takes no argument, not " + Quoted(argument));
+}
+
+void NeedArgument(std::string_view argument, std::string_view usage) {
+    if (argument.empty()) Fail("missing argument; the form is: " + std::string(usage));
+}
+
+void CheckStoreKey(const std::string& key, std::string_view written) {
+    if (!platform::SaveStore::IsValidIdentifier(key))
+        Fail("the save store refuses the key " + std::string(written) +
+             " (empty, '.', or holding '/', '\\', '..' or a control character)");
+}
+
+bool IsKeyName(std::string_view key) {
+    if (key == "Space" || key == "Escape") return true;
+    return key.size() == 1 && ((key[0] >= 'A' && key[0] <= 'Z') || (key[0] >= '0' && key[0] <= '9'));
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(platform::Engine& engine, Driver& driver, RunnerSettings settings, std::ostream& out,
+                           std::ostream& err)
+    : _engine(engine), _driver(driver), _settings(std::move(settings)), _out(out), _err(err) {}
+
+const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
+    static const std::vector<Command> commands = {
+        {"wait", &ScriptRunner::Wait},
+        {"frames", &ScriptRunner::FramesCommand},
+        {"load", &ScriptRunner::Load},
+        {"tap", &ScriptRunner::Tap},
+        {"tap-at", &ScriptRunner::TapAt},
+        {"pointer-down", &ScriptRunner::PointerDown},
+        {"key", &ScriptRunner::Key},
+        {"get", &ScriptRunner::Get},
+        {"dump", &ScriptRunner::Dump},
+        {"count", &ScriptRunner::Count},
+        {"scene", &ScriptRunner::SceneCommand},
+        {"store", &ScriptRunner::Store},
+        {"pref", &ScriptRunner::Pref},
+        {"set-store", &ScriptRunner::SetStore},
+        {"set-pref", &ScriptRunner::SetPref},
+        {"screenshot", &ScriptRunner::Screenshot},
+        {"heard", &ScriptRunner::Heard},
+        {"felt", &ScriptRunner::Felt},
+        {"opened", &ScriptRunner::Opened},
+        {"catalogue", &ScriptRunner::Catalogue},
+    };
+    return commands;
+}
+
+int ScriptRunner::Run(std::string_view script) {
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start < script.size()) {
+        std::size_t end = script.find('\n', start);
+        if (end == std::string_view::npos) end = script.size();
+        std::string_view line = Trim(script.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        if (line.empty() || line.front() == '#') continue;
+        std::string failure;
+        try {
+            RunCommand(line);
+        } catch (const CommandFailed& failed) {
+            failure = failed.what;
+        } catch (const std::exception& e) {
+            failure = std::string(_command) + " stopped the game with an error: " + e.what();
+        }
+        _out.flush();
+        if (!failure.empty()) {
+            _err << "line " << lineNumber << ": " << failure << '\n';
+            _err.flush();
+            return ExitCommandFailed;
+        }
+        if (!_driver.Running()) break;
+    }
+    _out.flush();
+    return ExitOk;
+}
+
+void ScriptRunner::RunCommand(std::string_view line) {
+    auto [name, argument] = FirstWord(line);
+    for (const Command& command : Commands()) {
+        if (command.name != name) continue;
+        _command = command.name;
+        (this->*command.handler)(argument);
+        return;
+    }
+    _command = {};
+    Fail("unknown command " + Quoted(name));
+}
+
+void ScriptRunner::Answer(const std::string& line) { _out << line << '\n'; }
+
+void ScriptRunner::Frames(long long count) {
+    for (long long i = 0; i < count && _driver.Running(); ++i) _driver.Frame(_engine);
+}
+
+Node& ScriptRunner::SelectOrFail(const Selector& selector, std::string_view written) const {
+    Node* node = selector.Select(_engine);
+    if (!node) Fail("no object matches " + Quoted(written));
+    return *node;
+}
+
+// --- Time -----------------------------------------------------------------------------------------
+
+void ScriptRunner::Wait(std::string_view argument) {
+    NeedArgument(argument, "wait SECONDS");
+    double seconds = 0;
+    if (!ParseDecimal(argument, seconds) || seconds < 0)
+        Fail("malformed number " + Quoted(argument) + ": wait takes seconds from 0, as in 1.5");
+    long long frames = FramesForSeconds(seconds, _settings.fps);
+    if (frames > INT_MAX) Fail("wait " + std::string(argument) + " is too long");
+    Frames(frames);
+}
+
+void ScriptRunner::FramesCommand(std::string_view argument) {
+    NeedArgument(argument, "frames N");
+    int frames = 0;
+    if (!ParseWholeNumber(argument, frames) || frames < 0)
+        Fail("malformed number " + Quoted(argument) + ": frames takes a whole number from 0");
+    Frames(frames);
+}
+
+void ScriptRunner::Load(std::string_view argument) {
+    NeedArgument(argument, "load SCENE");
+    const auto& list = _engine.BuildList();
+    if (std::find(list.begin(), list.end(), argument) == list.end()) {
+        std::string names;
+        for (auto& n : list) names += (names.empty() ? "" : ", ") + n;
+        Fail("no scene named " + Quoted(argument) + " in the build list (" + names + ")");
+    }
+    // Between two frames a change now is the same as one requested at the end of the last frame.
+    _engine.LoadSceneNow(argument);
+}
+
+// --- Input: each command queues its input and runs the one frame that delivers it -------------------
+
+void ScriptRunner::Tap(std::string_view argument) {
+    Selector selector = ParseSelectorOrFail(argument);
+    Node& node = SelectOrFail(selector, argument);
+    _engine.GetInput().QueueTapOn(&node);
+    Frames(1);
+}
+
+void ScriptRunner::TapAt(std::string_view argument) {
+    NeedArgument(argument, "tap-at X Y");
+    auto [xText, rest] = FirstWord(argument);
+    auto [yText, extra] = FirstWord(rest);
+    if (yText.empty() || !extra.empty()) Fail("tap-at takes two numbers, X and Y, not " + Quoted(argument));
+    double x = 0, y = 0;
+    if (!ParseDecimal(xText, x)) Fail("malformed number " + Quoted(xText));
+    if (!ParseDecimal(yText, y)) Fail("malformed number " + Quoted(yText));
+    if (x < 0 || x > kScreenWidth || y < 0 || y > kScreenHeight)
+        Fail(fmt::format("{} {} lies outside the {} x {} screen", xText, yText, kScreenWidth, kScreenHeight));
+    // Script pixels are counted from the top-left, as on a screenshot; the engine's screen points
+    // from the bottom-left, at the size of the actual screen.
+    platform::Vec2 screen = _engine.MainCamera().ScreenSize();
+    _engine.GetInput().QueueTapAt({static_cast<float>(x / kScreenWidth * screen.x),
+                                   static_cast<float>((kScreenHeight - y) / kScreenHeight * screen.y)});
+    Frames(1);
+}
+
+void ScriptRunner::PointerDown(std::string_view argument) {
+    NoArgument("pointer-down", argument);
+    _engine.GetInput().QueuePointerDown();
+    Frames(1);
+}
+
+void ScriptRunner::Key(std::string_view argument) {
+    NeedArgument(argument, "key K");
+    if (!IsKeyName(argument)) Fail("unknown key " + Quoted(argument) + "; keys are A-Z, 0-9, Space and Escape");
+    _engine.GetInput().QueueKeyDown(std::string(argument));
+    Frames(1);
+}
+
+// --- Queries --------------------------------------------------------------------------------------
+
+void ScriptRunner::Get(std::string_view argument) {
+    NeedArgument(argument, "get SELECTOR.MEMBER");
+    std::optional<MemberReference> reference = SplitMemberReference(argument);
+    if (!reference) Fail("get needs SELECTOR.MEMBER, as in #LevelText.text, not " + Quoted(argument));
+    Selector selector = ParseSelectorOrFail(reference->selector);
+    Node& node = SelectOrFail(selector, reference->selector);
+    MemberJson value = ReadMember(selector, reference->selector, node, reference->member);
+    Answer(std::string(argument) + " = " + Compact(value));
+}
+
+void ScriptRunner::Dump(std::string_view argument) {
+    Selector selector = ParseSelectorOrFail(argument);
+    Node& node = SelectOrFail(selector, argument);
+    Answer(std::string(argument) + " = " + Compact(DumpObject(node)));
+}
+
+void ScriptRunner::Count(std::string_view argument) {
+    Selector selector = ParseSelectorOrFail(argument);
+    Answer("count " + std::string(argument) + " = " + std::to_string(selector.Count(_engine)));
+}
+
+void ScriptRunner::SceneCommand(std::string_view argument) {
+    NoArgument("scene", argument);
+    platform::Scene* scene = _engine.ActiveScene();
+    Answer("scene = " + Compact(scene ? MemberJson(scene->Name()) : MemberJson(nullptr)));
+}
+
+// --- Stores ---------------------------------------------------------------------------------------
+
+void ScriptRunner::Store(std::string_view argument) {
+    KeyArgument key = ParseKey(argument, "store");
+    if (!key.rest.empty()) Fail("store takes one key; for a key with blanks write it in double quotes");
+    CheckStoreKey(key.key, key.written);
+    std::optional<std::string> raw = _engine.Store().LoadRaw(key.key);
+    Answer("store " + std::string(key.written) + " = " + (raw ? *raw : std::string("null")));
+}
+
+void ScriptRunner::Pref(std::string_view argument) {
+    KeyArgument key = ParseKey(argument, "pref");
+    if (!key.rest.empty()) Fail("pref takes one key; for a key with blanks write it in double quotes");
+    std::optional<int> value = _engine.Prefs().Find(key.key);
+    Answer("pref " + std::string(key.written) + " = " + (value ? std::to_string(*value) : std::string("null")));
+}
+
+void ScriptRunner::SetStore(std::string_view argument) {
+    KeyArgument key = ParseKey(argument, "set-store");
+    NeedArgument(key.rest, "set-store KEY JSON");
+    CheckStoreKey(key.key, key.written);
+    auto json = nlohmann::json::parse(key.rest, nullptr, false);
+    if (json.is_discarded()) Fail("malformed JSON " + Quoted(key.rest));
+    if (!json.is_number() && !json.is_boolean() && !json.is_string())
+        Fail("set-store takes a number, true, false or a string in double quotes, not " + Quoted(key.rest));
+    if (!_engine.Store().SaveRaw(key.key, key.rest)) Fail("the save store could not write " + std::string(key.written));
+}
+
+void ScriptRunner::SetPref(std::string_view argument) {
+    KeyArgument key = ParseKey(argument, "set-pref");
+    NeedArgument(key.rest, "set-pref KEY N");
+    int value = 0;
+    if (!ParseWholeNumber(key.rest, value)) Fail("malformed number " + Quoted(key.rest) + ": set-pref takes a whole number");
+    _engine.Prefs().SetInt(key.key, value);
+    if (_engine.Prefs().Find(key.key) != value)
+        Fail("the preference store could not write " + std::string(key.written));
+}
+
+// --- Services -------------------------------------------------------------------------------------
+
+void ScriptRunner::Screenshot(std::string_view argument) {
+    NeedArgument(argument, "screenshot FILE");
+    if (!platform::sdl::SaveScreenshot(_engine, std::filesystem::path(std::string(argument))))
+        Fail("could not write the screenshot " + Quoted(argument));
+}
+
+void ScriptRunner::Heard(std::string_view argument) {
+    NoArgument("heard", argument);
+    MemberJson list = MemberJson::array();
+    for (const platform::PlayRecord& play : _engine.Audio().TakeHeard()) {
+        MemberJson entry = {{"name", play.name}, {"volume", platform::FloatJson(play.volume)},
+                            {"pitch", platform::FloatJson(play.pitch)}};
+        if (play.music) entry["music"] = true;
+        list.push_back(std::move(entry));
+    }
+    Answer("heard = " + Compact(list));
+}
+
+void ScriptRunner::Felt(std::string_view argument) {
+    NoArgument("felt", argument);
+    MemberJson list = MemberJson::array();
+    for (const platform::HapticPulse& pulse : _engine.GetHaptics().TakeFelt())
+        list.push_back({{"amplitude", platform::FloatJson(pulse.amplitude)},
+                        {"frequency", platform::FloatJson(pulse.frequency)},
+                        {"duration", platform::FloatJson(pulse.duration)}});
+    Answer("felt = " + Compact(list));
+}
+
+void ScriptRunner::Opened(std::string_view argument) {
+    NoArgument("opened", argument);
+    MemberJson list = MemberJson::array();
+    for (const std::string& url : _engine.Links().TakeOpened()) list.push_back(url);
+    Answer("opened = " + Compact(list));
+}
+
+void ScriptRunner::Catalogue(std::string_view argument) {
+    NoArgument("catalogue", argument);
+    MemberJson list = MemberJson::array();
+    if (_settings.catalogue)
+        for (const std::string& name : _settings.catalogue()) list.push_back(name);
+    Answer("catalogue = " + Compact(list));
+}
+
+}  // namespace app

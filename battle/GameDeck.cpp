@@ -1,0 +1,58 @@
+#include "battle/GameDeck.h"
+
+#include <fmt/format.h>
+
+#include "battle/AllCardsSO.h"
+#include "battle/FinishAction.h"
+#include "battle/PlayerCard.h"
+#include "battle/PlayerCardTemplate.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/SaveStore.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "progress/Keys.h"
+
+void GameDeck::OnEnabled() { CreateCards(); }
+
+void GameDeck::CreateCards() {
+    auto& engine = GetEngine();
+    for (int slot = 0; slot < SlotsCount; ++slot) {
+        std::string name = engine.Store().LoadString(Keys::DeckCard + std::to_string(slot), "");
+        if (name.empty()) continue;
+        const PlayerCardTemplate* prefab = _allCardsSO ? _allCardsSO->GetCardPrefabByName(name) : nullptr;
+        if (!prefab) {
+            platform::Log::Error(fmt::format("Deck slot {0}: no card named '{1}'", slot, name));
+            continue;
+        }
+        platform::Node* cardNode = engine.Instantiate(*prefab, &GetNode());
+        engine.Tweens().Scale(*cardNode, 0.9f, 0.3);
+        if (auto* card = cardNode->GetBehaviour<PlayerCard>())
+            card->Died.Subscribe(this, [this](PlayerCard* dead) { CheckForAliveCards(dead); });
+        ++_currentCardsCount;
+    }
+    _startCardsCount = _currentCardsCount;
+}
+
+void GameDeck::OnAfterFrame() {
+    if (_useLayoutUpdate && _horizLayoutGroup) _horizLayoutGroup->ForceLayout();
+}
+
+void GameDeck::CheckForAliveCards(PlayerCard* currentCard) {
+    if (currentCard) currentCard->Died.Unsubscribe(this);
+    --_currentCardsCount;
+    if (_currentCardsCount <= 0 && _finishAction) _finishAction->Activate(FinishType::Lose);
+}
+
+void GameDeck::DescribeMembers(platform::Members& members) const {
+    members.Field("_allCardsSO", _allCardsSO);
+    members.Field("_horizLayoutGroup", _horizLayoutGroup);
+    members.Field("_finishAction", _finishAction);
+    members.Field("_currentCardsCount", _currentCardsCount);
+    members.Field("_startCardsCount", _startCardsCount);
+    members.Field("_useLayoutUpdate", _useLayoutUpdate);
+    members.Field("CurrentCardsCount", _currentCardsCount);
+    members.Field("StartCardsCount", _startCardsCount);
+}

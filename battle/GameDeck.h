@@ -1,0 +1,52 @@
+#pragma once
+// The row of the player's character cards at the bottom of the battle screen. When it is
+// enabled it creates the cards of the saved deck (slots 0, 1, 2, in that order; empty slots
+// leave no gap), keeps them in a horizontal row while no card is away on a move, counts the
+// cards still alive, and ends the level as lost when the last one dies.
+//
+// A saved name that the card catalogue does not hold (content changed since it was saved): the
+// slot is skipped with one error line, "Deck slot {0}: no card named '{1}'"; nothing else
+// changes (the counts do not include it).
+#include "platform/Behaviour.h"
+#include "platform/Weak.h"
+
+namespace platform {
+class HorizontalLayoutGroup;
+class Members;
+}  // namespace platform
+
+class AllCardsSO;
+class FinishAction;
+class PlayerCard;
+
+class GameDeck : public platform::Behaviour {
+    DECK_BEHAVIOUR(GameDeck, platform::Behaviour)
+public:
+    static constexpr int SlotsCount = 3;
+
+    GameDeck() = default;
+
+    int CurrentCardsCount() const { return _currentCardsCount; }
+    int StartCardsCount() const { return _startCardsCount; }
+    void SwitchLayoutUpdate(bool use) { _useLayoutUpdate = use; }
+    // Counts the death of `currentCard` (once per card); the last one ends the level as lost.
+    void CheckForAliveCards(PlayerCard* currentCard);
+
+    void OnEnabled() override;
+    void OnAfterFrame() override;
+    void DescribeMembers(platform::Members& members) const override;
+
+    // Set in the scene.
+    const AllCardsSO* _allCardsSO = nullptr;
+    platform::Weak<platform::HorizontalLayoutGroup> _horizLayoutGroup;
+    platform::Weak<FinishAction> _finishAction;
+
+    // Whether the row is pulled straight every frame; the mover clears it during a move.
+    bool _useLayoutUpdate = true;
+
+private:
+    void CreateCards();
+
+    int _currentCardsCount = 0;
+    int _startCardsCount = 0;
+};

@@ -1,0 +1,64 @@
+#include "battle/LevelLoader.h"
+
+#include <fmt/format.h>
+
+#include "battle/CardsSequenceMover.h"
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/SaveStore.h"
+#include "platform/ui/Text.h"
+#include "progress/Keys.h"
+#include "shell/AudioManager.h"
+
+namespace {
+
+void PlayEffect(std::string_view clipName) {
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
+}
+
+// After every 5th and 6th completed level the player returns to the map.
+bool ReturnsToMap(int totalLevel) { return totalLevel % 5 == 0 || totalLevel % 6 == 0; }
+
+}  // namespace
+
+void LevelLoader::OnCreated() { GetEngine().GetTime().SetTargetFrameRate(TargetFrameRate); }
+
+void LevelLoader::OnFirstFrame() {
+    auto& store = GetEngine().Store();
+    _currentLevel = store.LoadInt(Keys::CurrentLevel, 0);
+    _totalLevel = store.LoadInt(Keys::TotalLevel, 0);
+    LoadLevel();
+}
+
+void LevelLoader::LoadLevel() {
+    if (auto* mover = _cardsSequenceMover.Get()) mover->SetLevelPreset(_currentLevel);
+    if (auto* text = _levelNumberText.Get()) text->SetText(fmt::format("Level {0}", _totalLevel + 1));
+    GetEngine().GetTime().SetTimeScale(1);
+}
+
+void LevelLoader::LoadNextLevel() {
+    ++_currentLevel;
+    ++_totalLevel;
+    auto& store = GetEngine().Store();
+    store.SaveInt(Keys::TotalLevel, _totalLevel);
+    store.SaveInt(Keys::CurrentLevel, _currentLevel);
+    PlayEffect("Click");
+    GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? "MapScene" : "GameScene");
+}
+
+void LevelLoader::RestartLevel() {
+    PlayEffect("Click");
+    GetEngine().LoadScene(RestartSceneIndex);
+}
+
+void LevelLoader::SetLevel() {
+    if (_levelForLoad != 0) GetEngine().Store().SaveInt(Keys::CurrentLevel, _levelForLoad - 1);
+}
+
+void LevelLoader::DescribeMembers(platform::Members& m) const {
+    m.Field("_cardsSequenceMover", _cardsSequenceMover);
+    m.Field("_levelNumberText", _levelNumberText);
+    m.Field("_levelForLoad", _levelForLoad);
+    m.Field("_currentLevel", _currentLevel);
+    m.Field("_totalLevel", _totalLevel);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The authored list of every level preset; the preset of level index n (0-based) is element n.
+//
+// Past the last preset the presets repeat from the first (index modulo their count): the game
+// goes on after the authored levels, and the number of completed levels keeps raising the
+// enemies' strength. A negative index reads preset 0.
+#include <string>
+#include <vector>
+
+#include "battle/LevelData.h"
+
+class LevelsDataSO {
+public:
+    LevelsDataSO() = default;
+    LevelsDataSO(std::string name, std::vector<LevelData> levelPresets)
+        : _name(std::move(name)), _levelPresets(std::move(levelPresets)) {}
+
+    const std::string& Name() const { return _name; }
+    // The preset of this level index (see above); nullptr only when there are no presets.
+    const LevelData* TryGetLevelData(int index) const;
+    const std::vector<LevelData>& LevelPresets() const { return _levelPresets; }
+
+    std::string _name;
+    std::vector<LevelData> _levelPresets;
+};

@@ -1,0 +1,49 @@
+#include "battle/MoneyCard.h"
+
+#include <fmt/format.h>
+
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Text.h"
+#include "results/CoinsCounter.h"
+#include "shell/AudioManager.h"
+
+namespace {
+
+constexpr int ExtraCoinsEnd = 3;  // 0, 1 or 2 coins more than authored
+constexpr double MoneyFXLifetime = 2;
+
+void PlayEffect(std::string_view clipName) {
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
+}
+
+}  // namespace
+
+void MoneyCard::OnCreated() {
+    _cost += platform::Random::Range(0, ExtraCoinsEnd);
+    if (auto* text = _costText.Get()) text->SetText(fmt::format("+{0}", _cost));
+}
+
+void MoneyCard::GetCardMoney() {
+    if (auto* counter = CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
+    auto* fx = _moneyFX.Get();
+    if (!fx) {
+        PlayEffect("BonusCoins");
+        return;
+    }
+    PlayEffect("BonusChest");
+    platform::Node& fxNode = fx->GetNode();
+    fxNode.SetParent(nullptr, true);
+    fx->Play();
+    GetEngine().Destroy(&fxNode, MoneyFXLifetime);
+}
+
+void MoneyCard::DescribeMembers(platform::Members& m) const {
+    Card::DescribeMembers(m);
+    m.Field("_cost", _cost);
+    m.Field("_costText", _costText);
+    m.Field("_moneyFX", _moneyFX);
+}

@@ -1,0 +1,189 @@
+#include "battle/PlayerCard.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerSkill.h"
+#include "battle/PlayerSkillTemplate.h"
+#include "battle/SkillDataSO.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Text.h"
+#include "progress/Keys.h"
+#include "results/SkillsShower.h"
+#include "results/UpgradeStatsPopup.h"
+
+namespace {
+
+// The experience bar's fill for the character's present level and experience.
+float BarFill(const CharacterDataSO& character) {
+    return static_cast<float>(character.Experience()) /
+           static_cast<float>(character.ExperienceStep() * character.Level());
+}
+
+}  // namespace
+
+void PlayerCard::OnCreated() {
+    if (!_characterData) return;
+    _characterData->Load();
+    for (const auto* skillTemplate : _characterData->Skills())
+        if (skillTemplate && skillTemplate->SkillData()) skillTemplate->SkillData()->Load();
+
+    _currentLivesCount = _characterData->TotalHealth();
+    if (_iconImage) _iconImage->SetPicture(_characterData->IconSprite());
+
+    auto& engine = GetEngine();
+    for (const auto* skillTemplate : _characterData->Skills()) {
+        if (!skillTemplate) continue;
+        platform::Node* copy = engine.Instantiate(*skillTemplate, &GetNode());
+        _currentSkills.emplace_back(copy->GetBehaviour<PlayerSkill>());
+    }
+
+    TweenBarFill();
+    UpdateView();
+    Invoke(1, [this] { CheckForLevelUp(); });
+}
+
+void PlayerCard::TweenBarFill() {
+    platform::Image* bar = _lvlBarImage.Get();
+    if (!bar) return;
+    platform::Weak<platform::Image> weakBar(bar);
+    GetEngine()
+        .Tweens()
+        .Float(
+            bar->GetNode(), [weakBar] { return weakBar ? weakBar->FillAmount() : 0.0f; },
+            [weakBar](float fill) {
+                if (weakBar) weakBar->SetFillAmount(fill);
+            },
+            BarFill(*_characterData), 0.3)
+        .SetDelay(0.2);
+}
+
+void PlayerCard::UpdateView() {
+    if (!_characterData) return;
+    if (_livesText) _livesText->SetText(std::to_string(_currentLivesCount));
+    if (_levelText) _levelText->SetText(fmt::format("{0} lv", _characterData->Level()));
+    if (_damageText) _damageText->SetText(fmt::format("{0}", _characterData->CurrentDamage()));
+    if (_armorText) _armorText->SetText(fmt::format("{0}", _characterData->CurrentArmor()));
+}
+
+void PlayerCard::TakeDamage(int damage) {
+    _currentLivesCount -= damage;
+    if (_currentLivesCount > 0) {
+        GetEngine().Tweens().ShakeRotation(GetNode(), 0.5, 20, 7, 90, false);
+        UpdateView();
+    } else {
+        Died.Raise(this);
+    }
+}
+
+void PlayerCard::AddHealth(int value) {
+    _currentLivesCount = std::min(_currentLivesCount + value, _characterData->TotalHealth());
+    UpdateView();
+}
+
+void PlayerCard::AddBonusDamage() {
+    _characterData->AddBonusDamage();
+    UpdateView();
+}
+
+void PlayerCard::AddBonusHealth() {
+    _characterData->AddBonusLives();
+    _currentLivesCount = _characterData->TotalHealth();
+    UpdateView();
+}
+
+void PlayerCard::AddStatsDamage() {
+    _characterData->AddStatsDamage();
+    UpdateView();
+}
+
+void PlayerCard::AddStatsArmor() {
+    _characterData->AddStatsArmor();
+    UpdateView();
+}
+
+void PlayerCard::AddExpirience(int count, bool useSave) {
+    CharacterDataSO* character = _characterData;
+    int newExp = character->Experience() + count;
+    int threshold = character->ExperienceStep() * character->Level();
+    if (!useSave && newExp >= threshold)
+        if (auto* popup = UpgradeStatsPopup::Instance()) popup->UsePopup();
+
+    Invoke(
+        0.8,
+        [this, character, count, newExp, useSave] {
+            auto& engine = GetEngine();
+            platform::Image* bar = _lvlBarImage.Get();
+            if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
+            platform::Log::Info(fmt::format("add EXP_0 {0}", newExp));
+            if (newExp >= character->ExperienceStep() * character->Level()) {
+                if (useSave) {
+                    engine.Prefs().SetInt(Keys::CharacterNeedLevelUP + character->Name(), 1);
+                    platform::Log::Info("SAVE " + character->Name());
+                } else {
+                    ShowLevelUp();
+                }
+            }
+            character->AddExperience(count);
+            TweenBarFill();
+            if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
+            platform::Log::Info(
+                fmt::format("add EXP_1 {0}", newExp / (character->ExperienceStep() * character->Level())));
+        },
+        platform::TimeKind::Real);
+}
+
+void PlayerCard::CheckForLevelUp() {
+    auto& prefs = GetEngine().Prefs();
+    std::string key = Keys::CharacterNeedLevelUP + _characterData->Name();
+    if (prefs.GetInt(key, 0) == 1) {
+        ShowLevelUp();
+        prefs.SetInt(key, 0);
+    }
+}
+
+void PlayerCard::ShowLevelUp() {
+    SkillsShower* skillsShower = SkillsShower::Instance();
+    UpgradeStatsPopup* popup = UpgradeStatsPopup::Instance();
+    if (!skillsShower || !popup) return;
+    if (_levelText)
+        GetEngine().Tweens().PunchScale(_levelText->GetNode(), platform::Vec3::Uniform(0.3f), 0.5, 3, 1);
+    if (_levelUpFX) _levelUpFX->Play();
+    skillsShower->ShowDamageHP("Level UP", GetNode(), 0);
+    popup->AddToSequence(this);
+}
+
+PlayerSkill* PlayerCard::TryUseSkill() {
+    for (auto& weakSkill : _currentSkills) {
+        PlayerSkill* skill = weakSkill.Get();
+        if (!skill || !skill->SkillData()) continue;
+        int draw = platform::Random::Range(0, 100);
+        if (skill->SkillData()->TotalChance() >= draw) return skill;
+    }
+    return nullptr;
+}
+
+void PlayerCard::DescribeMembers(platform::Members& members) const {
+    members.Field("_characterData", _characterData);
+    members.Field("_livesText", _livesText);
+    members.Field("_damageText", _damageText);
+    members.Field("_armorText", _armorText);
+    members.Field("_iconImage", _iconImage);
+    members.Field("_levelText", _levelText);
+    members.Field("_lvlBarImage", _lvlBarImage);
+    members.Field("_levelUpFX", _levelUpFX);
+    members.Field("_currentLivesCount", _currentLivesCount);
+    members.Field("_currentSkills", _currentSkills);
+    members.Field("CurrentLivesCount", _currentLivesCount);
+    members.Field("CharacterData", _characterData);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The on-screen card of one character: portrait, current health, damage, armor, level and an
+// experience bar. The card owns the battle state of its character (current health and its own
+// copies of the character's skills) and applies damage, healing, bonuses, stat upgrades and
+// experience to the shared character record. It announces its death through `Died`.
+//
+// Everything happens when the card object is created (a copy of its template): the character
+// and its skills are loaded, the health is filled, the skills are copied under the card, the
+// experience bar fills and, 1 s later, a level-up still waiting from the win window is shown.
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Event.h"
+#include "platform/Weak.h"
+
+namespace platform {
+class Image;
+class Members;
+class Node;
+class ParticleEffect;
+class Text;
+}  // namespace platform
+
+class CharacterDataSO;
+class PlayerSkill;
+
+class PlayerCard : public platform::Behaviour {
+    DECK_BEHAVIOUR(PlayerCard, platform::Behaviour)
+public:
+    PlayerCard() = default;
+
+    // Raised with this card when a hit leaves it at 0 health or below.
+    platform::Event<PlayerCard*> Died;
+
+    void TakeDamage(int damage);
+    // Heals by `value`, never above the character's TotalHealth.
+    void AddHealth(int value);
+    void AddBonusDamage();
+    // +1 maximum health from a bonus card; the card is healed fully.
+    void AddBonusHealth();
+    void AddStatsDamage();
+    void AddStatsArmor();
+    // Gives experience; the visible part and the saving run 0.8 s later in real time. With
+    // useSave a level-up is only recorded, to be shown by the next card of this character.
+    void AddExpirience(int count, bool useSave);
+    // Shows a level-up recorded by the win window, and clears the record.
+    void CheckForLevelUp();
+    // The first of the card's skills that passes its chance draw, or nullptr.
+    PlayerSkill* TryUseSkill();
+    void UpdateView();
+    void ShowLevelUp();
+
+    int CurrentLivesCount() const { return _currentLivesCount; }
+    CharacterDataSO* CharacterData() const { return _characterData; }
+    const std::vector<platform::Weak<PlayerSkill>>& CurrentSkills() const { return _currentSkills; }
+
+    void OnCreated() override;
+    void DescribeMembers(platform::Members& members) const override;
+
+    // Set on the template.
+    CharacterDataSO* _characterData = nullptr;
+    platform::Weak<platform::Text> _livesText;
+    platform::Weak<platform::Text> _damageText;
+    platform::Weak<platform::Text> _armorText;
+    platform::Weak<platform::Image> _iconImage;
+    platform::Weak<platform::Text> _levelText;
+    platform::Weak<platform::Image> _lvlBarImage;
+    platform::Weak<platform::ParticleEffect> _levelUpFX;
+
+private:
+    // Tweens the experience bar's fill to Experience / (ExperienceStep x Level).
+    void TweenBarFill();
+
+    int _currentLivesCount = 0;
+    std::vector<platform::Weak<PlayerSkill>> _currentSkills;
+};

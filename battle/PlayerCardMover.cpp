@@ -1,0 +1,226 @@
+#include "battle/PlayerCardMover.h"
+
+#include <algorithm>
+
+#include "battle/BonusCard.h"
+#include "battle/CharacterDataSO.h"
+#include "battle/EnemyCard.h"
+#include "battle/GameDeck.h"
+#include "battle/MoneyCard.h"
+#include "battle/PlayerCard.h"
+#include "battle/PlayerSkill.h"
+#include "battle/SkillDataSO.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/TweenManager.h"
+#include "results/DamageShower.h"
+#include "results/Vibration.h"
+#include "shell/AudioManager.h"
+
+namespace {
+
+constexpr float SelectedScale = 1.1f;
+constexpr float RestingScale = 0.9f;
+// The card lands a little below the field card's centre.
+const platform::Vec3 LandingOffset{0, 50, 0};
+
+void PlayEffect(const char* name) {
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(name);
+}
+
+}  // namespace
+
+void PlayerCardMover::OnTap(platform::Node& hit) {
+    if (auto* playerCard = hit.GetBehaviour<PlayerCard>()) {
+        if (!_canUse) return;
+        if (_selectedCard.Get() != playerCard) SelectCard(*playerCard);
+        ReportTutorialStep(6);
+        return;
+    }
+    PlayerCard* selected = _selectedCard.Get();
+    if (auto* moneyCard = hit.GetBehaviour<MoneyCard>()) {
+        if (!selected || !moneyCard->IsActive || !_canUse) return;
+        platform::Weak<MoneyCard> money(moneyCard);
+        StartMove(*moneyCard, [this, money] {
+            if (!money) return;
+            money->GetCardMoney();
+            money->CoverByPlayerCard();
+            Vibration::VibrateTic();
+            ReturnAfterPickUp();
+        });
+        ReportTutorialStep(7);
+        return;
+    }
+    if (auto* bonusCard = hit.GetBehaviour<BonusCard>()) {
+        if (!selected || !bonusCard->IsActive || !_canUse) return;
+        platform::Weak<BonusCard> bonus(bonusCard);
+        StartMove(*bonusCard, [this, bonus] {
+            if (!bonus) return;
+            bonus->ActivateCardBy(_selectedCard.Get());
+            bonus->CoverByPlayerCard();
+            ReturnAfterPickUp();
+        });
+        Vibration::VibrateLittle();
+        return;
+    }
+    if (auto* enemyCard = hit.GetBehaviour<EnemyCard>()) {
+        if (!selected || !enemyCard->IsActive || !_canUse) return;
+        platform::Weak<EnemyCard> enemy(enemyCard);
+        StartMove(*enemyCard, [this, enemy] {
+            if (enemy) FightCards(enemy.Get());
+        });
+        Vibration::VibrateTic();
+    }
+}
+
+void PlayerCardMover::SelectCard(PlayerCard& card) {
+    auto& tweens = GetEngine().Tweens();
+    if (PlayerCard* previous = _selectedCard.Get()) tweens.Scale(previous->GetNode(), RestingScale, 0.3);
+    _selectedCard = &card;
+    Vibration::VibrateTic();
+    PlayEffect("PickCard");
+    // Each selection records its own card's place when its tween ends: the last to end wins.
+    platform::Weak<platform::Node> node(&card.GetNode());
+    platform::Weak<PlayerCardMover> self(this);
+    tweens.Scale(card.GetNode(), SelectedScale, 0.3).OnComplete([self, node] {
+        if (self && node) self->_startCardPosition = node->WorldPosition();
+    });
+}
+
+void PlayerCardMover::StartMove(Card& target, std::function<void()> nextStep) {
+    PlayerCard* selected = _selectedCard.Get();
+    _canUse = false;
+    SetLayoutUpdate(false);
+    PlayEffect("MoveCard");
+
+    auto& tweens = GetEngine().Tweens();
+    platform::Node& cardNode = selected->GetNode();
+    tweens.Move(cardNode, target.GetNode().WorldPosition() - LandingOffset, 0.4);
+    platform::Weak<PlayerCardMover> self(this);
+    tweens.Scale(cardNode, RestingScale, 0.3).SetDelay(0.3).OnComplete([self, next = std::move(nextStep)] {
+        if (self) next();
+    });
+}
+
+void PlayerCardMover::ReturnAfterPickUp() {
+    PlayerCard* selected = _selectedCard.Get();
+    if (!selected) return EndMove();
+    auto& tweens = GetEngine().Tweens();
+    platform::Node& cardNode = selected->GetNode();
+    platform::Weak<platform::Node> node(&cardNode);
+    platform::Weak<PlayerCardMover> self(this);
+    tweens.Scale(cardNode, SelectedScale, 0.3).SetDelay(0.1);
+    tweens.Move(cardNode, _startCardPosition, 0.5).SetDelay(0.1).OnComplete([self, node] {
+        if (!self) return;
+        if (node) self->GetEngine().Tweens().Scale(*node, RestingScale, 0.2);
+        self->EndMove();
+    });
+}
+
+void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
+    PlayerCard* selected = _selectedCard.Get();
+    if (!selected || !enemyCard) return EndMove();
+    CharacterDataSO* character = selected->CharacterData();
+
+    int damageToEnemy = std::max(0, character->CurrentDamage() - enemyCard->Armor());
+    int damageToPlayer = std::max(0, enemyCard->Damage() - character->CurrentArmor());
+
+    PlayerSkill* skill = selected->TryUseSkill();
+    if (skill) {
+        skill->ShowActivation();
+        damageToEnemy *= skill->SkillData()->CoeffDamage();
+        damageToPlayer *= skill->SkillData()->CoeffDefense();
+    }
+    // Read now: the skill's object goes with the card, which may be gone by the time it heals.
+    int coeffRegen = skill ? skill->SkillData()->CoeffRegen() : 0;
+
+    auto& tweens = GetEngine().Tweens();
+    tweens.Kill(enemyCard->GetNode());
+    tweens.Kill(selected->GetNode());
+
+    // Both blows land at once; a fatal one may end the level as lost right here.
+    platform::Weak<PlayerCard> playerCard(selected);
+    platform::Weak<EnemyCard> enemy(enemyCard);
+    enemyCard->TakeDamage(damageToEnemy);
+    selected->TakeDamage(damageToPlayer);
+    if (!playerCard || !enemy) return EndMove();
+
+    bool enemyDead = enemyCard->LivesCount() == 0;
+    bool playerDead = selected->CurrentLivesCount() <= 0;
+    auto* shower = DamageShower::Instance();
+    platform::Node& cardNode = selected->GetNode();
+    platform::Node& enemyNode = enemyCard->GetNode();
+    platform::Weak<platform::Node> node(&cardNode);
+    platform::Weak<PlayerCardMover> self(this);
+
+    if (!playerDead) {
+        if (!enemyDead) {
+            platform::Log::Info("all alive");
+            if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
+            PlayEffect("Attack");
+        } else {
+            platform::Log::Info("enemy dead");
+            selected->AddExpirience(enemyCard->Exp(), false);
+            if (shower) shower->ShowDamageHP(cardNode, damageToPlayer);
+            if (shower) shower->ShowEnemyDeath(enemyNode);
+            PlayEffect("EnemyDeath");
+            Vibration::VibrateMid();
+            enemyCard->CoverByPlayerCard();
+        }
+        tweens.Scale(cardNode, SelectedScale, 0.3);
+        tweens.Move(cardNode, _startCardPosition, 0.5)
+            .SetDelay(0.2)
+            .OnComplete([self, playerCard, node, healing = skill != nullptr, coeffRegen] {
+                if (!self) return;
+                if (healing && playerCard)
+                    playerCard->AddHealth(playerCard->CurrentLivesCount() * coeffRegen);
+                if (node) self->GetEngine().Tweens().Scale(*node, RestingScale, 0.3);
+                self->EndMove();
+            });
+        return;
+    }
+
+    if (!enemyDead) {
+        platform::Log::Info("player dead");
+        Vibration::VibrateMid();
+        PlayEffect("Death");
+        enemyCard->ShowWin();
+        if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
+        if (shower) shower->ShowPlayerDeath(cardNode);
+    } else {
+        platform::Log::Info("all dead");
+        if (shower) shower->ShowPlayerDeath(cardNode);
+        PlayEffect("Death");
+        Vibration::VibrateHard();
+        enemyCard->CoverByPlayerCard();
+    }
+    tweens.ScaleY(cardNode, 0, 0.1);
+    tweens.Move(cardNode, _startCardPosition, 0.2).SetDelay(0.1).OnComplete([self, node] {
+        if (!self) return;
+        if (node) self->GetEngine().Tweens().ScaleX(*node, 0, 0.3);
+        self->EndMove();
+    });
+}
+
+void PlayerCardMover::EndMove() {
+    _selectedCard.Reset();
+    _canUse = true;
+    SetLayoutUpdate(true);
+}
+
+void PlayerCardMover::SetLayoutUpdate(bool use) {
+    if (_gameDeck) _gameDeck->_useLayoutUpdate = use;
+}
+
+void PlayerCardMover::ReportTutorialStep(int step) {
+    if (TutorialCompleteStep) TutorialCompleteStep(step);
+}
+
+void PlayerCardMover::DescribeMembers(platform::Members& members) const {
+    members.Field("_gameDeck", _gameDeck);
+    members.Field("_selectedCard", _selectedCard);
+    members.Field("_startCardPosition", _startCardPosition);
+    members.Field("_canUse", _canUse);
+}

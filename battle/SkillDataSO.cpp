@@ -1,0 +1,46 @@
+#include "battle/SkillDataSO.h"
+
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/SaveStore.h"
+#include "progress/Keys.h"
+
+SkillDataSO::SkillDataSO(Authored authored)
+    : _name(std::move(authored.name)),
+      _startChance(authored.startChance),
+      _chanceStep(authored.chanceStep),
+      _coeffDamage(authored.coeffDamage),
+      _coeffDefense(authored.coeffDefense),
+      _coeffRegen(authored.coeffRegen),
+      _iconSprite(std::move(authored.iconSprite)) {}
+
+void SkillDataSO::Load() { _level = platform::Engine::Current().Store().LoadInt(Keys::SkillLevel + _name, 1); }
+
+void SkillDataSO::Save() {
+    auto& store = platform::Engine::Current().Store();
+    store.SaveInt(Keys::SkillLevel + _name, _level);
+    store.SaveInt(Keys::SkillChance + _name, _startChance + _level * _chanceStep);
+}
+
+void SkillDataSO::AddLevel() {
+    ++_level;
+    Save();
+}
+
+void SkillDataSO::DescribeMembers(platform::Members& members) const {
+    members.Field("_name", _name);
+    members.Field("_startChance", _startChance);
+    members.Field("_chanceStep", _chanceStep);
+    members.Field("_coeffDamage", _coeffDamage);
+    members.Field("_coeffDefense", _coeffDefense);
+    members.Field("_coeffRegen", _coeffRegen);
+    members.Field("_iconSprite", _iconSprite);
+    members.Field("_level", _level);
+    members.Field("Name", _name);
+    members.Field("Level", _level);
+    members.Field("IconSprite", _iconSprite);
+    members.Field("CoeffDamage", _coeffDamage);
+    members.Field("CoeffDefense", _coeffDefense);
+    members.Field("CoeffRegen", _coeffRegen);
+    members.Field("TotalChance", TotalChance());
+}

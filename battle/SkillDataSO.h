@@ -1,0 +1,64 @@
+#pragma once
+// The record of one skill: its authored chance and factors, and its level, which the player raises
+// with skill charges. Every card of every character that has the skill shares this one record;
+// the level is persisted under "skill_level_" + name, and the chance is always derived from it.
+//
+// The factors shape a fight in which the skill fires: the damage the card deals is multiplied by
+// CoeffDamage, the damage it takes by CoeffDefense (0 cancels it), and afterwards the card heals
+// by its remaining health x CoeffRegen.
+#include <string>
+
+namespace platform {
+class Members;
+}  // namespace platform
+
+class SkillDataSO {
+public:
+    // What the content sets for a skill.
+    struct Authored {
+        std::string name;
+        int startChance = 0;  // percent at level 0
+        int chanceStep = 0;   // percentage points per level
+        int coeffDamage = 1;
+        int coeffDefense = 1;
+        int coeffRegen = 0;
+        std::string iconSprite;
+    };
+
+    explicit SkillDataSO(Authored authored);
+    // Shared by reference from templates and cards: a record stays where it was made.
+    SkillDataSO(const SkillDataSO&) = delete;
+    SkillDataSO& operator=(const SkillDataSO&) = delete;
+
+    // Reads the level from the save store (1 when never saved).
+    void Load();
+    // Writes the level and the chance it gives.
+    void Save();
+    // One level up, saved at once.
+    void AddLevel();
+
+    const std::string& Name() const { return _name; }
+    int Level() const { return _level; }
+    const std::string& IconSprite() const { return _iconSprite; }
+    int CoeffDamage() const { return _coeffDamage; }
+    int CoeffDefense() const { return _coeffDefense; }
+    int CoeffRegen() const { return _coeffRegen; }
+    // Activation chance in percent at the present level.
+    int TotalChance() const { return _startChance + _chanceStep * _level; }
+
+    void DescribeMembers(platform::Members& members) const;
+    const std::string& MemberReference() const { return _name; }
+
+private:
+    // Authored.
+    std::string _name;
+    int _startChance;
+    int _chanceStep;
+    int _coeffDamage;
+    int _coeffDefense;
+    int _coeffRegen;
+    std::string _iconSprite;
+
+    // Progress.
+    int _level = 1;
+};

@@ -1,0 +1,16 @@
+#include "battle/StartWindow.h"
+
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/ui/Animator.h"
+
+void StartWindow::OnCreated() { _animator = GetNode().GetBehaviour<platform::Animator>(); }
+
+void StartWindow::CloseOnClick() {
+    if (_animator) _animator->Play("Close");
+    Clicked.Raise();
+}
+
+void StartWindow::OnTap(platform::Node& /*hit*/) { CloseOnClick(); }
+
+void StartWindow::DescribeMembers(platform::Members& members) const { members.Field("_animator", _animator); }

@@ -1,0 +1,112 @@
+#include "content/PlayerCardLook.h"
+
+#include <string>
+#include <string_view>
+
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerCard.h"
+#include "content/GameContent.h"
+#include "platform/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+namespace {
+
+constexpr platform::Color TextColor{1, 1, 1, 1};
+constexpr float NameY = 137;
+constexpr float PortraitY = 55;
+constexpr float PortraitSize = 120;
+constexpr float LevelY = -18;
+constexpr float BarY = -50;
+constexpr platform::Vec2 BarSize{200, 16};
+constexpr float StatIconY = -90;
+constexpr float StatNumberY = -134;
+constexpr float StatColumn = 78;  // distance between the three stat columns
+constexpr float IconSize = 40;
+
+platform::Node& Part(platform::Node& parent, std::string name, platform::Vec3 position, platform::Vec2 size) {
+    platform::Node* node = parent.CreateChild(std::move(name));
+    node->SetLocalPosition(position);
+    node->SetSize(size);
+    return *node;
+}
+
+platform::Image* Picture(platform::Node& parent, std::string name, std::string picture, platform::Vec3 position,
+                         platform::Vec2 size) {
+    return Part(parent, std::move(name), position, size).AddBehaviour<platform::Image>(std::move(picture));
+}
+
+void Icon(platform::Node& parent, std::string name, std::string_view emoji, platform::Vec3 position) {
+    Picture(parent, std::move(name), std::string(platform::Image::EmojiPrefix) + std::string(emoji), position,
+            {IconSize, IconSize});
+}
+
+platform::Text* Label(platform::Node& parent, std::string name, platform::Vec3 position, platform::Vec2 size,
+                      float fontSize) {
+    auto* text = Part(parent, std::move(name), position, size).AddBehaviour<platform::Text>("", fontSize);
+    text->SetColor(TextColor);
+    text->SetBold(true);
+    text->SetWrap(false);
+    text->SetOutline(platform::TextOutline{});
+    return text;
+}
+
+// Gold stars thrown up and out of the card when its character levels up.
+platform::ParticleBurst LevelUpBurst() {
+    platform::ParticleBurst burst;
+    burst.count = 18;
+    burst.color = {1, 0.86f, 0.3f, 1};
+    burst.speed = 520;
+    burst.lifetime = 1.0f;
+    burst.size = 34;
+    burst.gravity = 500;
+    burst.direction = 90;
+    burst.spreadAngle = 140;
+    burst.emoji = "⭐";
+    return burst;
+}
+
+}  // namespace
+
+void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
+    root.SetSize(CardSize);
+    root.SetCatchesTaps(true);
+    root.SetLayer(platform::DrawLayer::World);
+
+    // The background first: everything else is drawn on it.
+    auto* background = Picture(root, "Background", "", {0, 0, 0}, CardSize);
+    background->SetColor(CardColor);
+    background->SetCornerRadius(CornerRadius);
+
+    auto* card = root.AddBehaviour<PlayerCard>();
+    card->_characterData = &character;
+
+    Label(root, "Name", {0, NameY, 0}, {CardSize.x - 20, 44}, NameFontSize)->SetText(character.Name());
+    // The picture is set from the character when the card is created.
+    card->_iconImage = Picture(root, "Icon", "", {0, PortraitY, 0}, {PortraitSize, PortraitSize});
+    card->_levelText = Label(root, "Level", {0, LevelY, 0}, {CardSize.x - 20, 44}, LevelFontSize);
+
+    Picture(root, "LvlBarTrack", "", {0, BarY, 0}, BarSize)->SetColor(BarTrackColor);
+    auto* bar = Picture(root, "LvlBar", "", {0, BarY, 0}, BarSize);
+    bar->SetColor(BarColor);
+    bar->SetFillMethod(platform::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    card->_lvlBarImage = bar;
+
+    const platform::Vec2 numberSize{StatColumn, 52};
+    Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
+    Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
+    Icon(root, "ArmorIcon", "🛡️", {StatColumn, StatIconY, 0});
+    card->_livesText = Label(root, "Lives", {-StatColumn, StatNumberY, 0}, numberSize, NumberFontSize);
+    card->_damageText = Label(root, "Damage", {0, StatNumberY, 0}, numberSize, NumberFontSize);
+    card->_armorText = Label(root, "Armor", {StatColumn, StatNumberY, 0}, numberSize, NumberFontSize);
+
+    card->_levelUpFX =
+        Part(root, "LevelUpFX", {0, 0, 1}, {0, 0}).AddBehaviour<platform::ParticleEffect>(LevelUpBurst());
+}
+
+void PlayerCardLook::Install(GameContent& content) { content.SetPlayerCardBuild(&PlayerCardLook::Build); }
+
+}  // namespace content

@@ -1,0 +1,45 @@
+#pragma once
+// The faces the renderer draws text with: DejaVu Sans (regular and bold) for text and Noto Color
+// Emoji for emoji. The emoji face is a bitmap face with one size (109), so it is opened at that
+// size and its glyphs are scaled. A face that cannot be opened draws nothing; the fonts write
+// one error line naming every missing file when they are opened, and never fail later.
+#include <filesystem>
+#include <string>
+
+#include "platform/sdl/SdlHandles.h"
+
+namespace platform::sdl {
+
+struct FontFiles {
+    std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    std::filesystem::path emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+};
+
+class Fonts {
+public:
+    static constexpr int EmojiSize = 109;
+
+    explicit Fonts(FontFiles files = {});
+    ~Fonts();
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    // The text face at `pixelSize`, or nullptr when it is missing.
+    TTF_Font* Text(bool bold, int pixelSize);
+    // The emoji face at its own size, or nullptr when it is missing.
+    TTF_Font* Emoji() const { return _emoji.get(); }
+    bool HasEmojiGlyph(char32_t codePoint) const;
+
+private:
+    struct Face {
+        FontPtr font;
+        int size = 0;
+    };
+
+    bool _started = false;  // TTF_Init succeeded, so TTF_Quit is owed
+    Face _regular, _bold;
+    FontPtr _emoji;
+};
+
+}  // namespace platform::sdl

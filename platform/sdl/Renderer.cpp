@@ -1,0 +1,330 @@
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/sdl/ShapeCache.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+// Pictures are built at their drawn size; a node blown up past this (a zoom far beyond the
+// screen) is not built, rather than asking for gigabytes.
+constexpr float kLargestPicture = 8192;
+
+// A layer's units to output pixels: x right, y down from the layer's y up.
+struct LayerView {
+    float k = 1;
+    float originX = 0, originY = 0;
+    Vec2 ToPixel(Vec2 p) const { return {originX + k * p.x, originY - k * p.y}; }
+};
+
+Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// How an image looks on a button that cannot be used: washed out to grey and darker.
+Color Greyed(Color c) {
+    float luminance = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    auto grey = [&](float channel) { return Lerp(channel, luminance, 0.85f) * 0.7f; };
+    return {grey(c.r), grey(c.g), grey(c.b), c.a};
+}
+
+// A stand-in colour for a picture of the game's art, the same for the same name on every run.
+Color PictureColor(std::string_view name) {
+    std::uint32_t h = 2166136261u;
+    for (char ch : name) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+    float hue = static_cast<float>(h % 360) / 60.0f;
+    float saturation = 0.45f + static_cast<float>((h >> 9) % 20) / 100.0f;
+    float value = 0.70f + static_cast<float>((h >> 17) % 15) / 100.0f;
+    float chroma = value * saturation;
+    float x = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1));
+    float m = value - chroma;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = chroma, g = x; break;
+        case 1: r = x, g = chroma; break;
+        case 2: g = chroma, b = x; break;
+        case 3: g = x, b = chroma; break;
+        case 4: r = x, b = chroma; break;
+        default: r = chroma, b = x; break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+void SetTint(SDL_Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+}
+
+}  // namespace
+
+struct Renderer::Frame {
+    LayerView world, overlay;
+    std::unordered_set<const Image*> greyed;
+};
+
+// Where a node is drawn: its world placement seen through its layer.
+struct Renderer::Placement {
+    Affine2D world;
+    LayerView view;
+    float scaleX = 1, scaleY = 1;  // output pixels per unit along the node's own x and y
+    double angle = 0;              // clockwise on the output, degrees
+    bool mirrored = false;
+    bool turned = false;           // rotated or mirrored: drawn through RenderCopyEx
+
+    Vec2 Pixel(Vec2 local) const {
+        Vec3 w = world.Apply({local.x, local.y, 0});
+        return view.ToPixel({w.x, w.y});
+    }
+};
+
+Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
+    : _target(target),
+      _fonts(std::move(fonts)),
+      _shapes(std::make_unique<ShapeCache>(target)),
+      _texts(std::make_unique<TextCache>(target, _fonts)) {}
+
+Renderer::~Renderer() = default;
+
+std::size_t Renderer::CachedPictures() const { return _shapes->Size() + _texts->Size(); }
+
+void Renderer::Draw(Engine& engine) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(_target, &outW, &outH);
+    const Camera& camera = engine.MainCamera();
+    Vec2 screen = camera.ScreenSize();
+    SDL_RenderSetClipRect(_target, nullptr);
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_target, 0, 0, 0, 255);
+    SDL_RenderClear(_target);
+    if (screen.x <= 0 || screen.y <= 0 || outW <= 0 || outH <= 0) return;
+
+    // The screen fitted into the output, centred; bars of black beside or above it, and nothing
+    // drawn outside it.
+    float fit = std::min(outW / screen.x, outH / screen.y);
+    float left = (outW - screen.x * fit) / 2, top = (outH - screen.y * fit) / 2;
+    SDL_Rect view{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+                  static_cast<int>(std::lround(screen.x * fit)), static_cast<int>(std::lround(screen.y * fit))};
+    SDL_SetRenderDrawColor(_target, Byte(_background.r), Byte(_background.g), Byte(_background.b), 255);
+    SDL_RenderFillRect(_target, &view);
+    SDL_RenderSetClipRect(_target, &view);
+    Frame frame;
+    frame.overlay = {fit, left, top + screen.y * fit};
+    float pixelsPerUnit = fit * screen.y / (2 * camera.OrthographicSize());
+    Vec3 eye = camera.Position();
+    frame.world = {pixelsPerUnit, left + fit * screen.x / 2 - pixelsPerUnit * eye.x,
+                   top + fit * screen.y / 2 + pixelsPerUnit * eye.y};
+
+    std::vector<const Node*> world, overlay;
+    engine.ForEachNode(
+        [&](Node& node) {
+            if (node.IsDestroyPending()) return;
+            (node.Layer() == DrawLayer::Overlay ? overlay : world).push_back(&node);
+            for (auto* button : node.GetBehaviours<Button>())
+                if (button->Enabled() && !button->IsInteractable())
+                    if (Image* target = button->TargetGraphic()) frame.greyed.insert(target);
+        },
+        false);
+
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+    for (const Node* node : world) DrawNode(frame, *node);
+    for (const Node* node : overlay) DrawNode(frame, *node);
+    SDL_RenderSetClipRect(_target, nullptr);
+    _shapes->EndFrame();
+    _texts->EndFrame();
+}
+
+void Renderer::DrawNode(Frame& frame, const Node& node) {
+    Placement at;
+    at.world = node.WorldMatrix();
+    at.view = node.Layer() == DrawLayer::Overlay ? frame.overlay : frame.world;
+    const Affine2D& m = at.world;
+    float det = m.a * m.d - m.b * m.c;
+    float axis = std::hypot(m.a, m.b);
+    if (std::fabs(det) < 1e-9f || axis < 1e-9f) return;  // squeezed to nothing
+    at.scaleX = at.view.k * axis;
+    at.scaleY = at.view.k * std::fabs(det) / axis;
+    at.angle = std::atan2(-m.b, m.a) * 180 / kPi;
+    at.mirrored = det < 0;
+    at.turned = at.mirrored || std::fabs(std::remainder(at.angle, 360.0)) > 0.01;
+
+    float alpha = PanelGroup::InheritedAlpha(node);
+    if (alpha <= 0) return;
+    Vec2 size = node.Size();
+
+    for (auto& behaviour : node.Behaviours()) {
+        if (!behaviour->Enabled()) continue;
+        if (auto* image = dynamic_cast<const Image*>(behaviour.get())) {
+            Color color = image->GetColor();
+            if (frame.greyed.count(image)) color = Greyed(color);
+            color.a *= alpha;
+            if (color.a <= 0 || image->FillAmount() <= 0) continue;
+            if (std::string_view emoji = image->Emoji(); !emoji.empty()) {
+                if (size.x * at.scaleX > kLargestPicture || size.y * at.scaleY > kLargestPicture) continue;
+                const CachedTexture* picture = _texts->Emoji(emoji, static_cast<int>(size.x * at.scaleX),
+                                                             static_cast<int>(size.y * at.scaleY));
+                if (!picture->texture) continue;
+                // Fill amounts clip the emoji from the left or the bottom; a radial fill shows it whole.
+                SDL_Rect source{0, 0, picture->width, picture->height};
+                Vec2 centre{0, 0};
+                float fill = image->FillAmount();
+                if (image->GetFillMethod() == FillMethod::Horizontal && fill < 1) {
+                    source.w = static_cast<int>(std::lround(fill * picture->width));
+                    centre.x = (source.w - picture->width) / 2.0f / at.scaleX;
+                } else if (image->GetFillMethod() == FillMethod::Vertical && fill < 1) {
+                    source.h = static_cast<int>(std::lround(fill * picture->height));
+                    source.y = picture->height - source.h;
+                    centre.y = (source.h - picture->height) / 2.0f / at.scaleY;
+                }
+                if (source.w > 0 && source.h > 0)
+                    DrawTexture(at, centre, picture->texture.get(), source.w, source.h, color, &source);
+                continue;
+            }
+            float radius = image->CornerRadius();
+            if (!image->Picture().empty()) {
+                color = Multiply(PictureColor(image->Picture()), color);
+                if (radius <= 0) radius = 0.08f * std::min(size.x, size.y);
+            }
+            DrawShape(at, {0, 0}, size, radius, color, static_cast<int>(image->GetFillMethod()), image->FillAmount());
+        } else if (auto* text = dynamic_cast<const Text*>(behaviour.get())) {
+            Color color = text->GetColor();
+            float textAlpha = color.a * alpha;
+            int pixelSize = static_cast<int>(std::lround(text->FontSize() * at.scaleY));
+            if (textAlpha <= 0 || text->GetText().empty() || pixelSize < 2 || pixelSize > kLargestPicture / 4) continue;
+            TextStyle style;
+            style.pixelSize = pixelSize;
+            style.bold = text->Bold();
+            style.color = {Byte(color.r), Byte(color.g), Byte(color.b), 255};
+            style.wrapWidth = text->Wrap() ? std::max(1, static_cast<int>(std::lround(size.x * at.scaleX))) : 0;
+            style.alignment = text->Alignment();
+            if (const auto& outline = text->Outline()) {
+                style.outlineWidth = std::max(1, static_cast<int>(std::lround(outline->width * at.scaleY)));
+                Color c = outline->color;
+                style.outlineColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+            }
+            if (const auto& shadow = text->Shadow()) {
+                style.shadow = true;
+                style.shadowX = static_cast<int>(std::lround(shadow->offset.x * at.scaleX));
+                style.shadowY = static_cast<int>(std::lround(-shadow->offset.y * at.scaleY));
+                Color c = shadow->color;
+                style.shadowColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+            }
+            const CachedTexture* block = _texts->Text(text->GetText(), style);
+            if (!block->texture) continue;
+            float blockWidth = block->width / at.scaleX;
+            float x = text->Alignment() == TextAlignment::Left    ? (blockWidth - size.x) / 2
+                      : text->Alignment() == TextAlignment::Right ? (size.x - blockWidth) / 2
+                                                                  : 0;
+            DrawTexture(at, {x, 0}, block->texture.get(), block->width, block->height, {1, 1, 1, textAlpha});
+        } else if (auto* slider = dynamic_cast<const Slider*>(behaviour.get())) {
+            float radius = std::min(size.x, size.y) / 2;
+            Color back = slider->BackgroundColor(), fill = slider->FillColor();
+            back.a *= alpha;
+            fill.a *= alpha;
+            DrawShape(at, {0, 0}, size, radius, back, static_cast<int>(FillMethod::Horizontal), 1);
+            DrawShape(at, {0, 0}, size, radius, fill, static_cast<int>(FillMethod::Horizontal),
+                      slider->NormalizedValue());
+        } else if (auto* effect = dynamic_cast<const ParticleEffect*>(behaviour.get())) {
+            const ParticleBurst& burst = effect->Burst();
+            for (const Particle& p : effect->Particles()) {
+                Color color = effect->ColorOf(p);
+                color.a *= alpha;
+                int diameter = static_cast<int>(std::lround(effect->SizeOf(p) * at.view.k));
+                if (color.a <= 0 || diameter < 1) continue;
+                Vec2 pixel = at.view.ToPixel(p.position);
+                const CachedTexture* picture = nullptr;
+                if (!burst.emoji.empty()) {
+                    picture = _texts->Emoji(burst.emoji, diameter, diameter);
+                    color = {1, 1, 1, color.a};
+                } else if (burst.shape == ParticleShape::Circle) {
+                    picture = _shapes->Disc(diameter);
+                } else {
+                    SDL_SetRenderDrawColor(_target, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+                    SDL_FRect square{pixel.x - diameter / 2.0f, pixel.y - diameter / 2.0f, float(diameter), float(diameter)};
+                    SDL_RenderFillRectF(_target, &square);
+                    continue;
+                }
+                if (!picture || !picture->texture) continue;
+                SetTint(picture->texture.get(), color);
+                SDL_Rect target{static_cast<int>(std::lround(pixel.x - picture->width / 2.0f)),
+                                static_cast<int>(std::lround(pixel.y - picture->height / 2.0f)), picture->width,
+                                picture->height};
+                SDL_RenderCopy(_target, picture->texture.get(), nullptr, &target);
+            }
+        }
+    }
+}
+
+void Renderer::DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radius, Color color, int fillMethod,
+                         float fill) {
+    if (fill <= 0 || color.a <= 0) return;
+    int width = static_cast<int>(std::lround(size.x * at.scaleX));
+    int height = static_cast<int>(std::lround(size.y * at.scaleY));
+    if (width <= 0 || height <= 0) return;
+    auto method = static_cast<FillMethod>(fillMethod);
+    bool builtPicture = radius > 0 || at.turned || (method == FillMethod::Radial && fill < 1);
+    if (builtPicture && (width > kLargestPicture || height > kLargestPicture)) return;
+    int cornerRadius = static_cast<int>(std::lround(radius * std::min(at.scaleX, at.scaleY)));
+
+    if (method == FillMethod::Radial && fill < 1) {
+        const CachedTexture* shape = _shapes->RadialRect(width, height, cornerRadius, fill);
+        if (shape->texture) DrawTexture(at, centre, shape->texture.get(), width, height, color);
+        return;
+    }
+    // The visible part: all of it, the left part, or the bottom part.
+    SDL_Rect source{0, 0, width, height};
+    Vec2 partCentre = centre;
+    if (method == FillMethod::Horizontal && fill < 1) {
+        source.w = static_cast<int>(std::lround(fill * width));
+        partCentre.x += (source.w - width) / 2.0f / at.scaleX;
+    } else if (method == FillMethod::Vertical && fill < 1) {
+        source.h = static_cast<int>(std::lround(fill * height));
+        source.y = height - source.h;
+        partCentre.y += (source.h - height) / 2.0f / at.scaleY;
+    }
+    if (source.w <= 0 || source.h <= 0) return;
+
+    if (cornerRadius == 0 && !at.turned) {
+        Vec2 p = at.Pixel(partCentre);
+        SDL_Rect rect{static_cast<int>(std::lround(p.x - source.w / 2.0f)),
+                      static_cast<int>(std::lround(p.y - source.h / 2.0f)), source.w, source.h};
+        SDL_SetRenderDrawColor(_target, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        SDL_RenderFillRect(_target, &rect);
+        return;
+    }
+    const CachedTexture* shape = _shapes->RoundedRect(width, height, cornerRadius);
+    if (shape->texture) DrawTexture(at, partCentre, shape->texture.get(), source.w, source.h, color, &source);
+}
+
+void Renderer::DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,
+                           const SDL_Rect* source) {
+    SetTint(texture, tint);
+    Vec2 p = at.Pixel(centre);
+    if (!at.turned) {
+        // Pictures are built at the size they are drawn: copied pixel for pixel.
+        SDL_Rect target{static_cast<int>(std::lround(p.x - width / 2.0f)),
+                        static_cast<int>(std::lround(p.y - height / 2.0f)), width, height};
+        SDL_RenderCopy(_target, texture, source, &target);
+        return;
+    }
+    SDL_FRect target{p.x - width / 2.0f, p.y - height / 2.0f, static_cast<float>(width), static_cast<float>(height)};
+    SDL_RenderCopyExF(_target, texture, source, &target, at.angle, nullptr,
+                      at.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,232 @@
+#include "platform/sdl/TextCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "platform/sdl/TextRuns.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr std::size_t kNativeEmojiKept = 64;
+
+// A copy of `source` scaled to width x height with linear filtering.
+SurfacePtr Scaled(SDL_Surface* source, int width, int height) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    SurfacePtr argb(SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!argb) return nullptr;
+    if (argb->w == width && argb->h == height) return argb;
+    SurfacePtr scaled = NewArgbSurface(width, height);
+    if (!scaled || SDL_SoftStretchLinear(argb.get(), nullptr, scaled.get(), nullptr) != 0) return nullptr;
+    return scaled;
+}
+
+// Copies `source` into `target` at (x, y) as it is, alpha included.
+void CopyInto(SDL_Surface* source, SDL_Surface* target, int x, int y) {
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, y, source->w, source->h};
+    SDL_BlitSurface(source, nullptr, target, &at);
+}
+
+std::vector<std::string_view> SplitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return lines;
+}
+
+std::string StyleKey(const TextStyle& s) {
+    auto colour = [](SDL_Color c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
+    return fmt::format("{}|{}|{:x}|{}|{}|{}|{:x}|{}|{}|{}|{:x}|", s.pixelSize, s.bold ? 1 : 0,
+                       static_cast<unsigned>(colour(s.color)), s.wrapWidth, static_cast<int>(s.alignment),
+                       s.outlineWidth, static_cast<unsigned>(colour(s.outlineColor)), s.shadow ? 1 : 0, s.shadowX,
+                       s.shadowY, static_cast<unsigned>(colour(s.shadowColor)));
+}
+
+}  // namespace
+
+SDL_Surface* TextCache::NativeEmoji(const std::string& emoji) {
+    auto it = _nativeEmoji.find(emoji);
+    if (it != _nativeEmoji.end()) return it->second.get();
+    TTF_Font* face = _fonts.Emoji();
+    if (!face || emoji.empty()) return nullptr;
+    if (_nativeEmoji.size() >= kNativeEmojiKept) _nativeEmoji.clear();
+    SurfacePtr rendered(TTF_RenderUTF8_Blended(face, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+    SDL_Surface* raw = rendered.get();
+    _nativeEmoji.emplace(emoji, std::move(rendered));
+    return raw;
+}
+
+TextCache::RunSurface TextCache::RenderRun(const std::string& text, bool emoji, const TextStyle& style) {
+    RunSurface run;
+    if (text.empty()) return run;
+    if (emoji) {
+        SDL_Surface* native = NativeEmoji(text);
+        if (!native) return run;
+        float scale = EmojiScale(style);
+        run.surface = Scaled(native, std::max(1, static_cast<int>(std::lround(native->w * scale))),
+                             std::max(1, static_cast<int>(std::lround(native->h * scale))));
+        run.ascent = static_cast<int>(std::lround(TTF_FontAscent(_fonts.Emoji()) * scale)) + style.outlineWidth;
+        return run;
+    }
+    TTF_Font* font = _fonts.Text(style.bold, style.pixelSize);
+    if (!font) return run;
+    run.ascent = TTF_FontAscent(font);
+    if (style.outlineWidth <= 0) {
+        run.surface.reset(TTF_RenderUTF8_Blended(font, text.c_str(), style.color));
+        return run;
+    }
+    TTF_SetFontOutline(font, style.outlineWidth);
+    SurfacePtr outline(TTF_RenderUTF8_Blended(font, text.c_str(), style.outlineColor));
+    TTF_SetFontOutline(font, 0);
+    SurfacePtr inner(TTF_RenderUTF8_Blended(font, text.c_str(), style.color));
+    if (!outline || !inner) return run;
+    SDL_SetSurfaceBlendMode(inner.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect at{style.outlineWidth, style.outlineWidth, inner->w, inner->h};
+    SDL_BlitSurface(inner.get(), nullptr, outline.get(), &at);
+    run.surface = std::move(outline);
+    run.ascent += style.outlineWidth;
+    return run;
+}
+
+int TextCache::MeasureWidth(std::string_view line, const TextStyle& style) {
+    int width = 0;
+    for (const TextRun& run : SplitEmojiRuns(line, [this](char32_t c) { return _fonts.HasEmojiGlyph(c); })) {
+        int w = 0, h = 0;
+        if (run.emoji) {
+            if (TTF_Font* face = _fonts.Emoji(); face && TTF_SizeUTF8(face, run.text.c_str(), &w, &h) == 0)
+                width += static_cast<int>(std::lround(w * EmojiScale(style)));
+        } else if (TTF_Font* font = _fonts.Text(style.bold, style.pixelSize);
+                   font && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) {
+            width += w + 2 * style.outlineWidth;
+        }
+    }
+    return width;
+}
+
+TextCache::LineSurface TextCache::ComposeLine(std::string_view line, const TextStyle& style) {
+    LineSurface result;
+    TTF_Font* font = _fonts.Text(style.bold, style.pixelSize);
+    result.height = font ? TTF_FontLineSkip(font) + 2 * style.outlineWidth : style.pixelSize;
+    std::vector<RunSurface> runs;
+    int ascent = 0, descent = 0, width = 0;
+    for (const TextRun& run : SplitEmojiRuns(line, [this](char32_t c) { return _fonts.HasEmojiGlyph(c); })) {
+        RunSurface rendered = RenderRun(run.text, run.emoji, style);
+        if (!rendered.surface) continue;
+        ascent = std::max(ascent, rendered.ascent);
+        descent = std::max(descent, rendered.surface->h - rendered.ascent);
+        width += rendered.surface->w;
+        runs.push_back(std::move(rendered));
+    }
+    if (runs.empty() || width <= 0) return result;
+    result.surface = NewArgbSurface(width, ascent + descent);
+    if (!result.surface) return result;
+    int x = 0;
+    for (RunSurface& run : runs) {
+        CopyInto(run.surface.get(), result.surface.get(), x, ascent - run.ascent);
+        x += run.surface->w;
+    }
+    result.height = std::max(result.height, result.surface->h);
+    return result;
+}
+
+SurfacePtr TextCache::Build(std::string_view text, const TextStyle& style) {
+    if (text.empty() || style.pixelSize <= 0) return nullptr;
+    // Break into lines: at "\n", then greedily between words to fit the wrap width.
+    std::vector<std::string> lines;
+    for (std::string_view paragraph : SplitLines(text)) {
+        if (style.wrapWidth <= 0 || MeasureWidth(paragraph, style) <= style.wrapWidth) {
+            lines.emplace_back(paragraph);
+            continue;
+        }
+        std::string current;
+        std::size_t start = 0;
+        while (start <= paragraph.size()) {
+            std::size_t end = paragraph.find(' ', start);
+            if (end == std::string_view::npos) end = paragraph.size();
+            std::string_view word = paragraph.substr(start, end - start);
+            std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
+            if (!current.empty() && MeasureWidth(candidate, style) > style.wrapWidth) {
+                lines.push_back(std::move(current));
+                current = std::string(word);
+            } else {
+                current = std::move(candidate);
+            }
+            start = end + 1;
+        }
+        lines.push_back(std::move(current));
+    }
+
+    std::vector<LineSurface> composed;
+    int width = 0, height = 0;
+    for (const std::string& line : lines) {
+        composed.push_back(ComposeLine(line, style));
+        if (composed.back().surface) width = std::max(width, composed.back().surface->w);
+        height += composed.back().height;
+    }
+    if (width <= 0 || height <= 0) return nullptr;
+    SurfacePtr block = NewArgbSurface(width, height);
+    if (!block) return nullptr;
+    int y = 0;
+    for (LineSurface& line : composed) {
+        if (line.surface) {
+            int w = line.surface->w;
+            int x = style.alignment == TextAlignment::Left ? 0 : style.alignment == TextAlignment::Right ? width - w
+                                                                                                          : (width - w) / 2;
+            CopyInto(line.surface.get(), block.get(), x, y);
+        }
+        y += line.height;
+    }
+    if (!style.shadow || (style.shadowX == 0 && style.shadowY == 0)) return block;
+
+    // The shadow is the block's own shape in the shadow colour, offset, under the block.
+    int dx = style.shadowX, dy = style.shadowY;
+    SurfacePtr shadowed = NewArgbSurface(width + std::abs(dx), height + std::abs(dy));
+    if (!shadowed) return block;
+    int shadowLeft = std::max(0, dx), shadowTop = std::max(0, dy);
+    Uint32 rgb = (Uint32(style.shadowColor.r) << 16) | (Uint32(style.shadowColor.g) << 8) | style.shadowColor.b;
+    for (int row = 0; row < height; ++row) {
+        auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(block->pixels) + row * block->pitch);
+        auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shadowed->pixels) + (row + shadowTop) * shadowed->pitch) +
+                   shadowLeft;
+        for (int col = 0; col < width; ++col) {
+            Uint32 alpha = ((from[col] >> 24) * style.shadowColor.a + 127) / 255;
+            to[col] = (alpha << 24) | rgb;
+        }
+    }
+    SDL_SetSurfaceBlendMode(block.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect at{std::max(0, -dx), std::max(0, -dy), width, height};
+    SDL_BlitSurface(block.get(), nullptr, shadowed.get(), &at);
+    return shadowed;
+}
+
+const CachedTexture* TextCache::Text(std::string_view text, const TextStyle& style) {
+    std::string key = "T|" + StyleKey(style);
+    key.append(text);
+    if (const CachedTexture* found = _store.Find(key)) return found;
+    return _store.Add(key, Build(text, style));
+}
+
+const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int maxHeight) {
+    std::string key = fmt::format("E|{}|{}|", maxWidth, maxHeight);
+    key.append(emoji);
+    if (const CachedTexture* found = _store.Find(key)) return found;
+    SDL_Surface* native = NativeEmoji(std::string(emoji));
+    SurfacePtr fitted;
+    if (native && maxWidth > 0 && maxHeight > 0) {
+        float scale = std::min(static_cast<float>(maxWidth) / native->w, static_cast<float>(maxHeight) / native->h);
+        fitted = Scaled(native, std::max(1, static_cast<int>(native->w * scale)),
+                        std::max(1, static_cast<int>(native->h * scale)));
+    }
+    return _store.Add(key, std::move(fitted));
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,67 @@
+#pragma once
+// Rendered text, kept as textures while it is shown: a label's text in a style (pixel size, face,
+// colour, wrap width, outline, shadow) is rendered once and drawn from the cache until the text
+// or the style changes. Plain text and emoji are mixed on one line: plain runs in the text face,
+// emoji runs in the colour emoji face scaled to the text's size, on a common baseline. Lines break
+// at "\n" and, with a wrap width, between words.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/TextureStore.h"
+#include "platform/ui/Text.h"
+
+namespace platform::sdl {
+
+struct TextStyle {
+    int pixelSize = 0;
+    bool bold = false;
+    SDL_Color color{255, 255, 255, 255};
+    int wrapWidth = 0;  // pixels; 0 keeps every line whole
+    TextAlignment alignment = TextAlignment::Center;  // of the lines inside the block
+    int outlineWidth = 0;  // pixels; 0 for none
+    SDL_Color outlineColor{0, 0, 0, 255};
+    bool shadow = false;
+    int shadowX = 0, shadowY = 0;  // pixels, y down
+    SDL_Color shadowColor{0, 0, 0, 128};
+};
+
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, Fonts& fonts) : _store(renderer), _fonts(fonts) {}
+
+    // The text in the style; an entry without texture when there is nothing to draw.
+    const CachedTexture* Text(std::string_view text, const TextStyle& style);
+    // One emoji (or emoji sequence) alone, as large as fits in maxWidth x maxHeight.
+    const CachedTexture* Emoji(std::string_view emoji, int maxWidth, int maxHeight);
+
+    void EndFrame() { _store.EndFrame(); }
+    std::size_t Size() const { return _store.Size(); }
+
+    // The block of text as a surface, built without the cache.
+    SurfacePtr Build(std::string_view text, const TextStyle& style);
+
+private:
+    struct RunSurface {
+        SurfacePtr surface;
+        int ascent = 0;
+    };
+    struct LineSurface {
+        SurfacePtr surface;  // null for an empty line
+        int height = 0;
+    };
+
+    RunSurface RenderRun(const std::string& text, bool emoji, const TextStyle& style);
+    int MeasureWidth(std::string_view line, const TextStyle& style);
+    LineSurface ComposeLine(std::string_view line, const TextStyle& style);
+    SDL_Surface* NativeEmoji(const std::string& emoji);
+    float EmojiScale(const TextStyle& style) const { return static_cast<float>(style.pixelSize) / Fonts::EmojiSize; }
+
+    TextureStore _store;
+    Fonts& _fonts;
+    std::unordered_map<std::string, SurfacePtr> _nativeEmoji;  // emoji at the face's own size
+};
+
+}  // namespace platform::sdl

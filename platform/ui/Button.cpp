@@ -1,0 +1,39 @@
+#include "platform/ui/Button.h"
+
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
+
+namespace platform {
+
+bool Button::IsInteractable() const { return _interactable && PanelGroup::AllowsInteraction(GetNode()); }
+
+void Button::SetOnClick(std::string operationName, std::function<void()> action) {
+    _operation = std::move(operationName);
+    _clicked = std::make_shared<Event<>>();
+    if (action) _clicked->Subscribe(std::move(action));
+}
+
+bool Button::Click() {
+    if (!IsInteractable()) return false;
+    std::shared_ptr<Event<>> running = _clicked;  // stays alive even if a callback replaces it
+    running->Raise();
+    return true;
+}
+
+Image* Button::TargetGraphic() const {
+    if (Image* set = _targetGraphic.Get()) return set;
+    return GetNode().GetBehaviour<Image>();
+}
+
+void Button::SetTargetGraphic(Image* image) { _targetGraphic = image; }
+
+void Button::OnTap(Node& /*hit*/) { Click(); }
+
+void Button::DescribeMembers(Members& members) const {
+    members.Field("interactable", _interactable);
+    members.Field("operation", _operation);
+}
+
+}  // namespace platform

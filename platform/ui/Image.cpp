@@ -1,0 +1,46 @@
+#include "platform/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Members.h"
+#include "platform/Node.h"
+
+namespace platform {
+namespace {
+
+MemberJson PictureValue(const std::string& picture) {
+    return picture.empty() ? MemberJson(nullptr) : MemberJson(picture);
+}
+
+}  // namespace
+
+std::string_view Image::Emoji() const {
+    std::string_view picture = _picture;
+    if (picture.size() > EmojiPrefix.size() && picture.starts_with(EmojiPrefix)) return picture.substr(EmojiPrefix.size());
+    return {};
+}
+
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isnan(amount) ? 0 : std::clamp(amount, 0.0f, 1.0f);
+}
+
+bool Image::RaycastTarget() const { return GetNode().CatchesTaps(); }
+void Image::SetRaycastTarget(bool catches) { GetNode().SetCatchesTaps(catches); }
+
+void Image::DescribeMembers(Members& members) const {
+    members.Add("fillAmount", FloatJson(_fillAmount));
+    members.Field("color", _color);
+    members.Add("picture", PictureValue(_picture));
+}
+
+nlohmann::json Image::ReferenceValue() const {
+    // Built in order, though a plain JSON object keeps its keys sorted.
+    MemberJson value = MemberJson::object();
+    value["picture"] = PictureValue(_picture);
+    value["color"] = MemberValue(_color);
+    value["fillAmount"] = FloatJson(_fillAmount);
+    return nlohmann::json::parse(value.dump());
+}
+
+}  // namespace platform

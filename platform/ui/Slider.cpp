@@ -1,0 +1,41 @@
+#include "platform/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Members.h"
+
+namespace platform {
+
+float Slider::Held(float value) const {
+    if (std::isnan(value)) return _min;
+    return _max >= _min ? std::clamp(value, _min, _max) : std::clamp(value, _max, _min);
+}
+
+void Slider::SetValue(float value) {
+    float held = Held(value);
+    if (held == _value) return;
+    _value = held;
+    _valueChanged.Raise(_value);
+}
+
+void Slider::SetRange(float minValue, float maxValue) {
+    _min = minValue;
+    _max = maxValue;
+    SetValue(_value);
+}
+
+float Slider::NormalizedValue() const {
+    if (_max == _min) return 0;
+    return std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f);
+}
+
+void Slider::DescribeMembers(Members& members) const {
+    members.Field("value", _value);
+    members.Field("minValue", _min);
+    members.Field("maxValue", _max);
+}
+
+nlohmann::json Slider::ReferenceValue() const { return nlohmann::json::parse(FloatJson(_value).dump()); }
+
+}  // namespace platform

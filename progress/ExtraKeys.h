@@ -1,0 +1,10 @@
+#pragma once
+// Stored identifiers added after the fixed table of Keys (progress/Keys.h), which never changes.
+// Like those, each is a prefix; the identifiers here are used as they stand.
+#include <string>
+
+struct ExtraKeys {
+    // Characters granted by the collection track while all nine inventory entries held a name:
+    // a compact JSON array of character names, oldest first, waiting for a free entry.
+    static inline const std::string CollectionPendingCards = "CollectionPendingCards_";
+};

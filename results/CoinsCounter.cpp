@@ -1,0 +1,70 @@
+#include "results/CoinsCounter.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/SaveStore.h"
+#include "platform/SingleInstance.h"
+#include "platform/ui/Text.h"
+#include "progress/Keys.h"
+#include "results/FlyingImages.h"
+
+namespace {
+
+constexpr int StartingCoins = 10;
+
+}  // namespace
+
+CoinsCounter* CoinsCounter::Instance() { return platform::SingleInstance<CoinsCounter>::Get(); }
+
+void CoinsCounter::OnCreated() {
+    if (platform::SingleInstance<CoinsCounter>::RegisterFirstWins(this)) {
+        _currentCount = GetEngine().Store().LoadInt(Keys::TotalCoins, StartingCoins);
+        ShowCount();
+    }
+    GetEngine().MarkPersistent(GetNode());
+}
+
+void CoinsCounter::AddCoins(int count, platform::Vec3 worldPosition) {
+    flying_images::Play(GetEngine(), _coinsImages, worldPosition);
+    StartRoutine(SmoothAddingCoins(count));
+}
+
+platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
+    co_await platform::WaitSeconds(1);
+    for (int i = 0; i < count; ++i) {
+        ++_currentCount;
+        ++_currentLevelCount;
+        ShowCount();
+        co_await platform::WaitSeconds(0.1);
+    }
+    GetEngine().Store().SaveInt(Keys::TotalCoins, _currentCount);
+}
+
+bool CoinsCounter::TryGetCoins(int count) {
+    bool covered = _currentCount >= count;
+    if (covered) _currentCount -= count;
+    GetEngine().Store().SaveInt(Keys::TotalCoins, _currentCount);
+    ShowCount();
+    return covered;
+}
+
+int CoinsCounter::GetCurrentLevelReward() {
+    int reward = _currentLevelCount;
+    _currentLevelCount = 0;
+    return reward;
+}
+
+void CoinsCounter::ShowCount() {
+    if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
+}
+
+void CoinsCounter::DescribeMembers(platform::Members& m) const {
+    m.Field("_countText", _countText);
+    m.Field("_coinsImages", _coinsImages);
+    m.Field("_currentCount", _currentCount);
+    m.Field("_currentLevelCount", _currentLevelCount);
+    m.Field("CurrentCount", _currentCount);
+    m.Field("CurrentLevelCount", _currentLevelCount);
+}

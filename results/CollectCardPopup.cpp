@@ -1,0 +1,113 @@
+#include "results/CollectCardPopup.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/Random.h"
+#include "platform/SaveStore.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "progress/Keys.h"
+#include "results/CollectionCard.h"
+#include "shell/AudioManager.h"
+
+using platform::Node;
+
+namespace {
+
+std::string PercentageText(float percentage) {
+    return fmt::format("{0} %", static_cast<int>(std::lround(percentage)));
+}
+
+}  // namespace
+
+void CollectCardPopup::ShowPopup(float delay) {
+    auto& engine = GetEngine();
+    _currentCardNumber = engine.Store().LoadInt(Keys::CollectionCardNumber, _currentCardNumber);
+    _currentPercentage = engine.Store().LoadFloat(Keys::CollectionCardPercentage, _currentPercentage);
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("CollectionCardProgress");
+
+    // A complete track shows nothing.
+    if (_currentCardNumber < 0 || _currentCardNumber >= static_cast<int>(_collectionCardsPrefabs.size())) return;
+    const CollectionCardTemplate* prefab = _collectionCardsPrefabs[static_cast<std::size_t>(_currentCardNumber)];
+    if (!prefab) return;
+
+    Node* copy = engine.Instantiate(*prefab, &GetNode());
+    copy->SetLocalScale(0);  // hidden until it grows in
+    _currentCard = copy->GetBehaviour<CollectionCard>();
+    _filledImage = _currentCard ? _currentCard->FilledImage() : nullptr;
+    ShowProgress();
+
+    platform::Weak<CollectCardPopup> self(this);
+    platform::Weak<Node> card(copy);
+    engine.Tweens().Scale(GetNode(), 1, 0.5).SetDelay(delay).OnComplete([self, card] {
+        CollectCardPopup* popup = self.Get();
+        if (!popup) return;
+        if (Node* shown = card.Get()) popup->GetEngine().Tweens().Scale(*shown, 1, 0.3).SetDelay(0.5);
+        popup->StartRoutine(popup->ShowPercentage());
+    });
+}
+
+platform::Routine CollectCardPopup::ShowPercentage() {
+    co_await platform::WaitSeconds(0.5);
+    int gain = platform::Random::Range(35, 45);
+    for (int i = 0; i < gain; ++i) {
+        _currentPercentage += 1;
+        if (_currentPercentage >= 100) {
+            ShowWinCard();
+            break;  // the rest of the gain is dropped
+        }
+        ShowProgress();
+        co_await platform::WaitSeconds(0.05);
+    }
+    GetEngine().Store().SaveFloat(Keys::CollectionCardPercentage, _currentPercentage);
+    if (Node* claim = _buttonClaim.Get()) GetEngine().Tweens().Scale(*claim, 1, 0.5);
+}
+
+void CollectCardPopup::ShowWinCard() {
+    auto& engine = GetEngine();
+    ++_currentCardNumber;
+    engine.Store().SaveInt(Keys::CollectionCardNumber, _currentCardNumber);
+    _currentPercentage = 0;
+    engine.Store().SaveFloat(Keys::CollectionCardPercentage, 0);
+    if (auto* card = _currentCard.Get()) card->AddToInventory();
+    if (auto* text = _percentageText.Get()) text->SetText("100 %");
+
+    auto& tweens = engine.Tweens();
+    if (Node* light = _lightImage.Get()) {
+        tweens.Scale(*light, 1, 0.5);
+        tweens.PunchScale(*light, platform::Vec3::One(), 0.3, 10, 1).SetDelay(0.5);
+        tweens.Scale(*light, 1.1f, 0.5).SetDelay(1.2).SetLoops(-1, platform::LoopType::Yoyo);
+    }
+    if (Node* claim = _buttonClaim.Get()) tweens.Scale(*claim, 1, 0.5).SetDelay(1);
+}
+
+void CollectCardPopup::ShowProgress() {
+    if (auto* fill = _filledImage.Get()) fill->SetFillAmount(_currentPercentage / 100);
+    if (auto* text = _percentageText.Get()) text->SetText(PercentageText(_currentPercentage));
+}
+
+void CollectCardPopup::HidePopup() { GetEngine().Tweens().Scale(GetNode(), 0, 0.5); }
+
+void CollectCardPopup::OnFrame() {
+    if (!GetEngine().GetInput().KeyPressedThisFrame("W")) return;
+    platform::Log::Info("WWWWWWWWWW");
+    ShowPopup(0);
+}
+
+void CollectCardPopup::DescribeMembers(platform::Members& m) const {
+    m.Field("_collectionCardsPrefabs", _collectionCardsPrefabs);
+    m.Field("_lightImage", _lightImage);
+    m.Field("_percentageText", _percentageText);
+    m.Field("_buttonClaim", _buttonClaim);
+    m.Field("_currentCard", _currentCard);
+    m.Field("_filledImage", _filledImage);
+    m.Field("_currentCardNumber", _currentCardNumber);
+    m.Field("_currentPercentage", _currentPercentage);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The collection track's popup, opened by the win window on every third level: it shows the card
+// being filled with its progress, counts the percentage up by a gain of 35 to 44 (one percent
+// every 0.05 s) and, when the card reaches 100 %, grants its character to the inventory and moves
+// the track on. Card number and progress are persisted ("CollectionCardNumber_",
+// "CollectionCardPercentage_"), so a card fills in exactly three showings. A complete track only
+// plays the sound. The key W runs a full showing at once (a shortcut for testing the track).
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Routine.h"
+#include "platform/Weak.h"
+
+namespace platform {
+class Image;
+class Members;
+class Node;
+class Text;
+}  // namespace platform
+
+class CollectionCard;
+class CollectionCardTemplate;
+
+class CollectCardPopup : public platform::Behaviour {
+    DECK_BEHAVIOUR(CollectCardPopup, platform::Behaviour)
+public:
+    CollectCardPopup() = default;
+
+    // Loads the progress and shows the current card of the track after `delay` seconds.
+    void ShowPopup(float delay);
+    // Shrinks the popup away; wired to a control in the scene.
+    void HidePopup();
+
+    int CurrentCardNumber() const { return _currentCardNumber; }
+    float CurrentPercentage() const { return _currentPercentage; }
+    CollectionCard* CurrentCard() const { return _currentCard.Get(); }
+
+    void OnFrame() override;
+    void DescribeMembers(platform::Members& members) const override;
+
+    // Set in the scene.
+    std::vector<const CollectionCardTemplate*> _collectionCardsPrefabs;
+    platform::Weak<platform::Node> _lightImage;
+    platform::Weak<platform::Text> _percentageText;
+    platform::Weak<platform::Node> _buttonClaim;
+
+private:
+    platform::Routine ShowPercentage();
+    void ShowWinCard();
+    void ShowProgress();
+
+    platform::Weak<CollectionCard> _currentCard;
+    platform::Weak<platform::Image> _filledImage;
+    int _currentCardNumber = 0;
+    float _currentPercentage = 0;
+};

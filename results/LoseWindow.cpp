@@ -1,0 +1,18 @@
+#include "results/LoseWindow.h"
+
+#include <fmt/format.h>
+
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Text.h"
+#include "results/CoinsCounter.h"
+
+void LoseWindow::StartActionOnLose() {
+    int reward = 0;
+    if (auto* coins = CoinsCounter::Instance()) reward = coins->GetCurrentLevelReward();
+    if (auto* text = _coinsText.Get()) text->SetText(fmt::format("x{0}", reward));
+    GetEngine().Tweens().Scale(GetNode(), 1, 0.5).SetDelay(0.6);
+}
+
+void LoseWindow::DescribeMembers(platform::Members& m) const { m.Field("_coinsText", _coinsText); }

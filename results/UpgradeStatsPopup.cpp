@@ -1,0 +1,99 @@
+#include "results/UpgradeStatsPopup.h"
+
+#include <algorithm>
+
+#include "battle/PlayerCard.h"
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/SingleInstance.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Text.h"
+#include "results/WinWindow.h"
+#include "shell/AudioManager.h"
+
+using platform::Node;
+
+namespace {
+
+constexpr platform::Vec3 WindowOffset{0, 200, 0};
+
+}  // namespace
+
+UpgradeStatsPopup* UpgradeStatsPopup::Instance() { return platform::SingleInstance<UpgradeStatsPopup>::Get(); }
+
+void UpgradeStatsPopup::OnCreated() { platform::SingleInstance<UpgradeStatsPopup>::RegisterFirstWins(this); }
+
+void UpgradeStatsPopup::UsePopup() {
+    if (auto* window = _winWindow.Get()) window->CheckPopups(true);
+}
+
+void UpgradeStatsPopup::AddToSequence(PlayerCard* playerCard) {
+    bool wasEmpty = _currentCardNumber == -1;
+    _cardsSequence.emplace_back(playerCard);
+    ++_currentCardNumber;
+    if (!wasEmpty) return;  // the card waits for the window shown now
+    UsePopup();
+    ShowWindow();
+}
+
+void UpgradeStatsPopup::ShowWindow() {
+    _currentCard = _cardsSequence[static_cast<std::size_t>(_currentCardNumber)];
+    auto& tweens = GetEngine().Tweens();
+    Node* window = _windowTransform.Get();
+    if (window) {
+        if (PlayerCard* card = _currentCard.Get()) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
+        tweens.Scale(*window, 1, 0.3).SetDelay(0.3);
+    }
+    tweens.Scale(GetNode(), 1, 0.3).SetDelay(0.3);
+    for (const auto& button : _buttons)
+        if (Node* node = button.Get()) tweens.Scale(*node, 1, 0.5);
+    if (auto* reward = _rewardText.Get()) tweens.Scale(reward->GetNode(), 0, 0.1);
+}
+
+void UpgradeStatsPopup::UpgradeArmor() {
+    if (_currentCardNumber < 0) return;  // no window is shown
+    if (PlayerCard* card = _currentCard.Get()) card->AddStatsArmor();
+    if (auto* reward = _rewardText.Get()) reward->SetText("+1 Armor");
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    CloseAfterChoice();
+}
+
+void UpgradeStatsPopup::UpgradeDamage() {
+    if (_currentCardNumber < 0) return;
+    if (PlayerCard* card = _currentCard.Get()) card->AddStatsDamage();
+    if (auto* reward = _rewardText.Get()) reward->SetText("+1 Damage");
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    CloseAfterChoice();
+}
+
+void UpgradeStatsPopup::CloseAfterChoice() {
+    auto upgraded = std::find(_cardsSequence.begin(), _cardsSequence.end(), _currentCard);
+    if (upgraded != _cardsSequence.end()) _cardsSequence.erase(upgraded);
+    --_currentCardNumber;
+    if (_currentCardNumber >= 0) {
+        ShowWindow();
+        return;
+    }
+
+    auto& tweens = GetEngine().Tweens();
+    if (auto* reward = _rewardText.Get()) {
+        tweens.Scale(reward->GetNode(), 1, 0.3);
+        tweens.Scale(reward->GetNode(), 0, 0.1).SetDelay(0.7);
+    }
+    for (const auto& button : _buttons)
+        if (Node* node = button.Get()) tweens.Scale(*node, 0, 0.2);
+    tweens.Scale(GetNode(), 0, 0.2).SetDelay(0.9);
+    if (Node* window = _windowTransform.Get()) tweens.Scale(*window, 0, 0.2).SetDelay(0.9);
+    if (auto* window = _winWindow.Get()) window->CheckPopups(false);
+}
+
+void UpgradeStatsPopup::DescribeMembers(platform::Members& m) const {
+    m.Field("_rewardText", _rewardText);
+    m.Field("_windowTransform", _windowTransform);
+    m.Field("_winWindow", _winWindow);
+    m.Field("_buttons", _buttons);
+    m.Field("_currentCard", _currentCard);
+    m.Field("_currentCardNumber", _currentCardNumber);
+    m.Field("_cardsSequence", _cardsSequence);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The stat choice after a level-up: the cards that levelled up in the battle queue here, and a
+// choice window is shown above one card at a time (the last queued first). The choice (+1 armor
+// or +1 damage, wired to the two buttons) goes to the card, which persists it; when the queue is
+// empty the popup closes and releases the win window, which waits for it while it is open.
+// Each battle scene has its own popup; the first living one is the registered instance.
+// The window is placed by world position while the popup's own node may still be at zero scale,
+// so the scene keeps `_windowTransform` outside that node (a zero scale has no world placement).
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Weak.h"
+
+namespace platform {
+class Members;
+class Node;
+class Text;
+}  // namespace platform
+
+class PlayerCard;
+class WinWindow;
+
+class UpgradeStatsPopup : public platform::Behaviour {
+    DECK_BEHAVIOUR(UpgradeStatsPopup, platform::Behaviour)
+public:
+    UpgradeStatsPopup() = default;
+
+    static UpgradeStatsPopup* Instance();
+
+    // Tells the win window that a popup is open, so that a win from now on waits for it.
+    void UsePopup();
+    // Queues a card for a choice; the first card of an empty queue opens the window.
+    void AddToSequence(PlayerCard* playerCard);
+    void UpgradeArmor();
+    void UpgradeDamage();
+
+    int CurrentCardNumber() const { return _currentCardNumber; }
+    PlayerCard* CurrentCard() const { return _currentCard.Get(); }
+
+    void OnCreated() override;
+    void DescribeMembers(platform::Members& members) const override;
+
+    // Set in the scene.
+    platform::Weak<platform::Text> _rewardText;
+    platform::Weak<platform::Node> _windowTransform;
+    platform::Weak<WinWindow> _winWindow;
+    std::vector<platform::Weak<platform::Node>> _buttons;
+
+private:
+    void ShowWindow();
+    void CloseAfterChoice();
+
+    platform::Weak<PlayerCard> _currentCard;
+    int _currentCardNumber = -1;
+    std::vector<platform::Weak<PlayerCard>> _cardsSequence;
+};

@@ -1,0 +1,114 @@
+#include "results/WinWindow.h"
+
+#include <algorithm>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "battle/GameDeck.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/SaveStore.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Text.h"
+#include "progress/Keys.h"
+#include "results/CoinsCounter.h"
+#include "results/CollectCardPopup.h"
+#include "results/Vibration.h"
+#include "results/WinDeck.h"
+#include "shell/AudioManager.h"
+
+using platform::Node;
+
+namespace {
+
+const char* BoolText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
+void WinWindow::StartActionOnWin() {
+    platform::Log::Info(fmt::format("WIN {0}    Popup {1}", BoolText(_isActivated), BoolText(_isPopupOpened)));
+    _isActivated = true;
+    if (_isPopupOpened) return;  // opens when the last upgrade window closes
+    OpenWindow();
+}
+
+void WinWindow::CheckPopups(bool isOpen) {
+    _isPopupOpened = isOpen;
+    if (_isActivated && !isOpen) OpenWindow();
+}
+
+void WinWindow::OpenWindow() {
+    int coins = 0;
+    if (auto* counter = CoinsCounter::Instance()) coins = counter->GetCurrentLevelReward();
+    if (auto* text = _coinsText.Get()) text->SetText(fmt::format("x{0}", coins));
+
+    auto& engine = GetEngine();
+    platform::Weak<WinWindow> self(this);
+    engine.Tweens().Scale(GetNode(), 1, 0.5).SetDelay(1).OnComplete([self] {
+        WinWindow* window = self.Get();
+        if (!window) return;
+        GameDeck* deck = window->_gameDeck.Get();
+        window->ActivateStars(deck ? deck->CurrentCardsCount() : 0);
+        if (auto* winDeck = window->_winDeck.Get()) winDeck->LoadCards();
+    });
+
+    int totalLevel = engine.Store().LoadInt(Keys::TotalLevel, 0);
+    double nextDelay = 2;
+    if ((totalLevel + 1) % 3 == 0) {  // the 3rd, 6th, 9th ... level as shown to the player
+        if (auto* popup = _collectCardPopup.Get()) popup->ShowPopup(3.5f);
+        nextDelay = 4;
+    }
+    if (Node* next = _buttonNext.Get()) engine.Tweens().Scale(*next, 1, 0.5).SetDelay(nextDelay);
+}
+
+void WinWindow::ActivateStars(int count) {
+    GameDeck* deck = _gameDeck.Get();
+    int stars = deck && deck->CurrentCardsCount() == deck->StartCardsCount() ? 3 : count;
+
+    Invoke(1.0, [this] { PlayStarsSound(); });
+
+    auto& tweens = GetEngine().Tweens();
+    int shown = std::min<int>(stars, static_cast<int>(std::min(_stars.size(), _starsPositions.size())));
+    for (int i = 0; i < shown; ++i) {
+        Node* star = _stars[static_cast<std::size_t>(i)].Get();
+        Node* place = _starsPositions[static_cast<std::size_t>(i)].Get();
+        if (!star || !place) continue;
+        double d = 1.0 + 0.3 * i;
+        tweens.Scale(*star, 1, 0.4).SetDelay(d);
+        tweens.LocalMove(*star, place->LocalPosition(), 0.6).SetDelay(d).SetEase(platform::Ease::InOutBack);
+        tweens.Rotate(*star, place->LocalRotation(), 1, platform::RotateMode::ShortestWay).SetDelay(d);
+        tweens.PunchScale(*star, platform::Vec3::Uniform(0.8f), 0.3, 3, 1).SetDelay(d + 0.6).OnComplete([] {
+            Vibration::VibrateLittle();
+        });
+    }
+
+    if (auto* word = _rewardText.Get()) {
+        if (stars == 3) word->SetText("EXCELLENT!");
+        else if (stars == 2) word->SetText("GREAT!");
+        else if (stars == 1) word->SetText("WIN!");
+    }
+
+    auto& store = GetEngine().Store();
+    int totalLevel = store.LoadInt(Keys::TotalLevel, 0);
+    store.SaveInt(Keys::LevelStars + std::to_string(totalLevel), stars);
+}
+
+void WinWindow::PlayStarsSound() {
+    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Stars");
+}
+
+void WinWindow::DescribeMembers(platform::Members& m) const {
+    m.Field("_winDeck", _winDeck);
+    m.Field("_gameDeck", _gameDeck);
+    m.Field("_collectCardPopup", _collectCardPopup);
+    m.Field("_rewardText", _rewardText);
+    m.Field("_coinsText", _coinsText);
+    m.Field("_buttonNext", _buttonNext);
+    m.Field("_stars", _stars);
+    m.Field("_starsPositions", _starsPositions);
+    m.Field("_isPopupOpened", _isPopupOpened);
+    m.Field("_isActivated", _isActivated);
+}

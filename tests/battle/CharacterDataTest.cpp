@@ -1,0 +1,248 @@
+// The character record against the save store: loading with defaults, experience and levels,
+// skill charges, stat upgrades and battle bonuses, and what reaches the data folder.
+#include "battle/CharacterDataSO.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Members.h"
+#include "platform/SaveStore.h"
+#include "progress/Keys.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// Base health 10 (+2 per level), damage 3, armor 1, 10 experience per level step.
+CharacterDataSO::Authored Hero(int skillChargesPerLevel = 1) {
+    CharacterDataSO::Authored hero;
+    hero.name = "Hero";
+    hero.health = 10;
+    hero.healthStep = 2;
+    hero.damage = 3;
+    hero.armor = 1;
+    hero.experienceStep = 10;
+    hero.skillChargesPerLevel = skillChargesPerLevel;
+    hero.iconSprite = "emoji:🧙";
+    return hero;
+}
+
+class CharacterDataTest : public ::testing::Test {
+protected:
+    platform::SaveStore& Store() { return _engine->Store(); }
+    int Stored(const std::string& prefix, const std::string& name = "Hero") {
+        return Store().LoadInt(prefix + name, -999);
+    }
+    bool HasStored(const std::string& prefix, const std::string& name = "Hero") {
+        return Store().LoadRaw(prefix + name).has_value();
+    }
+    // The text of a save-store file, read as any other program would read it.
+    std::string FileText(const std::string& identifier) {
+        std::ifstream in(_engine.DataFolder() / "data" / identifier, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    testing_support::TestEngine _engine;
+};
+
+TEST_F(CharacterDataTest, NewCharacterLoadsAuthoredStartValues) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    EXPECT_EQ(hero.Level(), 1);
+    EXPECT_EQ(hero.Experience(), 0);
+    EXPECT_EQ(hero.TotalHealth(), 12);  // base 10 + level 1 x step 2
+    EXPECT_EQ(hero.CurrentDamage(), 3);
+    EXPECT_EQ(hero.CurrentArmor(), 1);
+    EXPECT_FALSE(HasStored(Keys::CharacterLevel)) << "loading writes nothing";
+}
+
+TEST_F(CharacterDataTest, MissingHealthDefaultsFromTheLevelJustLoaded) {
+    Store().SaveInt(Keys::CharacterLevel + "Hero", 4);
+    Store().SaveInt(Keys::CharacterExperience + "Hero", 7);
+    Store().SaveInt(Keys::CharacterDamage + "Hero", 9);
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    EXPECT_EQ(hero.Level(), 4);
+    EXPECT_EQ(hero.Experience(), 7);
+    EXPECT_EQ(hero.TotalHealth(), 18);  // 10 + 4 x 2
+    EXPECT_EQ(hero.CurrentDamage(), 9);
+    EXPECT_EQ(hero.CurrentArmor(), 1);
+}
+
+struct ExperienceCase {
+    const char* name;
+    int startLevel;
+    int startExperience;
+    int gain;
+    int level;
+    int experience;
+};
+void PrintTo(const ExperienceCase& c, std::ostream* os) { *os << c.name; }
+
+class AddExperienceTest : public CharacterDataTest, public ::testing::WithParamInterface<ExperienceCase> {};
+
+TEST_P(AddExperienceTest, GainsAtMostOneLevelAndSaves) {
+    const ExperienceCase& c = GetParam();
+    Store().SaveInt(Keys::CharacterLevel + "Hero", c.startLevel);
+    Store().SaveInt(Keys::CharacterExperience + "Hero", c.startExperience);
+    CharacterDataSO hero(Hero());
+    hero.Load();
+
+    hero.AddExperience(c.gain);
+
+    EXPECT_EQ(hero.Level(), c.level);
+    EXPECT_EQ(hero.Experience(), c.experience);
+    EXPECT_EQ(Stored(Keys::CharacterLevel), c.level);
+    EXPECT_EQ(Stored(Keys::CharacterExperience), c.experience);
+    EXPECT_EQ(Stored(Keys::TotalSkillCharges, "Hero"), c.level > c.startLevel ? 1 : -999);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AddExperienceTest,
+                         ::testing::Values(ExperienceCase{"BelowThreshold", 1, 0, 9, 1, 9},
+                                           ExperienceCase{"ExactlyAtThreshold", 1, 0, 10, 2, 0},
+                                           ExperienceCase{"PastTwoThresholdsStopsAtOne", 1, 0, 35, 2, 25},
+                                           ExperienceCase{"ThresholdGrowsWithLevel", 2, 15, 5, 3, 0},
+                                           ExperienceCase{"HugeGainStillOneLevel", 3, 0, 100, 4, 70},
+                                           ExperienceCase{"NothingGainedStillSaves", 1, 4, 0, 1, 4}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(CharacterDataTest, RestOfALargeGainLevelsUpOnTheNextCall) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    hero.AddExperience(35);
+    ASSERT_EQ(hero.Level(), 2);
+    ASSERT_EQ(hero.Experience(), 25);
+
+    hero.AddExperience(0);  // 25 reaches the level-2 threshold of 20
+
+    EXPECT_EQ(hero.Level(), 3);
+    EXPECT_EQ(hero.Experience(), 5);
+    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 2);
+}
+
+TEST_F(CharacterDataTest, HigherMaximumHealthReachesTheRecordOnlyAtTheNextLoad) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    hero.AddExperience(10);
+    ASSERT_EQ(hero.Level(), 2);
+
+    EXPECT_EQ(hero.TotalHealth(), 12);
+    EXPECT_EQ(Stored(Keys::CharacterHealth), 14);
+
+    hero.Load();
+    EXPECT_EQ(hero.TotalHealth(), 14);
+}
+
+TEST_F(CharacterDataTest, EachLevelAddsItsChargesToTheStoredOnes) {
+    CharacterDataSO hero(Hero(2));
+    hero.Load();
+    hero.AddLevel();
+    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 2) << "charges never read before start from 0";
+    hero.AddLevel();
+    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 4);
+
+    Store().SaveInt(Keys::TotalSkillCharges + "Hero", 1);  // some were spent in the inventory
+    hero.AddLevel();
+    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 3);
+}
+
+TEST_F(CharacterDataTest, AddLevelLeavesSavingTheLevelToItsCaller) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    hero.AddLevel();
+    EXPECT_EQ(hero.Level(), 2);
+    EXPECT_FALSE(HasStored(Keys::CharacterLevel));
+    EXPECT_FALSE(HasStored(Keys::CharacterHealth));
+}
+
+TEST_F(CharacterDataTest, UpgradesStartFromTheAuthoredStatsWhenNeverSaved) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    hero.AddStatsArmor();
+    EXPECT_EQ(hero.CurrentArmor(), 2);
+    EXPECT_EQ(Stored(Keys::CharacterArmor), 2);
+    hero.AddStatsDamage();
+    EXPECT_EQ(hero.CurrentDamage(), 4);
+    EXPECT_EQ(Stored(Keys::CharacterDamage), 4);
+    EXPECT_EQ(Stored(Keys::CharacterArmor), 2) << "each upgrade saves the whole record";
+}
+
+TEST_F(CharacterDataTest, SaveWritesTheHealthThatFollowsFromTheLevel) {
+    Store().SaveInt(Keys::CharacterLevel + "Hero", 3);
+    Store().SaveInt(Keys::CharacterHealth + "Hero", 50);
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    ASSERT_EQ(hero.TotalHealth(), 50);
+
+    hero.Save();
+
+    EXPECT_EQ(Stored(Keys::CharacterHealth), 16);  // 10 + 3 x 2, not the 50 held in memory
+    EXPECT_EQ(hero.TotalHealth(), 50);
+}
+
+TEST_F(CharacterDataTest, BonusesCountEverywhereButAreNeverSaved) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    hero.AddBonusDamage();
+    hero.AddBonusDamage();
+    hero.AddBonusLives();
+    EXPECT_EQ(hero.CurrentDamage(), 5);
+    EXPECT_EQ(hero.TotalHealth(), 13);
+    EXPECT_FALSE(HasStored(Keys::CharacterDamage));
+    EXPECT_FALSE(HasStored(Keys::CharacterHealth));
+
+    hero.AddStatsDamage();
+    EXPECT_EQ(Stored(Keys::CharacterDamage), 4) << "the stored damage carries upgrades only";
+    EXPECT_EQ(Stored(Keys::CharacterHealth), 12);
+    EXPECT_EQ(hero.CurrentDamage(), 6);
+
+    hero.Load();  // a new card of the character in another scene
+    EXPECT_EQ(hero.CurrentDamage(), 6);
+    EXPECT_EQ(hero.TotalHealth(), 13);
+}
+
+TEST_F(CharacterDataTest, ProgressIsVisibleAsFilesNamedAfterTheCharacter) {
+    CharacterDataSO::Authored authored = Hero();
+    authored.name = "Dragon Rider";
+    CharacterDataSO rider(std::move(authored));
+    rider.Load();
+    rider.AddExperience(12);
+    rider.AddStatsArmor();
+
+    EXPECT_EQ(FileText("character_level_Dragon Rider"), "2");
+    EXPECT_EQ(FileText("character_experience_Dragon Rider"), "2");
+    EXPECT_EQ(FileText("character_health_Dragon Rider"), "14");
+    EXPECT_EQ(FileText("character_armor_Dragon Rider"), "2");
+    EXPECT_EQ(FileText("character_damage_Dragon Rider"), "3");
+    EXPECT_EQ(FileText("TotalSkillCharges_Dragon Rider"), "1");
+}
+
+TEST_F(CharacterDataTest, MembersShowFieldsAndPropertiesUnderTheGameNames) {
+    CharacterDataSO hero(Hero());
+    hero.Load();
+    hero.AddBonusLives();
+    platform::Members members;
+    hero.DescribeMembers(members);
+
+    const std::pair<const char*, platform::MemberJson> expected[] = {
+        {"_name", "Hero"},      {"_health", 10},           {"_healthStep", 2},     {"_damage", 3},
+        {"_armor", 1},          {"_experienceStep", 10},   {"_skillChargesPerLevel", 1},
+        {"_iconSprite", "emoji:🧙"},                        {"_level", 1},          {"_experience", 0},
+        {"_totalHealth", 12},   {"_totalArmor", 1},        {"_totalDamage", 3},    {"_bonusDamage", 0},
+        {"_bonusHealth", 1},    {"Name", "Hero"},          {"Level", 1},           {"Experience", 0},
+        {"ExperienceStep", 10}, {"TotalHealth", 13},       {"CurrentDamage", 3},   {"CurrentArmor", 1},
+        {"_skills", platform::MemberJson::array()},        {"Skills", platform::MemberJson::array()},
+    };
+    for (const auto& [name, value] : expected) {
+        const platform::MemberJson* found = members.Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(*found, value) << name;
+    }
+    EXPECT_EQ(platform::MemberValue(&hero), "Hero") << "a reference to the record prints its name";
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The skill record against the save store, and the skill template that cards copy.
+#include "battle/SkillDataSO.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/PlayerSkill.h"
+#include "battle/PlayerSkillTemplate.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/SaveStore.h"
+#include "platform/ui/ParticleEffect.h"
+#include "progress/Keys.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+SkillDataSO::Authored Skill(const char* name, int startChance, int chanceStep) {
+    SkillDataSO::Authored skill;
+    skill.name = name;
+    skill.startChance = startChance;
+    skill.chanceStep = chanceStep;
+    skill.coeffDamage = 2;
+    skill.coeffDefense = 0;
+    skill.coeffRegen = 1;
+    skill.iconSprite = "emoji:🔥";
+    return skill;
+}
+
+class SkillDataTest : public ::testing::Test {
+protected:
+    platform::SaveStore& Store() { return _engine->Store(); }
+    testing_support::TestEngine _engine;
+};
+
+struct ChanceCase {
+    int startChance;
+    int chanceStep;
+    int level;
+    int totalChance;
+};
+void PrintTo(const ChanceCase& c, std::ostream* os) {
+    *os << "start " << c.startChance << " step " << c.chanceStep << " level " << c.level;
+}
+
+class TotalChanceTest : public SkillDataTest, public ::testing::WithParamInterface<ChanceCase> {};
+
+TEST_P(TotalChanceTest, FollowsFromTheStoredLevel) {
+    const ChanceCase& c = GetParam();
+    Store().SaveInt(Keys::SkillLevel + "Fireball", c.level);
+    SkillDataSO skill(Skill("Fireball", c.startChance, c.chanceStep));
+    skill.Load();
+    EXPECT_EQ(skill.Level(), c.level);
+    EXPECT_EQ(skill.TotalChance(), c.totalChance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, TotalChanceTest,
+                         ::testing::Values(ChanceCase{10, 5, 3, 25}, ChanceCase{10, 5, 1, 15}, ChanceCase{12, 4, 0, 12},
+                                           ChanceCase{20, 0, 7, 20}, ChanceCase{8, 3, 40, 128}));
+
+TEST_F(SkillDataTest, NewSkillIsAtLevelOne) {
+    SkillDataSO skill(Skill("Fireball", 10, 4));
+    skill.Load();
+    EXPECT_EQ(skill.Level(), 1);
+    EXPECT_EQ(skill.TotalChance(), 14);
+    EXPECT_FALSE(Store().LoadRaw(Keys::SkillLevel + "Fireball")) << "loading writes nothing";
+}
+
+TEST_F(SkillDataTest, AddLevelSavesLevelAndChance) {
+    SkillDataSO skill(Skill("Fireball", 10, 4));
+    skill.Load();
+    skill.AddLevel();
+    EXPECT_EQ(skill.Level(), 2);
+    EXPECT_EQ(skill.TotalChance(), 18);
+    EXPECT_EQ(Store().LoadInt(Keys::SkillLevel + "Fireball", -1), 2);
+    EXPECT_EQ(Store().LoadInt(Keys::SkillChance + "Fireball", -1), 18);
+}
+
+TEST_F(SkillDataTest, StoredChanceIsNeverReadBack) {
+    Store().SaveInt(Keys::SkillLevel + "Fireball", 2);
+    Store().SaveInt(Keys::SkillChance + "Fireball", 99);
+    SkillDataSO skill(Skill("Fireball", 10, 4));
+    skill.Load();
+    EXPECT_EQ(skill.TotalChance(), 18);
+    skill.Save();
+    EXPECT_EQ(Store().LoadInt(Keys::SkillChance + "Fireball", -1), 18);
+}
+
+TEST_F(SkillDataTest, MembersShowFieldsAndProperties) {
+    SkillDataSO skill(Skill("Fireball", 10, 5));
+    skill.Load();
+    skill.AddLevel();
+    platform::Members members;
+    skill.DescribeMembers(members);
+    const std::pair<const char*, platform::MemberJson> expected[] = {
+        {"_name", "Fireball"}, {"_startChance", 10}, {"_chanceStep", 5},  {"_coeffDamage", 2},
+        {"_coeffDefense", 0},  {"_coeffRegen", 1},   {"_iconSprite", "emoji:🔥"}, {"_level", 2},
+        {"Name", "Fireball"},  {"Level", 2},         {"IconSprite", "emoji:🔥"},  {"CoeffDamage", 2},
+        {"CoeffDefense", 0},   {"CoeffRegen", 1},    {"TotalChance", 20},
+    };
+    for (const auto& [name, value] : expected) {
+        const platform::MemberJson* found = members.Find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(*found, value) << name;
+    }
+    EXPECT_EQ(platform::MemberValue(&skill), "Fireball");
+}
+
+TEST_F(SkillDataTest, TemplateCopyCarriesRecordDelayAndOwnEffect) {
+    SkillDataSO record(Skill("Fireball", 10, 4));
+    platform::ParticleBurst burst;
+    burst.count = 30;
+    burst.color = {1, 0.5f, 0.1f, 1};
+    PlayerSkillTemplate skillTemplate(record, 0.25f, burst);
+    EXPECT_EQ(skillTemplate.Name(), "Fireball");
+
+    platform::Node* first = _engine->Instantiate(skillTemplate, nullptr);
+    platform::Node* second = _engine->Instantiate(skillTemplate, nullptr);
+
+    auto* skill = first->GetBehaviour<PlayerSkill>();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->SkillData(), &record);
+    EXPECT_FLOAT_EQ(skill->_showDelay, 0.25f);
+    ASSERT_TRUE(skill->_FX);
+    EXPECT_EQ(skill->_FX->Burst().count, 30);
+    EXPECT_EQ(skill->_FX->Burst().color, (platform::Color{1, 0.5f, 0.1f, 1}));
+    EXPECT_TRUE(skill->_FX->GetNode().IsDescendantOf(first)) << "each copy plays its own effect";
+    EXPECT_NE(second->GetBehaviour<PlayerSkill>()->_FX.Get(), skill->_FX.Get());
+    EXPECT_EQ(second->GetBehaviour<PlayerSkill>()->SkillData(), &record) << "copies share the record";
+
+    platform::Members members;
+    skill->DescribeMembers(members);
+    EXPECT_EQ(*members.Find("_skillData"), "Fireball");
+    EXPECT_EQ(*members.Find("SkillData"), "Fireball");
+    EXPECT_EQ(*members.Find("_showDelay"), 0.25);
+}
+
+TEST_F(SkillDataTest, TemplateWithoutEffectBuildsNone) {
+    SkillDataSO record(Skill("Block", 12, 4));
+    PlayerSkillTemplate skillTemplate(record, 0, std::nullopt);
+    platform::Node* copy = _engine->Instantiate(skillTemplate, nullptr);
+    auto* skill = copy->GetBehaviour<PlayerSkill>();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_FALSE(skill->_FX);
+    EXPECT_TRUE(copy->Children().empty());
+    EXPECT_FLOAT_EQ(skill->_showDelay, 0);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// Small fixtures for the results screens: characters with their card templates and a catalogue,
+// an audio manager that knows the results' sound effects, and the names of what was heard.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/AllCardsSO.h"
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerCard.h"
+#include "battle/PlayerCardTemplate.h"
+#include "platform/AudioOutput.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/ui/Text.h"
+#include "shell/AudioManager.h"
+
+namespace results_fixture {
+
+// Characters bound to card templates, and the catalogue that lists them. Cards show their armor
+// and damage in labels.
+class Roster {
+public:
+    CharacterDataSO& Add(const std::string& name, int experienceStep = 10) {
+        CharacterDataSO::Authored authored;
+        authored.name = name;
+        authored.health = 10;
+        authored.healthStep = 2;
+        authored.damage = 3;
+        authored.armor = 2;
+        authored.experienceStep = experienceStep;
+        auto& record = *_records.emplace_back(std::make_unique<CharacterDataSO>(authored));
+        auto& prefab = *_prefabs.emplace_back(std::make_unique<PlayerCardTemplate>(
+            record, [](platform::Node& root, CharacterDataSO& character) {
+                auto* card = root.AddBehaviour<PlayerCard>();
+                card->_characterData = &character;
+                card->_armorText = root.CreateChild("ArmorText")->AddBehaviour<platform::Text>();
+                card->_damageText = root.CreateChild("DamageText")->AddBehaviour<platform::Text>();
+            }));
+        _catalogue.AddCardPrefab(prefab);
+        return record;
+    }
+
+    const PlayerCardTemplate* Prefab(std::size_t index) const { return _prefabs.at(index).get(); }
+    const AllCardsSO* Catalogue() const { return &_catalogue; }
+
+private:
+    std::vector<std::unique_ptr<CharacterDataSO>> _records;
+    std::vector<std::unique_ptr<PlayerCardTemplate>> _prefabs;
+    AllCardsSO _catalogue;
+};
+
+// An audio manager on a root of its own with one short effect per name.
+inline void AddAudio(platform::Scene& scene, const std::vector<std::string>& effects) {
+    std::vector<shell::Audio> sounds;
+    for (const auto& name : effects) {
+        auto clip = std::make_shared<platform::AudioClip>();
+        clip->name = name;
+        clip->samples.assign(441, 0.1f);
+        sounds.emplace_back(name, clip);
+    }
+    scene.CreateRoot("AudioManager")->AddBehaviour<shell::AudioManager>(std::move(sounds), std::vector<shell::Audio>{});
+}
+
+inline std::vector<std::string> HeardNames(platform::Engine& engine) {
+    std::vector<std::string> names;
+    for (const auto& play : engine.Audio().TakeHeard()) names.push_back(play.name);
+    return names;
+}
+
+}  // namespace results_fixture
