@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/TestScene.h"
+#include "content/GameSceneList.h"
 #include "platform/Engine.h"
 
 namespace app {
@@ -10,6 +11,7 @@ namespace app {
 void RegisterScenes(platform::Engine& engine) {
     // The game's five scenes (positions 0-4) are registered here, before the test scene, as
     // their builders join from content/.
+    content::RegisterGameScenes(engine);
     engine.RegisterScene(std::string(AutomationTestSceneName), BuildAutomationTestScene);
 }
 

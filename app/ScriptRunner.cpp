@@ -90,6 +90,18 @@ std::optional<MemberJson> FindMember(const Behaviour& behaviour, std::string_vie
     return value;
 }
 
+// The interface element class whose short member `member` is: text of a label, interactable of a
+// button, value of a slider, alpha of a panel group, fillAmount and color of an image.
+std::string_view ElementKindOf(std::string_view member) {
+    static constexpr std::pair<std::string_view, std::string_view> kinds[] = {
+        {"text", "Text"},       {"interactable", "Button"}, {"value", "Slider"},
+        {"alpha", "PanelGroup"}, {"fillAmount", "Image"},   {"color", "Image"},
+    };
+    for (auto& [name, kind] : kinds)
+        if (name == member) return kind;
+    return {};
+}
+
 // The member text of a `get` on the selected object (see docs/scripting.md for the lookup rules).
 MemberJson ReadMember(const Selector& selector, std::string_view written, const Node& node, std::string_view member) {
     if (member.starts_with("node.")) {
@@ -110,12 +122,20 @@ MemberJson ReadMember(const Selector& selector, std::string_view written, const 
         Fail(std::string(behaviour->TypeName()) + " has no member " + Quoted(rest) + "; its members: " +
              MemberNames(members));
     }
+    // The interface elements' short members belong to one element class each: on a Type selector
+    // they are the fallback after the selected behaviour, on the other forms they come first.
+    const Behaviour* element = nullptr;
+    if (std::string_view kind = ElementKindOf(member); !kind.empty()) element = FirstOfKind(node, kind);
     if (const Behaviour* behaviour = selector.SelectedBehaviour(node)) {
         platform::Members members;
         if (auto value = FindMember(*behaviour, member, &members)) return *value;
+        if (element)
+            if (auto value = FindMember(*element, member)) return *value;
         Fail(std::string(behaviour->TypeName()) + " has no member " + Quoted(member) + "; its members: " +
              MemberNames(members));
     }
+    if (element)
+        if (auto value = FindMember(*element, member)) return *value;
     std::string kinds;
     for (auto& behaviour : node.Behaviours()) {
         if (auto value = FindMember(*behaviour, member)) return *value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The card catalogue: the templates of all player cards, each bound to one character. Decks and
 // inventory keep character names; the catalogue turns a name back into the card to build.
 // Its order is the content's: the first two entries are the starter characters.
@@ -23,6 +24,9 @@ public:
     // The template whose character's Name equals `name` exactly; of several, the last one listed.
     // nullptr when none matches.
     const PlayerCardTemplate* GetCardPrefabByName(std::string_view name) const;
+
+    // How a reference to the catalogue prints for the automation runner: the record's name.
+    std::string MemberReference() const { return "AllCardsSO"; }
 
     void DescribeMembers(platform::Members& members) const;
 

@@ -88,10 +88,10 @@ void AudioSource::DescribeMembers(Members& members) const {
     members.Field("isPlaying", IsPlaying());
 }
 
-nlohmann::json AudioSource::ReferenceValue() const {
+nlohmann::ordered_json AudioSource::ReferenceValue() const {
     Members members;
     DescribeMembers(members);
-    return nlohmann::json::parse(members.ToJson().dump());
+    return members.ToJson();
 }
 
 }  // namespace platform

@@ -53,7 +53,7 @@ public:
     void OnDestroyed() override;
     void DescribeMembers(Members& members) const override;
     // A source prints its state: clip, volume, pitch, position and whether it plays.
-    nlohmann::json ReferenceValue() const override;
+    nlohmann::ordered_json ReferenceValue() const override;
 
 private:
     double Now() const;

@@ -24,7 +24,7 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-nlohmann::json Behaviour::ReferenceValue() const { return _node->Path(); }
+nlohmann::ordered_json Behaviour::ReferenceValue() const { return _node->Path(); }
 
 void Behaviour::Invoke(double delay, std::function<void()> action, TimeKind time) {
     GetEngine().Invoke(*this, delay, std::move(action), time);

@@ -59,7 +59,7 @@ public:
     // runner and the debug view.
     virtual void DescribeMembers(Members& /*members*/) const {}
     // How a reference to this behaviour prints: its node's path, unless the kind says otherwise.
-    virtual nlohmann::json ReferenceValue() const;
+    virtual nlohmann::ordered_json ReferenceValue() const;
 
     // Calls `action` after `delay` seconds, unless this behaviour is destroyed first.
     void Invoke(double delay, std::function<void()> action, TimeKind time = TimeKind::Game);

@@ -11,6 +11,7 @@
 #include "platform/SaveStore.h"
 #include "platform/Template.h"
 #include "platform/TweenManager.h"
+#include "platform/ui/PanelGroup.h"
 
 namespace platform {
 namespace {
@@ -385,7 +386,7 @@ Node* Engine::HitTest(Vec2 screenPoint) const {
     std::vector<Node*> overlay, world;
     ForEachNode(
         [&](Node& node) {
-            if (!node.CatchesTaps() || node.IsDestroyPending()) return;
+            if (!node.CatchesTaps() || node.IsDestroyPending() || !PanelGroup::LetsTapsHit(node)) return;
             (node.Layer() == DrawLayer::Overlay ? overlay : world).push_back(&node);
         },
         false);

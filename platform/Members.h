@@ -50,9 +50,14 @@ inline MemberJson MemberValue(Color c) {
 }
 inline MemberJson MemberValue(const Node* n) { return n ? MemberJson(n->Path()) : MemberJson(nullptr); }
 inline MemberJson MemberValue(const Behaviour* b) {
-    return b ? MemberJson::parse(b->ReferenceValue().dump()) : MemberJson(nullptr);
+    return b ? b->ReferenceValue() : MemberJson(nullptr);
 }
 inline MemberJson MemberValue(std::nullptr_t) { return nullptr; }
+
+// A pointer to anything the overloads below do not know would otherwise print as a bool: refuse it
+// at compile time instead.
+template <typename T>
+MemberJson MemberValue(const T* pointer) = delete;
 
 template <typename T>
     requires std::is_enum_v<T>

@@ -21,8 +21,7 @@
 //   from point to point. All draws come from platform::Random, at the moment the shake is made.
 //   Position and scale shakes use the walk's x and y times the strength's x and y (z stays);
 //   a rotation shake turns about z by the strength times the walk measured along its first
-//   direction, so its first swing is always a full +strength (with fade-out) and later ones
-//   mostly alternate.
+//   direction, so its first swing always goes to +strength and later ones mostly alternate.
 #include <vector>
 
 #include "platform/Math.h"

@@ -2,7 +2,8 @@
 // One sound of the audio manager's lists: an effect, found by its name, or a music track. The
 // content (content/data/sounds.json) supplies the entries; the manager gives every effect its own
 // audio source at set-up, which is the one writable part. Music entries keep no source: they play
-// through the manager's music source.
+// through the manager's music source. Effects play as one-shots from the start of their clip:
+// StartTime only sets the position of the effect's source at set-up, and IsLoop is read by nothing.
 #include <memory>
 #include <string>
 #include <utility>

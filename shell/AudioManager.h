@@ -19,6 +19,9 @@
 // more. An empty music list leaves the music silent and writes "No music track to play" once per
 // PlayMusic.
 //
+// StopAllEffects walks `_currentAudioSources`, which nothing fills; the game never calls it, and
+// the effects' own sources are left to ring out.
+//
 // Init runs the set-up again: the previous sources stay on the object, the previous music source
 // is stopped, and music that was wanted goes on with a newly drawn track on the new music source.
 #include <optional>

@@ -44,7 +44,7 @@ public:
 
     void DescribeMembers(Members& members) const override;
     // A reference to a button prints {"interactable":B}.
-    nlohmann::json ReferenceValue() const override { return {{"interactable", _interactable}}; }
+    nlohmann::ordered_json ReferenceValue() const override { return {{"interactable", _interactable}}; }
 
 private:
     bool _interactable = true;

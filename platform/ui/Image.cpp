@@ -34,13 +34,12 @@ void Image::DescribeMembers(Members& members) const {
     members.Add("picture", PictureValue(_picture));
 }
 
-nlohmann::json Image::ReferenceValue() const {
-    // Built in order, though a plain JSON object keeps its keys sorted.
+nlohmann::ordered_json Image::ReferenceValue() const {
     MemberJson value = MemberJson::object();
     value["picture"] = PictureValue(_picture);
     value["color"] = MemberValue(_color);
     value["fillAmount"] = FloatJson(_fillAmount);
-    return nlohmann::json::parse(value.dump());
+    return value;
 }
 
 }  // namespace platform

@@ -48,7 +48,7 @@ public:
 
     void DescribeMembers(Members& members) const override;
     // {"picture":NAME,"color":[r,g,b,a],"fillAmount":F}, picture null when empty.
-    nlohmann::json ReferenceValue() const override;
+    nlohmann::ordered_json ReferenceValue() const override;
 
 private:
     std::string _picture;

@@ -44,6 +44,6 @@ void PanelGroup::DescribeMembers(Members& members) const {
     members.Field("blocksTaps", _blocksTaps);
 }
 
-nlohmann::json PanelGroup::ReferenceValue() const { return nlohmann::json::parse(FloatJson(_alpha).dump()); }
+nlohmann::ordered_json PanelGroup::ReferenceValue() const { return FloatJson(_alpha); }
 
 }  // namespace platform

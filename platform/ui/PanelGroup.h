@@ -32,7 +32,7 @@ public:
 
     void DescribeMembers(Members& members) const override;
     // A reference to a panel group prints its alpha.
-    nlohmann::json ReferenceValue() const override;
+    nlohmann::ordered_json ReferenceValue() const override;
 
 private:
     float _alpha = 1;

@@ -36,6 +36,6 @@ void Slider::DescribeMembers(Members& members) const {
     members.Field("maxValue", _max);
 }
 
-nlohmann::json Slider::ReferenceValue() const { return nlohmann::json::parse(FloatJson(_value).dump()); }
+nlohmann::ordered_json Slider::ReferenceValue() const { return FloatJson(_value); }
 
 }  // namespace platform

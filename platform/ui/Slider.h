@@ -33,7 +33,7 @@ public:
 
     void DescribeMembers(Members& members) const override;
     // A reference to a slider prints its value.
-    nlohmann::json ReferenceValue() const override;
+    nlohmann::ordered_json ReferenceValue() const override;
 
 private:
     float Held(float value) const;

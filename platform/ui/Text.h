@@ -58,7 +58,7 @@ public:
 
     void DescribeMembers(Members& members) const override;
     // A reference to a label prints its text.
-    nlohmann::json ReferenceValue() const override { return _text; }
+    nlohmann::ordered_json ReferenceValue() const override { return _text; }
 
 private:
     std::string _text;

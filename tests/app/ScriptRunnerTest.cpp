@@ -155,6 +155,8 @@ TEST_F(Runner, TheFirstFailingCommandEndsTheRunWithItsLine) {
         {"get TestBoard._nothing",
          "TestBoard has no member '_nothing'; its members: _score, _speed, _isRunning, _title, _scoreText, "
          "_portrait, _progress, _panel, _playButton, _field, _firstEnemy, _rows, _names, _missing"},
+        {"get TestBoard.text", "TestBoard has no member 'text'; its members: _score, _speed, _isRunning, _title, _scoreText, "
+         "_portrait, _progress, _panel, _playButton, _field, _firstEnemy, _rows, _names, _missing"},
         {"get #Portrait.text",
          "'#Portrait' has no member 'text' on its behaviours (Image) nor node.text"},
         {"get #Field.text", "'#Field' has no member 'text' on its behaviours (it has none) nor node.text"},

@@ -232,7 +232,7 @@ TEST(WinWindow, EveryCardEarnsTwiceTheShownLevel) {
         scene.At(90);
         EXPECT_EQ(scene.totalExp->GetText(), "x" + std::to_string(c.experience));
         EXPECT_EQ(scene.winDeck->Experience(), c.experience);
-        scene.At(162 + 48);  // the stats at 2.7 s, the cards' delayed part 0.8 s later
+        scene.At(162 + 48);  // the stats at 2.7 s; the cards add the experience 0.8 s later
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(scene.DeckCard(i)->CharacterData()->Experience(), c.experience) << Names[i];
     }

@@ -27,7 +27,7 @@ struct MemberCase {
     const char* typeName;
     const char* member;
     const char* memberJson;     // the member, compared as JSON
-    const char* referenceJson;  // the reference value, compared as JSON
+    const char* referenceJson;  // the reference value, compared as JSON in key order
 };
 
 const MemberCase kCases[] = {
@@ -122,9 +122,10 @@ TEST_P(UiMembers, PrintAsTheAutomationContractSays) {
     const MemberJson* value = members.Find(c.member);
     ASSERT_NE(value, nullptr) << c.member;
     EXPECT_EQ(*value, MemberJson::parse(c.memberJson)) << value->dump();
-    EXPECT_EQ(element->ReferenceValue(), nlohmann::json::parse(c.referenceJson));
+    // Compared in key order: an image prints picture, colour, fill amount, as the contract shows.
+    EXPECT_EQ(element->ReferenceValue(), MemberJson::parse(c.referenceJson)) << element->ReferenceValue().dump();
     // A member that holds the element prints its reference value.
-    EXPECT_EQ(MemberValue(element).dump(), MemberJson::parse(element->ReferenceValue().dump()).dump());
+    EXPECT_EQ(MemberValue(element), element->ReferenceValue());
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, UiMembers, ::testing::ValuesIn(kCases),

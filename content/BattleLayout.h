@@ -1,0 +1,118 @@
+#pragma once
+// Where everything of the battle screen sits, in world units of the 1080 x 1920 portrait
+// reference screen (one unit is one pixel, world (0, 0) the screen's centre, y up) and, for the
+// counters on the overlay, in screen pixels (origin bottom-left). Cards are 240 x 330 (see
+// PlayerCardLook and FieldCardLook).
+//
+//     y  905   top bar: coins (left), "Level {0}" (centre), experience (right)
+//     y  835   progress bar with the level's finish card at its right end
+//     y  620   third row  (scale 0.8)
+//     y  300   second row (scale 0.9, turned a little)
+//     y  -60   front row, nearest the deck
+//     y -600   the deck
+#include <array>
+
+#include "platform/Math.h"
+
+namespace content::battle_layout {
+
+using platform::Color;
+using platform::Vec2;
+using platform::Vec3;
+
+inline constexpr Vec2 ScreenSize{1080, 1920};
+
+// --- Field rows: the anchors of the three rows, slot 0 on the left.
+struct RowAnchor {
+    Vec3 position;
+    float rotationZ;  // degrees
+    float scale;
+};
+inline constexpr std::array<RowAnchor, 3> FrontRow{{{{-330, -60, 0}, 0, 1}, {{0, -60, 0}, 0, 1}, {{330, -60, 0}, 0, 1}}};
+inline constexpr std::array<RowAnchor, 3> SecondRow{
+    {{{-330, 300, 0}, 3, 0.9f}, {{0, 300, 0}, 0, 0.9f}, {{330, 300, 0}, -3, 0.9f}}};
+inline constexpr std::array<RowAnchor, 3> ThirdRow{
+    {{{-320, 620, 0}, 5, 0.8f}, {{0, 620, 0}, 0, 0.8f}, {{320, 620, 0}, -5, 0.8f}}};
+
+// --- Deck.
+inline constexpr Vec3 DeckPosition{0, -600, 0};
+inline constexpr Vec2 DeckSize{900, 400};
+inline constexpr float DeckSpacing = 40;
+
+// --- Background: two screen-sized tiles, the second above the first, so that the field can move
+// the background down 100 units per move for up to 19 moves before its top shows.
+inline constexpr Vec2 BackgroundTileSize{1080, 1920};
+inline constexpr Color BackgroundTint{0.42f, 0.46f, 0.52f, 1};
+inline constexpr float BackgroundDecorAlpha = 0.22f;
+
+// --- Top bar.
+inline constexpr Vec3 TopBarPosition{0, 905, 0};
+inline constexpr Vec2 TopBarSize{1080, 110};
+inline constexpr Color TopBarColor{0.05f, 0.07f, 0.11f, 0.78f};
+inline constexpr Vec3 LevelTextPosition{0, 905, 0};
+inline constexpr float LevelFontSize = 56;
+
+// --- Progress bar.
+inline constexpr Vec3 ProgressPosition{-40, 832, 0};
+inline constexpr Vec2 ProgressSize{760, 26};
+inline constexpr Vec3 FinishCardPosition{400, 832, 0};  // world
+inline constexpr Vec2 FinishCardSize{64, 84};
+inline constexpr Vec3 StartFlagPosition{-455, 832, 0};  // world
+
+// --- Counters on the overlay (screen pixels, origin bottom-left). The flying images land at
+// (-70, 0, 0) of the counter's own node, which is where its icon sits.
+inline constexpr Vec3 CoinsCounterPosition{150, 1865, 0};
+inline constexpr Vec3 ExpCounterPosition{940, 1865, 0};
+inline constexpr Vec3 CounterIconOffset{-70, 0, 0};
+inline constexpr Vec2 CounterIconSize{64, 64};
+inline constexpr Vec3 CounterTextOffset{25, 0, 0};
+inline constexpr Vec2 CounterTextSize{120, 64};
+inline constexpr float CounterFontSize = 48;
+inline constexpr int CoinImagesCount = 6;
+inline constexpr int StarImagesCount = 5;
+inline constexpr Vec2 FlyingImageSize{56, 56};
+
+// --- Combat feedback.
+inline constexpr float DamageFontSize = 72;
+inline constexpr Color DamageColor{1, 0.25f, 0.2f, 1};
+inline constexpr Vec2 BackSplashSize{170, 170};
+inline constexpr float CaptionFontSize = 54;
+inline constexpr Color CaptionColor{1, 0.86f, 0.3f, 1};
+
+// --- Windows (world units, centred on the screen).
+inline constexpr Color BackdropColor{0, 0, 0, 0.55f};
+inline constexpr Color PanelColor{0.10f, 0.13f, 0.21f, 0.97f};
+inline constexpr Color PanelEdgeColor{0.86f, 0.68f, 0.25f, 1};
+inline constexpr float PanelEdge = 8;
+inline constexpr float PanelRadius = 40;
+inline constexpr Color TitleColor{1, 0.86f, 0.3f, 1};
+inline constexpr Color TextColor{0.95f, 0.95f, 1, 1};
+inline constexpr Color ButtonColor{0.22f, 0.62f, 0.30f, 1};
+inline constexpr Color ArmorButtonColor{0.22f, 0.45f, 0.75f, 1};
+inline constexpr Color DamageButtonColor{0.78f, 0.30f, 0.22f, 1};
+inline constexpr Vec2 ButtonSize{420, 130};
+inline constexpr float ButtonFontSize = 54;
+inline constexpr float ButtonRadius = 34;
+
+inline constexpr Vec2 StartPanelSize{820, 620};
+inline constexpr double StartCloseDuration = 0.3;
+
+inline constexpr Vec2 LosePanelSize{840, 760};
+
+inline constexpr Vec2 WinPanelSize{960, 1420};
+inline constexpr std::array<Vec3, 3> StarPlaces{{{-230, 470, 0}, {0, 520, 0}, {230, 470, 0}}};
+inline constexpr std::array<float, 3> StarTurns{15, 0, -15};
+inline constexpr Vec3 StarsStart{0, 200, 0};  // where the hidden stars wait
+inline constexpr Vec2 StarSize{190, 190};
+inline constexpr Vec2 StarSlotSize{150, 150};
+inline constexpr Vec3 WinDeckPosition{0, -190, 0};
+inline constexpr Vec2 WinDeckSize{900, 300};
+inline constexpr float WinDeckSpacing = 24;
+inline constexpr Vec3 NextButtonPosition{0, -580, 0};
+
+inline constexpr Vec2 UpgradePanelSize{620, 330};
+inline constexpr Vec2 UpgradeButtonSize{270, 120};
+
+inline constexpr Vec2 CollectPanelSize{700, 900};
+
+}  // namespace content::battle_layout

@@ -1,0 +1,45 @@
+#pragma once
+// Builds the battle scene, "GameScene", from the content. The tree, in scene order (which is also
+// the drawing order: later is on top):
+//
+//   Audio          AudioManager with the content's sounds (only while none lives: it survives
+//                  scene changes, so the first battle's manager serves every later one)
+//   Background     the background that the field moves down 100 units per move; Tile, Tile[1]
+//                  show the level's picture
+//   TopBar         Bar, LevelText ("Level {0}"), LevelProgress (LevelProgressBar: Slider,
+//                  FinishCard)
+//   Field          PlayerCardMover: every tap on a card bubbles up to it
+//     Rows         FrontRow, SecondRow, ThirdRow: three anchors each (Slot0..Slot2)
+//     Cards        CardsSequenceMover: the field cards are created here
+//     DeckTray
+//     Deck         GameDeck with its HorizontalLayoutGroup: the player cards are created here
+//   DamageShower   the hit displays and the death bursts of this battle
+//   Captions       SkillsShower: the rising caption
+//   Game           LevelLoader, FinishAction, StartAction
+//   UpgradePopup   UpgradeStatsPopup (its own node: a dim backdrop), then UpgradeWindow, the
+//                  choice window with the UpgradeArmor / UpgradeDamage buttons
+//   LoseWindow     LoseWindow with the RestartLevel button
+//   WinWindow      WinWindow: stars, rating, coins, WinDeck, the LoadNextLevel button
+//   CollectCardPopup  the collection track's popup with its HidePopup (claim) button
+//   StartWindow    StartWindow with its "Close" animation: tapped away to begin
+//   Coins          CoinsCounter on the overlay (only while none lives: it survives scene changes)
+//   ExpCounter     ExpCounter on the overlay
+//
+// Every window starts hidden at zero scale. The builder runs with the scene not yet live; the
+// behaviours come to life when the whole scene is built.
+#include <string_view>
+
+namespace platform {
+class Scene;
+}  // namespace platform
+
+namespace content {
+
+class BattleAssets;
+class GameContent;
+
+inline constexpr std::string_view GameSceneName = "GameScene";
+
+void BuildGameScene(platform::Scene& scene, const GameContent& content, const BattleAssets& assets);
+
+}  // namespace content

@@ -1,0 +1,71 @@
+#include "content/SceneKit.h"
+
+#include <utility>
+
+#include "content/BattleLayout.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace content {
+
+namespace layout = battle_layout;
+using platform::Color;
+using platform::Node;
+using platform::Vec2;
+using platform::Vec3;
+
+Node& SceneKit::Child(Node& parent, std::string name, Vec3 position, Vec2 size) {
+    Node* node = parent.CreateChild(std::move(name));
+    node->SetLocalPosition(position);
+    node->SetSize(size);
+    return *node;
+}
+
+platform::Image& SceneKit::Panel(Node& parent, std::string name, Vec3 position, Vec2 size, Color color,
+                                 float radius) {
+    auto* image = Child(parent, std::move(name), position, size).AddBehaviour<platform::Image>("", color);
+    image->SetCornerRadius(radius);
+    return *image;
+}
+
+Node& SceneKit::Window(Node& parent, std::string name, Vec2 size) {
+    Vec2 outer{size.x + 2 * layout::PanelEdge, size.y + 2 * layout::PanelEdge};
+    Panel(parent, name + "Edge", {}, outer, layout::PanelEdgeColor, layout::PanelRadius + layout::PanelEdge);
+    return Panel(parent, std::move(name), {}, size, layout::PanelColor, layout::PanelRadius).GetNode();
+}
+
+platform::Image& SceneKit::Picture(Node& parent, std::string name, std::string picture, Vec3 position, Vec2 size) {
+    return *Child(parent, std::move(name), position, size).AddBehaviour<platform::Image>(std::move(picture));
+}
+
+platform::Text& SceneKit::Label(Node& parent, std::string name, std::string text, Vec3 position, Vec2 size,
+                                float fontSize, Color color) {
+    auto* label =
+        Child(parent, std::move(name), position, size).AddBehaviour<platform::Text>(std::move(text), fontSize);
+    label->SetColor(color);
+    label->SetBold(true);
+    label->SetOutline(platform::TextOutline{{0, 0, 0, 0.85f}, fontSize / 14});
+    return *label;
+}
+
+platform::Button& SceneKit::Button(Node& parent, std::string name, std::string caption, Vec3 position, Vec2 size,
+                                   Color color, std::string operation, std::function<void()> action) {
+    platform::Image& face = Panel(parent, std::move(name), position, size, color, layout::ButtonRadius);
+    face.SetRaycastTarget(true);
+    Node& node = face.GetNode();
+    auto* button = node.AddBehaviour<platform::Button>();
+    button->SetOnClick(std::move(operation), std::move(action));
+    button->SetTargetGraphic(&face);
+    Label(node, "Caption", std::move(caption), {}, size, layout::ButtonFontSize, layout::TextColor);
+    return *button;
+}
+
+platform::Image& SceneKit::Backdrop(Node& parent) {
+    platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::ScreenSize, layout::BackdropColor, 0);
+    backdrop.SetRaycastTarget(true);
+    return backdrop;
+}
+
+}  // namespace content

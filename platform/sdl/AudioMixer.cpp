@@ -1,0 +1,114 @@
+#include "platform/sdl/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::sdl {
+
+AudioMixer::AudioMixer(int outputRate, int channels)
+    : _outputRate(outputRate > 0 ? outputRate : AudioClip::SampleRate), _channels(channels > 0 ? channels : 1) {
+    _voices.reserve(MaxVoices + 1);
+}
+
+void AudioMixer::Add(Voice voice) {
+    Sweep();
+    if (_voices.size() >= MaxVoices) {
+        // The oldest one-shot makes room; without one, the oldest voice of all.
+        auto oldest = std::find_if(_voices.begin(), _voices.end(), [](const Voice& v) { return v.oneShot; });
+        _voices.erase(oldest != _voices.end() ? oldest : _voices.begin());
+    }
+    _voices.push_back(std::move(voice));
+}
+
+void AudioMixer::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
+    if (!clip || clip->samples.empty()) return;
+    Voice voice;
+    voice.source = source;
+    voice.clip = std::move(clip);
+    voice.volume = std::max(0.0f, volume);
+    voice.step = std::fabs(static_cast<double>(pitch)) * AudioClip::SampleRate / _outputRate;
+    Add(std::move(voice));
+}
+
+void AudioMixer::Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch, double startTime,
+                      bool loop) {
+    std::erase_if(_voices, [source](const Voice& v) { return v.source == source && !v.oneShot; });
+    if (!clip || clip->samples.empty()) return;
+    double length = static_cast<double>(clip->samples.size());
+    double position = std::max(0.0, startTime) * AudioClip::SampleRate;
+    if (position >= length) {
+        if (!loop) return;
+        position = std::fmod(position, length);
+    }
+    Voice voice;
+    voice.source = source;
+    voice.clip = std::move(clip);
+    voice.volume = std::max(0.0f, volume);
+    voice.step = std::fabs(static_cast<double>(pitch)) * AudioClip::SampleRate / _outputRate;
+    voice.position = position;
+    voice.loop = loop;
+    voice.oneShot = false;
+    Add(std::move(voice));
+}
+
+void AudioMixer::Stop(int source) {
+    std::erase_if(_voices, [source](const Voice& v) { return v.source == source; });
+}
+
+void AudioMixer::SetVolume(int source, float volume) {
+    for (Voice& v : _voices)
+        if (v.source == source) v.volume = std::max(0.0f, volume);
+}
+
+void AudioMixer::Sweep() {
+    std::erase_if(_voices, [](const Voice& v) { return v.ended; });
+}
+
+std::size_t AudioMixer::VoiceCount() const {
+    return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.ended; }));
+}
+
+float AudioMixer::SoftClip(float sample) {
+    float magnitude = std::fabs(sample);
+    if (magnitude <= SoftKnee) return sample;
+    // Past the knee the curve leaves the straight line with the same slope and flattens out
+    // towards 1.
+    float bent = SoftKnee + (1 - SoftKnee) * std::tanh((magnitude - SoftKnee) / (1 - SoftKnee));
+    return std::copysign(bent, sample);
+}
+
+void AudioMixer::Accumulate(Voice& voice, float* mono, int frames) {
+    const std::vector<float>& samples = voice.clip->samples;
+    const std::size_t count = samples.size();
+    const double length = static_cast<double>(count);
+    if (voice.step <= 0) return;  // pitch 0: stands still, silently
+    for (int i = 0; i < frames; ++i) {
+        auto index = static_cast<std::size_t>(voice.position);
+        float fraction = static_cast<float>(voice.position - static_cast<double>(index));
+        float next = index + 1 < count ? samples[index + 1] : (voice.loop ? samples[0] : 0.0f);
+        mono[i] += voice.volume * (samples[index] + (next - samples[index]) * fraction);
+        voice.position += voice.step;
+        if (voice.position >= length) {
+            if (!voice.loop) {
+                voice.ended = true;
+                return;
+            }
+            voice.position = std::fmod(voice.position, length);
+        }
+    }
+}
+
+void AudioMixer::Mix(float* out, int frames) {
+    if (frames <= 0) return;
+    // The mono sum is built in the first `frames` floats of the buffer, then spread over the
+    // channels from the back, so that no sample is overwritten before it is read.
+    std::fill(out, out + static_cast<std::size_t>(frames) * _channels, 0.0f);
+    for (Voice& voice : _voices)
+        if (!voice.ended) Accumulate(voice, out, frames);
+    for (int i = frames - 1; i >= 0; --i) {
+        float sample = SoftClip(out[i]);
+        for (int c = 0; c < _channels; ++c) out[static_cast<std::size_t>(i) * _channels + c] = sample;
+    }
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,70 @@
+#pragma once
+// The sound device's mixer: the plays of every audio source summed into one output stream.
+//
+// A source can sound several voices at once: the clip of its Play and any number of one-shots.
+// A one-shot adds a voice; Play replaces the source's earlier Play voice (its one-shots ring on,
+// as an audio source promises); Stop silences every voice of the source; SetVolume changes the
+// loudness of all of them. Each voice reads its clip at a rate of |pitch| x clip rate / output
+// rate, between samples by linear interpolation, so pitch 2 is an octave up and twice as fast;
+// a voice at pitch 0 stands still and is silent until stopped. The sum passes a soft clipper:
+// unchanged up to SoftKnee, then bent smoothly towards 1, so a pile of loud effects never wraps.
+//
+// Not thread-safe: the device locks out its sound thread around every call. Mix, the sound
+// thread's part, never allocates or frees: voices that end are only marked, and the next call
+// from the game (or Sweep) drops them.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/AudioOutput.h"
+
+namespace platform::sdl {
+
+class AudioMixer {
+public:
+    static constexpr std::size_t MaxVoices = 64;
+    static constexpr float SoftKnee = 0.8f;
+
+    explicit AudioMixer(int outputRate = AudioClip::SampleRate, int channels = 2);
+
+    int OutputRate() const { return _outputRate; }
+    int Channels() const { return _channels; }
+
+    void PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch);
+    void Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch, double startTime,
+              bool loop);
+    void Stop(int source);
+    void SetVolume(int source, float volume);
+
+    // Writes `frames` frames of interleaved samples (Channels() per frame, the same on each).
+    void Mix(float* out, int frames);
+    // Drops the voices that have ended.
+    void Sweep();
+    // Voices still sounding (or standing at pitch 0).
+    std::size_t VoiceCount() const;
+
+    static float SoftClip(float sample);
+
+private:
+    struct Voice {
+        int source = 0;
+        std::shared_ptr<const AudioClip> clip;
+        float volume = 1;
+        double step = 1;      // clip samples per output frame
+        double position = 0;  // in clip samples
+        bool loop = false;
+        bool oneShot = true;
+        bool ended = false;
+    };
+
+    void Add(Voice voice);
+    // Adds this voice's samples into `mono`; marks it ended when it runs out.
+    static void Accumulate(Voice& voice, float* mono, int frames);
+
+    int _outputRate;
+    int _channels;
+    std::vector<Voice> _voices;  // oldest first
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,109 @@
+#include "platform/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include "platform/Log.h"
+#include "platform/sdl/AudioMixer.h"
+
+namespace platform::sdl {
+namespace {
+
+// 512 frames at 44.1 kHz: about 12 ms from a tap to the speaker.
+constexpr Uint16 kBufferFrames = 512;
+
+void FillFromMixer(void* mixer, Uint8* stream, int bytes) {
+    auto& m = *static_cast<AudioMixer*>(mixer);
+    int frames = bytes / static_cast<int>(sizeof(float)) / m.Channels();
+    m.Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+}  // namespace
+
+// Keeps the sound thread out of the mixer while it lives.
+class SdlAudioOutput::Lock {
+public:
+    explicit Lock(SDL_AudioDeviceID device) : _device(device) { SDL_LockAudioDevice(_device); }
+    ~Lock() { SDL_UnlockAudioDevice(_device); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+private:
+    SDL_AudioDeviceID _device;
+};
+
+SdlAudioOutput::SdlAudioOutput() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Info(std::string("No audio device (") + SDL_GetError() + "): sounds are not played");
+        return;
+    }
+    _subsystemStarted = true;
+    _mixer = std::make_unique<AudioMixer>();
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::SampleRate;
+    wanted.format = AUDIO_F32SYS;
+    wanted.channels = 2;
+    wanted.samples = kBufferFrames;
+    wanted.callback = &FillFromMixer;
+    wanted.userdata = _mixer.get();
+    SDL_AudioSpec obtained{};
+    // Float samples always (SDL converts for the device); the rate and channels as the device likes.
+    _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
+                                      SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+    if (_device == 0) {
+        Log::Info(std::string("No audio device (") + SDL_GetError() + "): sounds are not played");
+        _mixer.reset();
+        return;
+    }
+    // The callback cannot run yet: a new device starts paused.
+    *_mixer = AudioMixer(obtained.freq, obtained.channels);
+    const char* driver = SDL_GetCurrentAudioDriver();
+    _description = std::string(driver ? driver : "?") + " " + std::to_string(obtained.freq) + " Hz " +
+                   std::to_string(obtained.channels) + " ch";
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+    if (_device != 0) SDL_CloseAudioDevice(_device);  // waits for the sound thread to finish
+    _mixer.reset();
+    if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudioOutput::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
+    AudioOutput::PlayOneShot(source, clip, volume, pitch);
+    if (_device == 0) return;
+    Lock lock(_device);
+    _mixer->PlayOneShot(source, std::move(clip), volume, pitch);
+}
+
+void SdlAudioOutput::Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch,
+                          double startTime, bool loop) {
+    AudioOutput::Play(source, clip, volume, pitch, startTime, loop);
+    if (_device == 0) return;
+    Lock lock(_device);
+    _mixer->Play(source, std::move(clip), volume, pitch, startTime, loop);
+}
+
+void SdlAudioOutput::Stop(int source) {
+    AudioOutput::Stop(source);
+    if (_device == 0) return;
+    Lock lock(_device);
+    _mixer->Stop(source);
+}
+
+void SdlAudioOutput::SetVolume(int source, float volume) {
+    AudioOutput::SetVolume(source, volume);
+    if (_device == 0) return;
+    Lock lock(_device);
+    _mixer->SetVolume(source, volume);
+}
+
+void SdlAudioOutput::ReleaseSource(int source) {
+    AudioOutput::ReleaseSource(source);
+    if (_device == 0) return;
+    Lock lock(_device);
+    _mixer->Stop(source);
+    _mixer->Sweep();
+}
+
+}  // namespace platform::sdl

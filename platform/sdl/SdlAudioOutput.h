@@ -1,0 +1,47 @@
+#pragma once
+// The window build's sound output: SDL's default audio device, fed by a mixer (AudioMixer) in
+// the device's sound thread. Every play is also recorded, as the base class does, so `heard`
+// answers the same with a window as headless. The device is asked for 44.1 kHz float samples in
+// stereo and takes whatever rate and channel count it offers; changes from the game lock the
+// sound thread out while they touch the mixer.
+//
+// When no device opens (no sound server, no sound card), one information line says so and the
+// output goes on recording and plays nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/AudioOutput.h"
+
+namespace platform::sdl {
+
+class AudioMixer;
+
+class SdlAudioOutput final : public AudioOutput {
+public:
+    SdlAudioOutput();
+    ~SdlAudioOutput() override;
+    SdlAudioOutput(const SdlAudioOutput&) = delete;
+    SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
+
+    bool HasDevice() const { return _device != 0; }
+    // The device's driver and format, as "pulseaudio 48000 Hz 2 ch"; empty without a device.
+    const std::string& DeviceDescription() const { return _description; }
+
+    void PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch) override;
+    void Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch, double startTime,
+              bool loop) override;
+    void Stop(int source) override;
+    void SetVolume(int source, float volume) override;
+    void ReleaseSource(int source) override;
+
+private:
+    class Lock;
+
+    std::unique_ptr<AudioMixer> _mixer;  // outlives the device: the sound thread reads it
+    std::uint32_t _device = 0;
+    bool _subsystemStarted = false;
+    std::string _description;
+};
+
+}  // namespace platform::sdl
