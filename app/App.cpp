@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,7 +79,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     std::unique_ptr<Driver> driver = MakeDriver(line);
     if (!driver) {
         err << "deck-heroes: the window build is not available yet; run headless with "
-               "deck-heroes --headless --script FILE (see docs/scripting.md)\n";
+               "deck-heroes --headless --script FILE (see the README: Scripting a run)\n";
         err.flush();
         return ExitBadUsage;
     }
@@ -98,7 +99,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
                              "erase it)");
 
     int status = 0;
-    {
+    try {
         // Declared first so that it prints the log lines of the engine's whole life, shutdown too.
         LogPrinter printer(out);
         platform::Random::Seed(line.seed.value_or(kDefaultSeed));
@@ -116,6 +117,12 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
         ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, hooks.catalogue}, out, err);
         status = runner.Run(script);
+    } catch (const std::exception& e) {
+        // Content that does not load, or a scene that cannot be built: no command has run.
+        out.flush();
+        err << "deck-heroes: the game cannot start: " << e.what() << '\n';
+        err.flush();
+        return ExitCannotStart;
     }
     out.flush();
     err.flush();

@@ -3,8 +3,9 @@
 // source and the engine with the build's scenes, starts the first scene and hands the run to a
 // driver. Streams are parameters so that tests run the program in-process.
 //
-// Exit status: 0 when every command ran, 2 for bad usage (the reason and a usage line on the
-// error stream), 3 when a script command failed (one line naming the script line).
+// Exit status: 0 when every command ran, 1 when the game cannot start (its content does not
+// load), 2 for bad usage (the reason and a usage line on the error stream), 3 when a script
+// command failed (one line naming the script line).
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -18,6 +19,7 @@ struct AppHooks {
     std::function<std::vector<std::string>()> catalogue;
 };
 
+inline constexpr int ExitCannotStart = 1;
 inline constexpr int ExitBadUsage = 2;
 
 // `args` are the arguments after the program name; `in` is read when the script is "-".

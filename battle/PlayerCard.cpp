@@ -1,6 +1,7 @@
 #include "battle/PlayerCard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -119,28 +120,46 @@ void PlayerCard::AddExpirience(int count, bool useSave) {
     if (!useSave && newExp >= threshold)
         if (auto* popup = UpgradeStatsPopup::Instance()) popup->UsePopup();
 
+    int id = _nextGainId++;
+    _pendingGains.push_back({id, count, newExp, useSave});
     Invoke(
         0.8,
-        [this, character, count, newExp, useSave] {
-            auto& engine = GetEngine();
-            platform::Image* bar = _lvlBarImage.Get();
-            if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
-            platform::Log::Info(fmt::format("add EXP_0 {0}", newExp));
-            if (newExp >= character->ExperienceStep() * character->Level()) {
-                if (useSave) {
-                    engine.Prefs().SetInt(Keys::CharacterNeedLevelUP + character->Name(), 1);
-                    platform::Log::Info("SAVE " + character->Name());
-                } else {
-                    ShowLevelUp();
-                }
-            }
-            character->AddExperience(count);
-            TweenBarFill();
-            if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
-            platform::Log::Info(
-                fmt::format("add EXP_1 {0}", newExp / (character->ExperienceStep() * character->Level())));
+        [this, id] {
+            auto it = std::find_if(_pendingGains.begin(), _pendingGains.end(),
+                                   [id](const PendingGain& g) { return g.id == id; });
+            if (it == _pendingGains.end()) return;
+            PendingGain gain = *it;
+            _pendingGains.erase(it);
+            ApplyGain(gain, true);
         },
         platform::TimeKind::Real);
+}
+
+void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
+    auto& engine = GetEngine();
+    CharacterDataSO* character = _characterData;
+    platform::Image* bar = cardShown ? _lvlBarImage.Get() : nullptr;
+    if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
+    // A card that is going away updates the record quietly: its log lines tell of the display.
+    if (cardShown) platform::Log::Info(fmt::format("add EXP_0 {0}", gain.newExp));
+    if (gain.newExp >= character->ExperienceStep() * character->Level()) {
+        if (gain.useSave || !cardShown) {
+            engine.Prefs().SetInt(Keys::CharacterNeedLevelUP + character->Name(), 1);
+            if (cardShown) platform::Log::Info("SAVE " + character->Name());
+        } else {
+            ShowLevelUp();
+        }
+    }
+    character->AddExperience(gain.count);
+    if (cardShown) TweenBarFill();
+    if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
+    if (cardShown)
+        platform::Log::Info(
+            fmt::format("add EXP_1 {0}", gain.newExp / (character->ExperienceStep() * character->Level())));
+}
+
+void PlayerCard::OnDestroyed() {
+    for (const PendingGain& gain : std::exchange(_pendingGains, {})) ApplyGain(gain, false);
 }
 
 void PlayerCard::CheckForLevelUp() {

@@ -55,6 +55,9 @@ public:
     const std::vector<platform::Weak<PlayerSkill>>& CurrentSkills() const { return _currentSkills; }
 
     void OnCreated() override;
+    // An experience gain whose delayed part has not run yet is not lost with the card: the
+    // character record still gets it (a level-up reached this way is shown on the next card).
+    void OnDestroyed() override;
     void DescribeMembers(platform::Members& members) const override;
 
     // Set on the template.
@@ -68,9 +71,22 @@ public:
     platform::Weak<platform::ParticleEffect> _levelUpFX;
 
 private:
+    // An experience gain waiting for its delayed part (see AddExpirience).
+    struct PendingGain {
+        int id;
+        int count;
+        int newExp;
+        bool useSave;
+    };
+    // The delayed part of an experience gain; `cardShown` is false when the card is going away
+    // and only the record is updated.
+    void ApplyGain(const PendingGain& gain, bool cardShown);
+
     // Tweens the experience bar's fill to Experience / (ExperienceStep x Level).
     void TweenBarFill();
 
     int _currentLivesCount = 0;
     std::vector<platform::Weak<PlayerSkill>> _currentSkills;
+    std::vector<PendingGain> _pendingGains;
+    int _nextGainId = 0;
 };

@@ -22,22 +22,22 @@ using platform::Node;
 
 constexpr platform::Color CollectionCardColor{0.20f, 0.16f, 0.30f, 1};
 constexpr platform::Color CollectionFillColor{1, 0.80f, 0.22f, 0.45f};
-constexpr float CollectionPortraitSize = 170;
+constexpr float CollectionPortraitSize = 220;
 
 // A collection card: the character's portrait and name on a card of the player cards' size, with
 // the progress rising over it from the bottom.
 platform::Image* CollectionCardLook(Node& root, const PlayerCardTemplate* cardPrefab) {
     const CharacterDataSO* character = cardPrefab ? cardPrefab->CharacterData() : nullptr;
-    root.SetSize(PlayerCardLook::CardSize);
-    SceneKit::Panel(root, "Background", {}, PlayerCardLook::CardSize, CollectionCardColor, PlayerCardLook::CornerRadius);
-    SceneKit::Picture(root, "Portrait", character ? character->IconSprite() : "", {0, 20, 0},
+    const platform::Vec2 size = layout::CollectionCardSize;
+    root.SetSize(size);
+    SceneKit::Panel(root, "Background", {}, size, CollectionCardColor, PlayerCardLook::CornerRadius);
+    SceneKit::Picture(root, "Portrait", character ? character->IconSprite() : "", {0, -10, 0},
                       {CollectionPortraitSize, CollectionPortraitSize});
-    platform::Image& fill = SceneKit::Panel(root, "Fill", {}, PlayerCardLook::CardSize, CollectionFillColor,
-                                            PlayerCardLook::CornerRadius);
+    platform::Image& fill = SceneKit::Panel(root, "Fill", {}, size, CollectionFillColor, PlayerCardLook::CornerRadius);
     fill.SetFillMethod(platform::FillMethod::Vertical);
     fill.SetFillAmount(0);
-    SceneKit::Label(root, "Name", character ? character->Name() : "", {0, 130, 0}, {220, 44},
-                    PlayerCardLook::NameFontSize, layout::TextColor);
+    SceneKit::Label(root, "Name", character ? character->Name() : "", {0, size.y / 2 - 40, 0}, {size.x - 20, 50},
+                    44, layout::TextColor);
     return &fill;
 }
 
@@ -49,10 +49,11 @@ void BuildExpText(Node& root) {
     label->SetOutline(platform::TextOutline{{0, 0, 0, 0.85f}, 3});
 }
 
+// A gold disc with an up arrow on the card's top right corner.
 void BuildLevelUpMarker(Node& root) {
-    root.SetSize({90, 90});
-    root.AddBehaviour<platform::Image>("emoji:⏫");
-    SceneKit::Label(root, "Caption", "LEVEL UP", {0, -58, 0}, {200, 40}, 30, layout::TitleColor);
+    root.SetSize({84, 84});
+    root.AddBehaviour<platform::Image>("", layout::PanelEdgeColor)->SetCornerRadius(42);
+    SceneKit::Picture(root, "Arrow", "emoji:⏫", {}, {60, 60});
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ struct RowAnchor {
     float rotationZ;  // degrees
     float scale;
 };
-inline constexpr std::array<RowAnchor, 3> FrontRow{{{{-330, -60, 0}, 0, 1}, {{0, -60, 0}, 0, 1}, {{330, -60, 0}, 0, 1}}};
+inline constexpr std::array<RowAnchor, 3> FrontRow{
+    {{{-330, -60, 0}, 0, 1}, {{0, -60, 0}, 0, 1}, {{330, -60, 0}, 0, 1}}};
 inline constexpr std::array<RowAnchor, 3> SecondRow{
     {{{-330, 300, 0}, 3, 0.9f}, {{0, 300, 0}, 0, 0.9f}, {{330, 300, 0}, -3, 0.9f}}};
 inline constexpr std::array<RowAnchor, 3> ThirdRow{
@@ -43,7 +44,7 @@ inline constexpr float DeckSpacing = 40;
 // the background down 100 units per move for up to 19 moves before its top shows.
 inline constexpr Vec2 BackgroundTileSize{1080, 1920};
 inline constexpr Color BackgroundTint{0.42f, 0.46f, 0.52f, 1};
-inline constexpr float BackgroundDecorAlpha = 0.22f;
+inline constexpr float BackgroundDecorAlpha = 0.12f;
 
 // --- Top bar.
 inline constexpr Vec3 TopBarPosition{0, 905, 0};
@@ -65,8 +66,8 @@ inline constexpr Vec3 CoinsCounterPosition{150, 1865, 0};
 inline constexpr Vec3 ExpCounterPosition{940, 1865, 0};
 inline constexpr Vec3 CounterIconOffset{-70, 0, 0};
 inline constexpr Vec2 CounterIconSize{64, 64};
-inline constexpr Vec3 CounterTextOffset{25, 0, 0};
 inline constexpr Vec2 CounterTextSize{120, 64};
+inline constexpr Vec3 CounterTextOffset{-25 + CounterTextSize.x / 2, 0, 0};  // left-aligned beside the icon
 inline constexpr float CounterFontSize = 48;
 inline constexpr int CoinImagesCount = 6;
 inline constexpr int StarImagesCount = 5;
@@ -100,9 +101,10 @@ inline constexpr double StartCloseDuration = 0.3;
 inline constexpr Vec2 LosePanelSize{840, 760};
 
 inline constexpr Vec2 WinPanelSize{960, 1420};
-inline constexpr std::array<Vec3, 3> StarPlaces{{{-230, 470, 0}, {0, 520, 0}, {230, 470, 0}}};
+inline constexpr Vec3 WinTitlePosition{0, 640, 0};
+inline constexpr std::array<Vec3, 3> StarPlaces{{{-240, 430, 0}, {0, 470, 0}, {240, 430, 0}}};
 inline constexpr std::array<float, 3> StarTurns{15, 0, -15};
-inline constexpr Vec3 StarsStart{0, 200, 0};  // where the hidden stars wait
+inline constexpr Vec3 StarsStart{0, 150, 0};  // where the hidden stars wait
 inline constexpr Vec2 StarSize{190, 190};
 inline constexpr Vec2 StarSlotSize{150, 150};
 inline constexpr Vec3 WinDeckPosition{0, -190, 0};
@@ -110,9 +112,19 @@ inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
 inline constexpr Vec3 NextButtonPosition{0, -580, 0};
 
-inline constexpr Vec2 UpgradePanelSize{620, 330};
-inline constexpr Vec2 UpgradeButtonSize{270, 120};
+// The choice window is placed 200 above the card by its centre; its panel sits higher still, so
+// that it leaves the card it upgrades in view, and is narrow enough to stay on screen above the
+// deck's outer cards (x +-280).
+inline constexpr Vec2 UpgradePanelSize{500, 260};
+inline constexpr Vec3 UpgradePanelOffset{0, 110, 0};
+inline constexpr Vec2 UpgradeButtonSize{210, 110};
+inline constexpr float UpgradeButtonX = 115;
 
 inline constexpr Vec2 CollectPanelSize{700, 900};
+inline constexpr Vec2 CollectionCardSize{300, 410};
+
+// Drawing order above the field and the deck (sorting order 0).
+inline constexpr int FeedbackSortingOrder = 1;  // damage numbers, hit effects, captions
+inline constexpr int WindowSortingOrder = 2;    // start, upgrade, win, lose and collection windows
 
 }  // namespace content::battle_layout

@@ -61,7 +61,6 @@ struct Battle {
     WinWindow* winWindow = nullptr;
     LoseWindow* loseWindow = nullptr;
     ExpCounter* expCounter = nullptr;
-    CollectCardPopup* collectPopup = nullptr;
     UpgradeStatsPopup* upgradePopup = nullptr;
 };
 
@@ -134,7 +133,8 @@ void BuildTopBar(platform::Scene& scene, Battle& battle) {
 
     Node& progress = SceneKit::Child(bar, "LevelProgress", layout::ProgressPosition, layout::ProgressSize);
     auto* progressBar = progress.AddBehaviour<LevelProgressBar>();
-    auto* slider = SceneKit::Child(progress, "Slider", {}, layout::ProgressSize).AddBehaviour<platform::Slider>(0.0f, 1.0f, 0.0f);
+    Node& sliderNode = SceneKit::Child(progress, "Slider", {}, layout::ProgressSize);
+    auto* slider = sliderNode.AddBehaviour<platform::Slider>(0.0f, 1.0f, 0.0f);
     slider->SetFillColor({1, 0.78f, 0.2f, 1});
     slider->SetBackgroundColor({0.08f, 0.10f, 0.16f, 0.9f});
     SceneKit::Picture(bar, "StartFlag", Emoji("⚔️"), layout::StartFlagPosition, {56, 56});
@@ -203,6 +203,9 @@ void BuildDamageShower(platform::Scene& scene) {
     auto* redFX = SceneKit::Child(root, "DeathRedFX").AddBehaviour<platform::ParticleEffect>(
         Burst(34, {1, 0.28f, 0.25f, 1}, 620, 0.9f, 30, 350));
 
+    // The number and the hit effect move under the card that was hit, but must show above the
+    // player card that flew onto it: their own sorting order goes with them.
+    for (Node* feedback : {&root, &number, &hitFX->GetNode()}) feedback->SetSortingOrder(layout::FeedbackSortingOrder);
     shower->_hpDamageTransform = &number;
     shower->_takeDamageText = &text;
     shower->_takeDamageFX = hitFX;
@@ -217,8 +220,10 @@ void BuildDamageShower(platform::Scene& scene) {
 void BuildCaptions(platform::Scene& scene) {
     Node& root = Root(scene, "Captions");
     auto* shower = root.AddBehaviour<SkillsShower>();
-    auto& caption = SceneKit::Label(root, "CaptionText", "", {}, {520, 80}, layout::CaptionFontSize, layout::CaptionColor);
+    auto& caption =
+        SceneKit::Label(root, "CaptionText", "", {}, {520, 80}, layout::CaptionFontSize, layout::CaptionColor);
     Hidden(caption.GetNode());
+    caption.GetNode().SetSortingOrder(layout::FeedbackSortingOrder);  // shows above the cards it rides on
     shower->_nameText = &caption;
 }
 
@@ -248,20 +253,25 @@ void BuildUpgradePopup(platform::Scene& scene, Battle& battle) {
     // Outside the popup's own node: it is placed by world position while that node is still at
     // zero scale.
     Node& window = Hidden(Root(scene, "UpgradeWindow", {}, layout::UpgradePanelSize));
-    SceneKit::Window(window, "Panel", layout::UpgradePanelSize);
-    SceneKit::Label(window, "Title", "Level up! Choose:", {0, 105, 0}, {580, 60}, 46, layout::TitleColor);
+    Node& body = SceneKit::Child(window, "Body", layout::UpgradePanelOffset, layout::UpgradePanelSize);
+    SceneKit::Window(body, "Panel", layout::UpgradePanelSize);
+    const Vec3 offset = layout::UpgradePanelOffset;
+    SceneKit::Label(window, "Title", "Level up!", offset + Vec3{0, 80, 0}, {460, 60}, 48, layout::TitleColor);
+    const Vec3 buttons = offset + Vec3{0, -30, 0};
     Weak<UpgradeStatsPopup> weak(popup);
-    auto& armor = SceneKit::Button(window, "ArmorButton", "🛡️ +1", {-150, -45, 0}, layout::UpgradeButtonSize,
+    auto& armor = SceneKit::Button(window, "ArmorButton", "🛡️ +1", buttons + Vec3{-layout::UpgradeButtonX, 0, 0},
+                                   layout::UpgradeButtonSize,
                                    layout::ArmorButtonColor, "UpgradeArmor", [weak] {
                                        if (auto* p = weak.Get()) p->UpgradeArmor();
                                    });
-    auto& damage = SceneKit::Button(window, "DamageButton", "⚔️ +1", {150, -45, 0}, layout::UpgradeButtonSize,
+    auto& damage = SceneKit::Button(window, "DamageButton", "⚔️ +1", buttons + Vec3{layout::UpgradeButtonX, 0, 0},
+                                    layout::UpgradeButtonSize,
                                     layout::DamageButtonColor, "UpgradeDamage", [weak] {
                                         if (auto* p = weak.Get()) p->UpgradeDamage();
                                     });
     Hidden(armor.GetNode());
     Hidden(damage.GetNode());
-    auto& reward = SceneKit::Label(window, "RewardText", "", {0, -45, 0}, {560, 90}, 64, layout::TitleColor);
+    auto& reward = SceneKit::Label(window, "RewardText", "", buttons, {460, 90}, 64, layout::TitleColor);
     Hidden(reward.GetNode());
 
     popup->_rewardText = &reward;
@@ -278,8 +288,8 @@ void BuildLoseWindow(platform::Scene& scene, Battle& battle) {
     SceneKit::Picture(root, "Skull", Emoji("💀"), {0, 250, 0}, {150, 150});
     SceneKit::Label(root, "Title", "DEFEAT", {0, 120, 0}, {700, 100}, 88, {1, 0.38f, 0.32f, 1});
     SceneKit::Label(root, "Subtitle", "Your heroes have fallen", {0, 30, 0}, {760, 60}, 42, layout::TextColor);
-    SceneKit::Picture(root, "CoinIcon", Emoji("🪙"), {-70, -80, 0}, {80, 80});
-    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {40, -80, 0}, {200, 80}, 64, layout::TitleColor);
+    SceneKit::Picture(root, "CoinIcon", Emoji("🪙"), {-75, -80, 0}, {80, 80});
+    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-20 + 100, -80, 0}, {200, 80}, 64, layout::TitleColor);
     coins.SetAlignment(platform::TextAlignment::Left);
     SceneKit::Button(root, "RestartButton", "Try again", {0, -250, 0}, layout::ButtonSize, layout::ButtonColor,
                      "RestartLevel", LoaderCall(battle.loader, &LevelLoader::RestartLevel));
@@ -292,7 +302,7 @@ void BuildWinWindow(platform::Scene& scene, const GameContent& content, const Ba
     auto* window = root.AddBehaviour<WinWindow>();
     SceneKit::Backdrop(root);
     SceneKit::Window(root, "Panel", layout::WinPanelSize);
-    SceneKit::Label(root, "Title", "VICTORY", {0, 640, 0}, {700, 80}, 64, layout::TitleColor);
+    SceneKit::Label(root, "Title", "VICTORY", layout::WinTitlePosition, {700, 80}, 64, layout::TitleColor);
 
     // The resting places first (dim stars), then the stars, which wait hidden below them.
     for (std::size_t i = 0; i < layout::StarPlaces.size(); ++i) {
@@ -306,12 +316,14 @@ void BuildWinWindow(platform::Scene& scene, const GameContent& content, const Ba
         window->_stars.emplace_back(&Hidden(star.GetNode()));
     }
 
-    auto& rating = SceneKit::Label(root, "RewardText", "", {0, 300, 0}, {800, 110}, 92, layout::TitleColor);
-    SceneKit::Picture(root, "CoinIcon", Emoji("🪙"), {-230, 160, 0}, {76, 76});
-    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-130, 160, 0}, {160, 76}, 58, layout::TextColor);
+    auto& rating = SceneKit::Label(root, "RewardText", "", {0, 260, 0}, {800, 110}, 92, layout::TitleColor);
+    // Icon, then its left-aligned label: 76 + a gap of 16, the label 160 wide.
+    SceneKit::Picture(root, "CoinIcon", Emoji("🪙"), {-250, 120, 0}, {76, 76});
+    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
     coins.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Picture(root, "ExpIcon", Emoji("✨"), {90, 160, 0}, {76, 76});
-    auto& totalExp = SceneKit::Label(root, "TotalExpText", "", {190, 160, 0}, {160, 76}, 58, layout::TextColor);
+    SceneKit::Picture(root, "ExpIcon", Emoji("✨"), {70, 120, 0}, {76, 76});
+    auto& totalExp =
+        SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
     totalExp.SetAlignment(platform::TextAlignment::Left);
 
     Node& deckNode = SceneKit::Child(root, "WinDeck", layout::WinDeckPosition, layout::WinDeckSize);
@@ -339,13 +351,13 @@ void BuildWinWindow(platform::Scene& scene, const GameContent& content, const Ba
 void BuildCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, Battle& battle) {
     Node& root = Hidden(Root(scene, "CollectCardPopup", {}, layout::CollectPanelSize));
     auto* popup = root.AddBehaviour<CollectCardPopup>();
-    SceneKit::Backdrop(root);
+    SceneKit::Backdrop(root).SetColor({0, 0, 0, 0.3f});  // over the win window's own backdrop
     SceneKit::Window(root, "Panel", layout::CollectPanelSize);
-    SceneKit::Label(root, "Title", "Collection", {0, 370, 0}, {600, 80}, 64, layout::TitleColor);
-    auto& light = SceneKit::Panel(root, "Light", {}, {380, 460}, {1, 0.85f, 0.35f, 0.55f}, 190);
-    auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {0, 250, 0}, {400, 80}, 64, layout::TextColor);
+    SceneKit::Label(root, "Title", "Collection", {0, 385, 0}, {600, 80}, 64, layout::TitleColor);
+    auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.3f, {1, 0.85f, 0.35f, 0.55f}, 200);
+    auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {0, 295, 0}, {400, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
-    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -330, 0}, layout::ButtonSize, layout::ButtonColor,
+    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -345, 0}, layout::ButtonSize, layout::ButtonColor,
                                    "HidePopup", [weak] {
                                        if (auto* p = weak.Get()) p->HidePopup();
                                    });
@@ -354,7 +366,6 @@ void BuildCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, B
     popup->_percentageText = &percentage;
     popup->_buttonClaim = &Hidden(claim.GetNode());
     battle.winWindow->_collectCardPopup = popup;
-    battle.collectPopup = popup;
 }
 
 void BuildStartWindow(platform::Scene& scene, Battle& battle) {
@@ -382,12 +393,13 @@ void BuildCoinsCounter(platform::Scene& scene) {
     root.SetLayer(platform::DrawLayer::Overlay);
     auto* counter = root.AddBehaviour<CoinsCounter>();
     SceneKit::Picture(root, "Icon", Emoji("🪙"), layout::CounterIconOffset, layout::CounterIconSize);
-    auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset + Vec3{60, 0, 0},
+    auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,
                                   layout::CounterTextSize, layout::CounterFontSize, layout::TitleColor);
     count.SetAlignment(platform::TextAlignment::Left);
     counter->_countText = &count;
     for (int i = 0; i < layout::CoinImagesCount; ++i) {
-        auto& coin = SceneKit::Picture(root, "FlyingCoin", Emoji("🪙"), layout::CounterIconOffset, layout::FlyingImageSize);
+        auto& coin =
+            SceneKit::Picture(root, "FlyingCoin", Emoji("🪙"), layout::CounterIconOffset, layout::FlyingImageSize);
         counter->_coinsImages.emplace_back(&Hidden(coin.GetNode()));
     }
 }
@@ -397,7 +409,7 @@ void BuildExpCounter(platform::Scene& scene, Battle& battle) {
     root.SetLayer(platform::DrawLayer::Overlay);
     auto* counter = root.AddBehaviour<ExpCounter>();
     SceneKit::Picture(root, "Icon", Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
-    auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset + Vec3{60, 0, 0},
+    auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,
                                   layout::CounterTextSize, layout::CounterFontSize, layout::TextColor);
     count.SetAlignment(platform::TextAlignment::Left);
     // The count at a win, which no part of the game raises: kept off screen.
@@ -407,7 +419,8 @@ void BuildExpCounter(platform::Scene& scene, Battle& battle) {
     counter->_countText = &count;
     counter->_winText = &win;
     for (int i = 0; i < layout::StarImagesCount; ++i) {
-        auto& star = SceneKit::Picture(root, "FlyingStar", Emoji("✨"), layout::CounterIconOffset, layout::FlyingImageSize);
+        auto& star =
+            SceneKit::Picture(root, "FlyingStar", Emoji("✨"), layout::CounterIconOffset, layout::FlyingImageSize);
         counter->_starsImages.emplace_back(&Hidden(star.GetNode()));
     }
     battle.expCounter = counter;
@@ -437,6 +450,10 @@ void BuildGameScene(platform::Scene& scene, const GameContent& content, const Ba
     battle.finish->_finishableObjects = {Weak<Node>(&battle.winWindow->GetNode()),
                                          Weak<Node>(&battle.expCounter->GetNode()),
                                          Weak<Node>(&battle.loseWindow->GetNode())};
+
+    // Windows stay above everything on the field (damage numbers included).
+    for (const char* name : {"UpgradePopup", "UpgradeWindow", "LoseWindow", "WinWindow", "CollectCardPopup", "StartWindow"})
+        if (Node* root = scene.FindRoot(name)) root->SetSortingOrder(layout::WindowSortingOrder);
 }
 
 }  // namespace content

@@ -9,18 +9,23 @@
 //   TopBar         Bar, LevelText ("Level {0}"), LevelProgress (LevelProgressBar: Slider,
 //                  FinishCard)
 //   Field          PlayerCardMover: every tap on a card bubbles up to it
+//     Cards        CardsSequenceMover: the field cards are created here (drawn below the deck,
+//                  so that a deck card flying onto a field card is on top of it)
 //     Rows         FrontRow, SecondRow, ThirdRow: three anchors each (Slot0..Slot2)
-//     Cards        CardsSequenceMover: the field cards are created here
 //     DeckTray
 //     Deck         GameDeck with its HorizontalLayoutGroup: the player cards are created here
 //   DamageShower   the hit displays and the death bursts of this battle
 //   Captions       SkillsShower: the rising caption
 //   Game           LevelLoader, FinishAction, StartAction
-//   UpgradePopup   UpgradeStatsPopup (its own node: a dim backdrop), then UpgradeWindow, the
-//                  choice window with the UpgradeArmor / UpgradeDamage buttons
-//   LoseWindow     LoseWindow with the RestartLevel button
-//   WinWindow      WinWindow: stars, rating, coins, WinDeck, the LoadNextLevel button
-//   CollectCardPopup  the collection track's popup with its HidePopup (claim) button
+//   UpgradePopup   UpgradeStatsPopup; its own node is a dim backdrop that keeps the field from
+//                  being played while a choice is open
+//   UpgradeWindow  the choice window, placed above the card: ArmorButton (button:UpgradeArmor),
+//                  DamageButton (button:UpgradeDamage), RewardText
+//   LoseWindow     LoseWindow: CoinsText, RestartButton (button:RestartLevel)
+//   WinWindow      WinWindow: StarPlace x3, Star x3, RewardText, CoinsText, TotalExpText, WinDeck,
+//                  NextButton (button:LoadNextLevel)
+//   CollectCardPopup  CollectCardPopup: Light, PercentageText, ClaimButton (button:HidePopup); the
+//                  card of the track is made under it when it shows
 //   StartWindow    StartWindow with its "Close" animation: tapped away to begin
 //   Coins          CoinsCounter on the overlay (only while none lives: it survives scene changes)
 //   ExpCounter     ExpCounter on the overlay

@@ -242,7 +242,8 @@ void Engine::DestroyNow(Node& node) {
 
 void Engine::CollectBehaviours(std::vector<Weak<Behaviour>>& out) const {
     out.clear();
-    for (Scene* scene : LoadedScenes()) {
+    for (Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
+        if (!scene) continue;
         for (std::size_t i = 0; i < scene->Roots().size(); ++i) {
             VisitPreOrder(*scene->Roots()[i], false, [&](Node& node) {
                 for (auto& b : node.Behaviours())
@@ -390,6 +391,9 @@ Node* Engine::HitTest(Vec2 screenPoint) const {
             (node.Layer() == DrawLayer::Overlay ? overlay : world).push_back(&node);
         },
         false);
+    auto byOrder = [](const Node* a, const Node* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); };
+    std::stable_sort(overlay.begin(), overlay.end(), byOrder);
+    std::stable_sort(world.begin(), world.end(), byOrder);
     Vec3 worldPoint = _camera.ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0});
     auto inside = [](const Node& node, Vec3 point) {
         Affine2D m = node.WorldMatrix();

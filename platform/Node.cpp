@@ -155,6 +155,12 @@ DrawLayer Node::Layer() const {
     return root->_layer;
 }
 
+int Node::EffectiveSortingOrder() const {
+    for (const Node* n = this; n; n = n->_parent)
+        if (n->_sortingOrder != 0) return n->_sortingOrder;
+    return 0;
+}
+
 std::string Node::Path() const {
     std::vector<const Node*> chain;
     for (const Node* n = this; n; n = n->_parent) chain.push_back(n);

@@ -109,6 +109,12 @@ public:
     void SetCatchesTaps(bool c) { _catchesTaps = c; }
     DrawLayer Layer() const;
     void SetLayer(DrawLayer layer) { _layer = layer; }  // read on root nodes
+    // Drawing order within a layer: nodes of a higher sorting order draw above (and catch taps
+    // before) those of a lower one; equal orders keep scene order. A node's order is its own
+    // when set (not 0), else its nearest parent's; 0 when none is set.
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    int EffectiveSortingOrder() const;
 
     // "Scene/Root/Child[1]": the scene's name (or "Persistent") and the names from the root down;
     // a name that an earlier sibling already carries gets [i], i counting those siblings from 0.
@@ -144,6 +150,7 @@ private:
     Vec3 _localRotation;
     Vec3 _localScale = Vec3::One();
     Vec2 _size{100, 100};
+    int _sortingOrder = 0;
     bool _activeSelf = true;
     bool _catchesTaps = false;
     bool _live = false;

@@ -1,6 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
@@ -46,6 +47,22 @@ Color Greyed(Color c) {
 
 // A stand-in colour for a picture of the game's art, the same for the same name on every run.
 Color PictureColor(std::string_view name) {
+    // "#RRGGBB": a plain colour, for backgrounds and panels that need no art.
+    if (name.size() == 7 && name[0] == '#') {
+        unsigned value = 0;
+        bool hex = true;
+        for (char ch : name.substr(1)) {
+            int digit = std::isdigit(static_cast<unsigned char>(ch)) ? ch - '0'
+                        : (ch >= 'a' && ch <= 'f')                   ? ch - 'a' + 10
+                        : (ch >= 'A' && ch <= 'F')                   ? ch - 'A' + 10
+                                                                     : -1;
+            if (digit < 0) hex = false;
+            value = value * 16 + static_cast<unsigned>(digit < 0 ? 0 : digit);
+        }
+        if (hex)
+            return {static_cast<float>((value >> 16) & 0xFF) / 255.0f, static_cast<float>((value >> 8) & 0xFF) / 255.0f,
+                    static_cast<float>(value & 0xFF) / 255.0f, 1};
+    }
     std::uint32_t h = 2166136261u;
     for (char ch : name) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
     float hue = static_cast<float>(h % 360) / 60.0f;
@@ -141,6 +158,9 @@ void Renderer::Draw(Engine& engine) {
         },
         false);
 
+    auto byOrder = [](const Node* a, const Node* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); };
+    std::stable_sort(world.begin(), world.end(), byOrder);
+    std::stable_sort(overlay.begin(), overlay.end(), byOrder);
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
     for (const Node* node : world) DrawNode(frame, *node);
     for (const Node* node : overlay) DrawNode(frame, *node);

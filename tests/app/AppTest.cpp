@@ -7,6 +7,8 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/GameScenes.h"
+#include "platform/Engine.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -18,6 +20,15 @@ struct AppRun {
     int status = -1;
     std::string out, err;
 };
+
+// The build list as an error message names it: "A, B, C".
+std::string BuildListText() {
+    testing_support::TestEngine game;
+    app::RegisterScenes(game.engine());
+    std::string names;
+    for (auto& name : game->BuildList()) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
 
 AppRun RunWith(std::vector<std::string> args, const std::string& input = "") {
     std::istringstream in(input);
@@ -50,7 +61,7 @@ TEST(App, BadUsageExitsWithTwoAndTouchesNothing) {
         {{"--headless", "--script", script, "--data-dir", data, "--prefs-dir", data + "/./"},
          "the preference folder must not lie inside the data folder (a reset of progress would erase it)"},
         {{"--headless", "--script", script, "--data-dir", data, "--prefs-dir", prefs, "--scene", "Moon"},
-         "--scene Moon is not in the build list (AutomationTestScene)"},
+         "--scene Moon is not in the build list (" + BuildListText() + ")"},
     };
     for (const Case& c : cases) {
         AppRun run = RunWith(c.args);
@@ -67,7 +78,30 @@ TEST(App, WithoutHeadlessSaysHowToRunHeadless) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err,
               "deck-heroes: the window build is not available yet; run headless with deck-heroes --headless "
-              "--script FILE (see docs/scripting.md)\n");
+              "--script FILE (see the README: Scripting a run)\n");
+}
+
+TEST(App, TheTestSceneComesLastSoTheGamesScenesKeepTheirPositions) {
+    testing_support::TestEngine game;
+    app::RegisterScenes(game.engine());
+    ASSERT_FALSE(game->BuildList().empty());
+    EXPECT_EQ(game->BuildList().back(), "AutomationTestScene");
+}
+
+TEST(App, TheSeedOptionSeedsTheRandomSource) {
+    auto runWithSeed = [](const std::string& seed) {
+        TempFolder folder;
+        AppRun run = RunWith({"--headless", "--script", "-", "--data-dir", (folder.Path() / "data").string(),
+                              "--prefs-dir", (folder.Path() / "prefs").string(), "--scene", "AutomationTestScene",
+                              "--seed", seed},
+                             "tap button:PlayChime\nheard\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        return run.out;
+    };
+    std::string first = runWithSeed("7");
+    EXPECT_NE(first.find("{\"name\":\"Chime\",\"volume\":0.8,\"pitch\":"), std::string::npos) << first;
+    EXPECT_EQ(runWithSeed("7"), first);
+    EXPECT_NE(runWithSeed("8"), first);
 }
 
 TEST(App, HelpPrintsTheUsage) {
@@ -81,7 +115,7 @@ TEST(App, ReadsTheScriptFromAFileOrStandardInput) {
     std::string script = (folder.Path() / "run.script").string();
     std::ofstream(script) << "scene\r\nset-store _coins 7\r\n";
     std::vector<std::string> common{"--headless", "--data-dir", (folder.Path() / "data").string(), "--prefs-dir",
-                                    (folder.Path() / "prefs").string()};
+                                    (folder.Path() / "prefs").string(), "--scene", "AutomationTestScene"};
     auto fromFile = common;
     fromFile.insert(fromFile.end(), {"--script", script});
     AppRun file = RunWith(fromFile);

@@ -6,6 +6,12 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/Driver.h"
+#include "app/LogPrinter.h"
+#include "app/ScriptRunner.h"
+#include "app/TestScene.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -26,17 +32,23 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-// Runs the app with the script on standard input, on the fresh folders of the fixture.
+// Runs a script with the runner in-process: a fresh engine on fresh folders with only the test
+// scene, seeded, with the log printed into the same output as the answers.
 class Runner : public ::testing::Test {
 protected:
-    RunOutput RunScript(const std::string& script, std::vector<std::string> extra = {}) {
-        std::vector<std::string> args{"--headless", "--script", "-", "--data-dir", Data().string(),
-                                      "--prefs-dir", Prefs().string(), "--scene", "AutomationTestScene"};
-        args.insert(args.end(), extra.begin(), extra.end());
-        std::istringstream in(script);
+    RunOutput RunScript(const std::string& script, int fps = 60, std::uint64_t seed = 0) {
         std::ostringstream out, err;
         RunOutput run;
-        run.status = app::RunApp(args, in, out, err, hooks);
+        {
+            app::LogPrinter printer(out);
+            platform::Random::Seed(seed);
+            platform::Engine engine(platform::EngineConfig{Data(), Prefs()});
+            engine.RegisterScene(std::string(app::AutomationTestSceneName), app::BuildAutomationTestScene);
+            engine.LoadSceneNow(app::AutomationTestSceneName);
+            app::HeadlessDriver driver(fps);
+            app::ScriptRunner runner(engine, driver, app::RunnerSettings{fps, hooks.catalogue}, out, err);
+            run.status = runner.Run(script);
+        }
         run.out = out.str();
         run.err = err.str();
         return run;
@@ -81,8 +93,7 @@ TEST_F(Runner, WaitRoundsUpToWholeFramesExactly) {
     };
     for (const Case& c : {Case{60, "wait 1.28", "frames 1"}, Case{60, "frames 77", "wait 0.01"},
                           Case{30, "wait 1.26", "frames 1"}}) {
-        RunOutput run = RunScript(std::string(c.before) + "\nget #Board.node.name\n" + c.last + "\n",
-                            {"--fps", std::to_string(c.fps)});
+        RunOutput run = RunScript(std::string(c.before) + "\nget #Board.node.name\n" + c.last + "\n", c.fps);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out,
                   "[info] Music started\n"
@@ -142,8 +153,8 @@ TEST_F(Runner, TapAtCountsPixelsFromTheTopLeft) {
 
 TEST_F(Runner, TheFirstFailingCommandEndsTheRunWithItsLine) {
     struct Case {
-        const char* command;
-        const char* error;
+        std::string command;
+        std::string error;
     };
     const Case cases[] = {
         {"jump 3", "unknown command 'jump'"},
@@ -192,10 +203,10 @@ TEST_F(Runner, TheFirstFailingCommandEndsTheRunWithItsLine) {
         {"set-pref volume 99999999999", "malformed number '99999999999': set-pref takes a whole number"},
     };
     for (const Case& c : cases) {
-        RunOutput run = RunScript("count TestCard\n\n# then the failing command, on line 4\n" + std::string(c.command) +
+        RunOutput run = RunScript("count TestCard\n\n# then the failing command, on line 4\n" + c.command +
                             "\ncount TestCard\n");
         EXPECT_EQ(run.status, 3) << c.command;
-        EXPECT_EQ(run.err, "line 4: " + std::string(c.error) + "\n") << c.command;
+        EXPECT_EQ(run.err, "line 4: " + c.error + "\n") << c.command;
         EXPECT_EQ(run.out, "count TestCard = 3\n") << "nothing after the failure may run: " << c.command;
     }
 }
@@ -246,9 +257,9 @@ TEST_F(Runner, ARefusedKeyTouchesNoFile) {
 
 TEST_F(Runner, SameSeedSameOutputOtherSeedOtherPitch) {
     const std::string script = "tap button:PlayChime\ntap button:PlayChime\nheard\n";
-    RunOutput a = RunScript(script, {"--seed", "7"});
-    RunOutput b = RunScript(script, {"--seed", "7"});
-    RunOutput c = RunScript(script, {"--seed", "8"});
+    RunOutput a = RunScript(script, 60, 7);
+    RunOutput b = RunScript(script, 60, 7);
+    RunOutput c = RunScript(script, 60, 8);
     EXPECT_EQ(a.status, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out, c.out);

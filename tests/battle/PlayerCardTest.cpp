@@ -291,4 +291,38 @@ TEST_F(PlayerCardTest, GainsMadeBeforeTheFirstDelayEndsSeeTheOldExperience) {
     EXPECT_EQ(*members.Find("_currentLivesCount"), card.CurrentLivesCount());
 }
 
+// The scene may change (the Next button) before a gain's delayed part has run: the character
+// still gets the experience, and a level-up it brings is owed to the next card.
+TEST(PlayerCardLifetime, GainStillWaitingWhenTheCardGoesAwayReachesTheCharacter) {
+    struct Case {
+        bool useSave;
+        int gain;
+        int level, experience, pending;
+    };
+    for (Case c : {Case{true, 3, 2, 18, -1}, Case{true, 5, 3, 0, 1}, Case{false, 5, 3, 0, 1}}) {
+        SCOPED_TRACE(c.useSave ? "win window" : "battle");
+        battle_test::BattleContent content;
+        testing_support::TestEngine engine;
+        CharacterDataSO& knight = content.AddHero({.experienceStep = 10});
+        engine->Store().SaveInt(Keys::CharacterLevel + "Knight", 2);
+        engine->Store().SaveInt(Keys::CharacterExperience + "Knight", 15);
+        platform::Node* holder = nullptr;
+        engine.StartScene("GameScene", [&](platform::Scene& scene) {
+            battle_test::AddDisplays(*scene.CreateRoot("Services"));
+            holder = scene.CreateRoot("Cards");
+        });
+        auto* card = engine->Instantiate(content.Template("Knight"), holder)->GetBehaviour<PlayerCard>();
+        card->AddExpirience(c.gain, c.useSave);
+        engine.Seconds(0.5);
+        engine->Destroy(&card->GetNode());
+        engine.Frames(1);
+        EXPECT_EQ(knight.Level(), c.level);
+        EXPECT_EQ(knight.Experience(), c.experience);
+        EXPECT_EQ(engine->Store().LoadInt(Keys::CharacterExperience + "Knight", -1), c.experience);
+        EXPECT_EQ(engine->Prefs().GetInt(Keys::CharacterNeedLevelUP + "Knight", -1), c.pending);
+        engine.Seconds(1);  // the card's own delayed call died with it: nothing is added twice
+        EXPECT_EQ(knight.Experience(), c.experience);
+    }
+}
+
 }  // namespace

@@ -36,11 +36,13 @@ const std::vector<std::string> Names{"Knight", "Archer", "Mage"};
 // A battle scene after its deck has been created from the store: the deck, the coin counter, an
 // upgrade popup, and the win window with its stars, deck row and collection popup.
 struct WinScene {
-    TestEngine game;
+    // The records and templates come first: they outlive the engine, whose shutdown still
+    // reaches them through the cards.
     results_fixture::Roster roster;
     Template expLabel{"ExpText", [](Node& root) { root.AddBehaviour<Text>(); }};
     Template levelUp{"LevelUp", {}};
     std::vector<std::unique_ptr<CollectionCardTemplate>> track;
+    TestEngine game;
 
     GameDeck* deck = nullptr;
     CoinsCounter* coins = nullptr;

@@ -1,0 +1,90 @@
+#include "app/BotPolicy.h"
+
+#include <algorithm>
+#include <array>
+
+namespace app {
+namespace {
+
+// A candidate move's place in the bot's preference: smaller is better, compared element by
+// element. The first element is the kind of move, the rest break ties within that kind.
+using Preference = std::array<int, 6>;
+
+// How a move ranks, first element of its Preference.
+enum Rank : int {
+    PickUp = 0,      // a coin or bonus card: no fight at all
+    Win = 1,         // the enemy dies, the card lives
+    Wound = 2,       // both live, the enemy loses health
+    Trade = 3,       // both die: the row advances at the cost of the card
+    Hopeless = 4,    // the card dies for nothing, or bleeds without hurting the enemy
+    Pointless = 5,   // nobody is hurt: nothing changes
+};
+
+int DamageToEnemy(const BotDeckCard& card, const BotFieldCard& enemy) { return std::max(0, card.damage - enemy.armor); }
+int DamageToCard(const BotDeckCard& card, const BotFieldCard& enemy) { return std::max(0, enemy.damage - card.armor); }
+
+// The order of the pick-ups: healing a hurt card first, then the lasting gains, coins last.
+int PickUpOrder(const BotDeckCard& card, const BotFieldCard& field) {
+    if (field.kind == BotFieldKind::Money) return 4;
+    switch (field.bonus) {
+        case BotBonusType::Lives: return card.lives < card.fullLives ? 0 : 2;
+        case BotBonusType::Damage: return 1;
+        case BotBonusType::Exp: return 3;
+        case BotBonusType::None: return 5;
+    }
+    return 5;
+}
+
+Preference PreferenceOf(const BotDeckCard& card, const BotFieldCard& field) {
+    if (field.kind != BotFieldKind::Enemy) {
+        int order = PickUpOrder(card, field);
+        // A healing bonus goes to the card that misses the most health; the others to the
+        // strongest card.
+        if (order == 0) return {PickUp, order, -(card.fullLives - card.lives), card.lives, 0, 0};
+        return {PickUp, order, -card.damage, -card.lives, 0, 0};
+    }
+    const int toEnemy = DamageToEnemy(card, field);
+    const int toCard = DamageToCard(card, field);
+    const int left = card.lives - toCard;
+    switch (PredictFight(card, field)) {
+        case BotFightOutcome::EnemyDead: return {Win, -card.damage, -card.lives, -left, -field.exp, 0};
+        case BotFightOutcome::BothAlive:
+            if (toEnemy > 0) return {Wound, -toEnemy, -left, -card.damage, 0, 0};
+            if (toCard > 0) return {Hopeless, 0, card.damage, card.lives, 0, 0};
+            return {Pointless, 0, 0, 0, 0, 0};
+        // The weakest card is the one to lose.
+        case BotFightOutcome::AllDead: return {Trade, card.damage, card.lives, 0, 0, 0};
+        case BotFightOutcome::PlayerDead: return {Hopeless, -toEnemy, card.damage, card.lives, 0, 0};
+    }
+    return {Pointless, 0, 0, 0, 0, 0};
+}
+
+}  // namespace
+
+BotFightOutcome PredictFight(const BotDeckCard& card, const BotFieldCard& enemy) {
+    bool enemyDies = enemy.lives - DamageToEnemy(card, enemy) <= 0;
+    bool cardDies = card.lives - DamageToCard(card, enemy) <= 0;
+    if (enemyDies) return cardDies ? BotFightOutcome::AllDead : BotFightOutcome::EnemyDead;
+    return cardDies ? BotFightOutcome::PlayerDead : BotFightOutcome::BothAlive;
+}
+
+std::optional<BotMove> ChooseMove(const std::vector<BotDeckCard>& deck, const std::vector<BotFieldCard>& front) {
+    std::optional<BotMove> best;
+    Preference bestPreference{};
+    for (const BotDeckCard& card : deck) {
+        if (!card.Alive()) continue;
+        for (const BotFieldCard& field : front) {
+            Preference preference = PreferenceOf(card, field);
+            // Strictly better only: of equals, the first card and the first slot win.
+            if (!best || preference < bestPreference) {
+                best = BotMove{card.index, field.slot};
+                bestPreference = preference;
+            }
+        }
+    }
+    return best;
+}
+
+BotUpgrade ChooseUpgrade(int damage, int armor) { return armor * 2 < damage ? BotUpgrade::Armor : BotUpgrade::Damage; }
+
+}  // namespace app

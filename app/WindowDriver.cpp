@@ -1,0 +1,44 @@
+#include "app/WindowDriver.h"
+
+#include <thread>
+
+#include "platform/Engine.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlLinks.h"
+
+namespace app {
+
+std::unique_ptr<WindowDriver> WindowDriver::Open(int fallbackFps, std::string* why,
+                                                 const platform::sdl::WindowSettings& settings) {
+    std::unique_ptr<platform::sdl::Window> window = platform::sdl::Window::Open(settings, why);
+    if (!window) return nullptr;
+    return std::unique_ptr<WindowDriver>(new WindowDriver(std::move(window), fallbackFps));
+}
+
+void WindowDriver::InstallServices(platform::Engine& engine) {
+    engine.SetAudio(std::make_unique<platform::sdl::SdlAudioOutput>());
+    engine.SetHaptics(std::make_unique<platform::sdl::SdlHaptics>());
+    engine.SetLinks(std::make_unique<platform::sdl::SdlLinks>());
+}
+
+double WindowDriver::Now() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - _start).count();
+}
+
+void WindowDriver::Frame(platform::Engine& engine) {
+    _window->PollEvents(engine);
+    if (_window->QuitRequested()) return;
+    int fps = engine.GetTime().TargetFrameRate();
+    double frameTime = platform::sdl::FramePacer::FrameTime(fps > 0 ? fps : _fallbackFps);
+    engine.Step(_pacer.BeginFrame(Now(), frameTime));
+    _window->Present(engine);
+    double wait = _pacer.WaitAfter(Now());
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+void WindowDriver::RunUntilClosed(platform::Engine& engine) {
+    while (Running()) Frame(engine);
+}
+
+}  // namespace app

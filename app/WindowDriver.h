@@ -1,0 +1,54 @@
+#pragma once
+// Runs the game in a window, in real time. Each frame: the window's events go into the engine's
+// input, the engine steps by the real time since the last frame (at most 0.1 s), the frame is
+// drawn and shown, and the driver waits until the next frame is due at the game's target frame
+// rate (the --fps value while the game sets none). Scripts work as they do headless, with each
+// scripted frame a real one. Escape or closing the window ends the run: Running() turns false,
+// the script stops, and everything is torn down normally.
+//
+// The window build's services (sound device, controller rumble, link opener) go into the engine
+// with InstallServices, before the first scene is built: audio sources take their ids from the
+// output when they are created.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/Driver.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/Window.h"
+
+namespace app {
+
+class WindowDriver final : public Driver {
+public:
+    // The one line the game prints when it has no display to open its window on (exit status 2).
+    static constexpr std::string_view NoDisplayMessage =
+        "No display found: run with --headless --script FILE to play without a window";
+
+    // Opens the window; nullptr when there is no display (SDL's reason in `why`).
+    static std::unique_ptr<WindowDriver> Open(int fallbackFps, std::string* why = nullptr,
+                                              const platform::sdl::WindowSettings& settings = {});
+
+    // Gives the engine the sound device, the controller rumble and the system's link opener.
+    void InstallServices(platform::Engine& engine);
+
+    void Frame(platform::Engine& engine) override;
+    bool Running() const override { return !_window->QuitRequested(); }
+    // Frames until the player closes the window: a run without a script.
+    void RunUntilClosed(platform::Engine& engine);
+
+    platform::sdl::Window& GetWindow() { return *_window; }
+
+private:
+    WindowDriver(std::unique_ptr<platform::sdl::Window> window, int fallbackFps)
+        : _window(std::move(window)), _fallbackFps(fallbackFps) {}
+    double Now() const;
+
+    std::unique_ptr<platform::sdl::Window> _window;
+    int _fallbackFps;
+    platform::sdl::FramePacer _pacer;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};
+
+}  // namespace app

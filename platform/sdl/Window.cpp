@@ -1,0 +1,113 @@
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/Engine.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlInput.h"
+
+namespace platform::sdl {
+namespace {
+
+constexpr int kMinimumWidth = 270, kMinimumHeight = 480;
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// The default size shrunk to 90 % of the usable height of a display too small for it.
+void FitToDisplay(int& width, int& height) {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+    int tallest = usable.h * 9 / 10;
+    if (height <= tallest) return;
+    width = std::max(kMinimumWidth, width * tallest / height);
+    height = std::max(kMinimumHeight, tallest);
+}
+
+}  // namespace
+
+bool Window::DisplayConfigured() {
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__)
+    return true;
+#else
+    return Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
+#endif
+}
+
+std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why) *why = std::move(reason);
+        return nullptr;
+    };
+    if (!DisplayConfigured()) return fail("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    SdlInput::SetHints();
+    // With the software renderer, the picture goes to the window as it is; SDL would otherwise
+    // open an OpenGL context just to present it (on Linux: to find out whether that pays), which
+    // costs a tenth of a second and, on a machine without a graphics card, some 90 MB.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    std::unique_ptr<Window> window(new Window());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("SDL video: ") + SDL_GetError());
+    window->_videoStarted = true;
+
+    int width = settings.width, height = settings.height;
+    FitToDisplay(width, height);
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, flags);
+    if (!window->_window) return fail(std::string("SDL window: ") + SDL_GetError());
+    SDL_SetWindowMinimumSize(window->_window, kMinimumWidth, kMinimumHeight);
+
+    // The first renderer that works (a graphics card's, else software). No vsync: the driver
+    // paces frames to the game's target frame rate.
+    window->_target = SDL_CreateRenderer(window->_window, -1, 0);
+    if (!window->_target) window->_target = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!window->_target) return fail(std::string("SDL renderer: ") + SDL_GetError());
+    window->_renderer = std::make_unique<Renderer>(window->_target);
+    window->_input = std::make_unique<SdlInput>();
+    return window;
+}
+
+Window::~Window() {
+    _renderer.reset();
+    if (_target) SDL_DestroyRenderer(_target);
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+WindowGeometry Window::Geometry(Engine& engine) const {
+    WindowGeometry geometry;
+    SDL_GetWindowSize(_window, &geometry.windowWidth, &geometry.windowHeight);
+    SDL_GetRendererOutputSize(_target, &geometry.outputWidth, &geometry.outputHeight);
+    geometry.screen = engine.MainCamera().ScreenSize();
+    return geometry;
+}
+
+void Window::PollEvents(Engine& engine) {
+    WindowGeometry geometry = Geometry(engine);
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            geometry = Geometry(engine);
+        _input->Translate(event, geometry, engine.GetInput());
+    }
+}
+
+bool Window::QuitRequested() const { return _input->QuitRequested(); }
+
+void Window::Present(Engine& engine) {
+    _renderer->Draw(engine);
+    SDL_RenderPresent(_target);
+}
+
+std::string Window::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_target, &info) != 0 || !info.name) return {};
+    return info.name;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,66 @@
+#pragma once
+// The game's window: portrait, 540 x 960 points by default (smaller on a display too small for
+// that, keeping 9:16), resizable. Each frame the renderer draws the engine's screen into it,
+// scaled to fit with bars beside it, and the window's events become the engine's input
+// (SdlInput). The window owns SDL's video for as long as it is open.
+//
+// Open refuses without a display: when SDL's video cannot start, and on desktop systems where
+// neither DISPLAY nor WAYLAND_DISPLAY is set (rather than letting SDL take over a bare console).
+// Naming a video driver in SDL_VIDEODRIVER (for instance "offscreen") skips that check.
+#include <memory>
+#include <string>
+
+#include "platform/sdl/ScreenFit.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace platform {
+class Engine;
+}
+
+namespace platform::sdl {
+
+class Renderer;
+class SdlInput;
+
+struct WindowSettings {
+    std::string title = "Deck Heroes";
+    int width = 540;  // window points
+    int height = 960;
+    bool resizable = true;
+};
+
+class Window {
+public:
+    // Whether the environment names a display (or a video driver) to open a window on.
+    static bool DisplayConfigured();
+    // The window, or nullptr with the reason in `why` when there is no display to open it on.
+    static std::unique_ptr<Window> Open(const WindowSettings& settings = {}, std::string* why = nullptr);
+
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Moves every waiting event into the engine's input.
+    void PollEvents(Engine& engine);
+    // True once the player pressed Escape or closed the window.
+    bool QuitRequested() const;
+    // Draws the engine's current frame and shows it.
+    void Present(Engine& engine);
+
+    WindowGeometry Geometry(Engine& engine) const;
+    // The SDL renderer in use ("software", "opengl" ...).
+    std::string RendererName() const;
+
+private:
+    Window() = default;
+
+    bool _videoStarted = false;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _target = nullptr;
+    std::unique_ptr<Renderer> _renderer;  // destroyed before _target: it holds its textures
+    std::unique_ptr<SdlInput> _input;
+};
+
+}  // namespace platform::sdl

@@ -1,0 +1,148 @@
+// The window driver on SDL's "offscreen" video driver (no display needed) with the "dummy" sound
+// device: scripts run through real frames, a press on the window reaches the button drawn under
+// it, the window build's services serve the engine, and closing the window ends the script.
+// Without a display the driver does not open. Tests needing the offscreen driver skip without it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/LogPrinter.h"
+#include "app/ScriptRunner.h"
+#include "app/TestScene.h"
+#include "app/WindowDriver.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/sdl/SdlAudioOutput.h"
+#include "platform/sdl/SdlHaptics.h"
+#include "platform/sdl/SdlLinks.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using testing_support::TempFolder;
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (_old) ::setenv(_name, _old->c_str(), 1);
+        else ::unsetenv(_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST(WindowDriver, DoesNotOpenWithoutADisplay) {
+    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    std::string why;
+    EXPECT_EQ(app::WindowDriver::Open(60, &why), nullptr);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(app::WindowDriver::NoDisplayMessage,
+              "No display found: run with --headless --script FILE to play without a window");
+}
+
+// A window on the automation test scene, with the window build's services. Frames are paced at
+// 1000 per second so that scripts pass quickly.
+class WindowRun : public ::testing::Test {
+protected:
+    static constexpr int Fps = 1000;
+
+    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+    TempFolder folder;
+    std::ostringstream out, err;
+    std::unique_ptr<app::WindowDriver> driver;
+    std::unique_ptr<app::LogPrinter> printer;
+    std::unique_ptr<platform::Engine> engine;
+
+    void SetUp() override {
+        std::string why;
+        driver = app::WindowDriver::Open(Fps, &why);
+        if (!driver) GTEST_SKIP() << "no offscreen video driver: " << why;
+        printer = std::make_unique<app::LogPrinter>(out);
+        engine = std::make_unique<platform::Engine>(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
+        driver->InstallServices(*engine);
+        engine->RegisterScene(std::string(app::AutomationTestSceneName), app::BuildAutomationTestScene);
+        engine->LoadSceneNow(app::AutomationTestSceneName);
+    }
+    void TearDown() override {
+        engine.reset();
+        printer.reset();
+        driver.reset();
+    }
+
+    int Run(const std::string& script) {
+        app::ScriptRunner runner(*engine, *driver, app::RunnerSettings{Fps, {}}, out, err);
+        return runner.Run(script);
+    }
+
+    // Presses the left mouse button on the window over a screen point.
+    void PressAt(platform::Vec2 screenPoint) {
+        platform::sdl::WindowGeometry g = driver->GetWindow().Geometry(*engine);
+        auto fit = platform::sdl::ScreenFit::Of(g.screen, g.outputWidth, g.outputHeight);
+        float px = fit.left + screenPoint.x * fit.scale, py = fit.top + (g.screen.y - screenPoint.y) * fit.scale;
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = static_cast<int>(px * g.windowWidth / g.outputWidth);
+        e.button.y = static_cast<int>(py * g.windowHeight / g.outputHeight);
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(WindowRun, ServesTheEngineWithTheWindowBuildsServices) {
+    EXPECT_NE(dynamic_cast<platform::sdl::SdlAudioOutput*>(&engine->Audio()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::sdl::SdlHaptics*>(&engine->GetHaptics()), nullptr);
+    EXPECT_NE(dynamic_cast<platform::sdl::SdlLinks*>(&engine->Links()), nullptr);
+}
+
+TEST_F(WindowRun, ScriptsRunThroughRealFramesAndHearWhatWasPlayed) {
+    ASSERT_EQ(Run("frames 3\ntap button:PlayChime\nget TestBoard._score\nheard\n"), app::ScriptRunner::ExitOk)
+        << err.str();
+    EXPECT_EQ(engine->GetTime().FrameCount(), 4);
+    EXPECT_GT(engine->GetTime().RealTime(), 0);
+    EXPECT_NE(out.str().find("TestBoard._score = 10\n"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(R"("name":"Theme")"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(R"("name":"Chime")"), std::string::npos) << out.str();
+    EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+TEST_F(WindowRun, APressOnTheWindowClicksTheButtonDrawnThere) {
+    ASSERT_EQ(Run("frames 1"), app::ScriptRunner::ExitOk);
+    platform::Node* button = nullptr;
+    engine->ForEachNode([&button](platform::Node& n) { if (n.Name() == "PlayButton") button = &n; }, false);
+    ASSERT_NE(button, nullptr);
+    platform::Vec3 at = engine->MainCamera().WorldToScreenPoint(button->WorldPosition());
+    PressAt({at.x, at.y});
+    ASSERT_EQ(Run("frames 1\nget TestBoard._score"), app::ScriptRunner::ExitOk) << err.str();
+    EXPECT_NE(out.str().find("TestBoard._score = 10\n"), std::string::npos) << out.str();
+}
+
+TEST_F(WindowRun, ClosingTheWindowEndsTheScriptAndNoLaterCommandRuns) {
+    ASSERT_EQ(Run("frames 2"), app::ScriptRunner::ExitOk);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(Run("frames 100000\nscene\n"), app::ScriptRunner::ExitOk);
+    EXPECT_FALSE(driver->Running());
+    EXPECT_EQ(engine->GetTime().FrameCount(), 2);
+    EXPECT_EQ(out.str().find("scene ="), std::string::npos) << out.str();
+    driver->RunUntilClosed(*engine);  // returns at once
+    EXPECT_EQ(engine->GetTime().FrameCount(), 2);
+}
+
+}  // namespace

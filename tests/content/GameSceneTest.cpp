@@ -1,0 +1,236 @@
+// The battle scene as the content builds it: every reference the scene sets is wired, the windows
+// start hidden, taps on cards reach the mover through the real hit test, a reload does not double
+// the objects that survive scene changes, and the build list holds the game's five positions.
+#include "content/GameSceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "battle/Card.h"
+#include "battle/PlayerCard.h"
+#include "battle/PlayerCardMover.h"
+#include "content/GameSceneList.h"
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/SaveStore.h"
+#include "platform/ui/Button.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::Node;
+
+class GameSceneTest : public ::testing::Test {
+protected:
+    GameSceneTest() { content::RegisterGameScenes(engine.engine()); }
+
+    void LoadBattle() {
+        ASSERT_TRUE(engine->LoadSceneNow(content::GameSceneName));
+        engine.Frames(2);  // the level is laid out before the first frame's updates
+    }
+
+    // Every behaviour of the loaded scenes, inactive objects included.
+    std::vector<Behaviour*> AllBehaviours(std::string_view type) {
+        std::vector<Behaviour*> found;
+        engine->ForEachNode(
+            [&](Node& node) {
+                for (auto& b : node.Behaviours())
+                    if (b->IsKind(type)) found.push_back(b.get());
+            },
+            true);
+        return found;
+    }
+
+    Node* NodeAt(const std::string& path) {
+        Node* found = nullptr;
+        engine->ForEachNode(
+            [&](Node& node) {
+                if (!found && node.Path() == path) found = &node;
+            },
+            true);
+        return found;
+    }
+
+    platform::Vec2 ScreenPoint(const Node& node) {
+        platform::Vec3 p = engine->MainCamera().WorldToScreenPoint(node.WorldPosition());
+        return {p.x, p.y};
+    }
+
+    testing_support::TestEngine engine;
+};
+
+// The fields that the scene sets, per class; each must refer to something, and no list may be
+// empty or hold an empty reference.
+const std::map<std::string, std::vector<std::string>> SceneFields = {
+    {"CardsSequenceMover",
+     {"_finishAction", "_levelsDataSO", "_levelProgressBar", "_backgroundTransform", "_backgrounds", "_firstRaw",
+      "_secondRaw", "_thirdRaw"}},
+    {"LevelProgressBar", {"_slider", "_finishCardImage"}},
+    {"PlayerCardMover", {"_gameDeck"}},
+    {"GameDeck", {"_allCardsSO", "_horizLayoutGroup", "_finishAction"}},
+    {"LevelLoader", {"_cardsSequenceMover", "_levelNumberText"}},
+    {"FinishAction", {"_finishableObjects"}},
+    {"StartAction", {"_startWindow"}},
+    {"StartWindow", {}},
+    {"DamageShower",
+     {"_hpDamageTransform", "_takeDamageText", "_takeDamageFX", "_deathBlueFX", "_deathRedFX", "_backTransform",
+      "_hpBackDamageTransform", "_critDamageTransform", "_critBackDamageTransform"}},
+    {"SkillsShower", {"_nameText"}},
+    {"CoinsCounter", {"_countText", "_coinsImages"}},
+    {"ExpCounter", {"_countText", "_winText", "_starsImages"}},
+    {"LoseWindow", {"_coinsText"}},
+    {"UpgradeStatsPopup", {"_rewardText", "_windowTransform", "_winWindow", "_buttons"}},
+    {"WinWindow",
+     {"_winDeck", "_gameDeck", "_collectCardPopup", "_rewardText", "_coinsText", "_buttonNext", "_stars",
+      "_starsPositions"}},
+    {"WinDeck", {"_allCardsSO", "_horizLayoutGroup", "_totalExpText", "_expTextPrefab", "_levelUpPrefab"}},
+    {"CollectCardPopup", {"_collectionCardsPrefabs", "_lightImage", "_percentageText", "_buttonClaim"}},
+    {"AudioManager", {"_soundsList", "_musicList"}},
+};
+
+TEST_F(GameSceneTest, EveryReferenceTheSceneSetsIsWired) {
+    LoadBattle();
+    for (const auto& [type, fields] : SceneFields) {
+        std::vector<Behaviour*> found = AllBehaviours(type);
+        ASSERT_EQ(found.size(), 1u) << type << ": one in the scene";
+        platform::Members members;
+        found.front()->DescribeMembers(members);
+        for (const std::string& field : fields) {
+            const platform::MemberJson* value = members.Find(field);
+            ASSERT_NE(value, nullptr) << type << "." << field << " is not a member";
+            EXPECT_FALSE(value->is_null()) << type << "." << field << " is not set";
+            if (value->is_array()) {
+                EXPECT_FALSE(value->empty()) << type << "." << field << " is empty";
+                for (const auto& item : *value) EXPECT_FALSE(item.is_null()) << type << "." << field << " holds a gap";
+            }
+        }
+    }
+}
+
+TEST_F(GameSceneTest, FinishableObjectsAreTheWinWindowTheExpCounterAndTheLoseWindow) {
+    LoadBattle();
+    platform::Members members;
+    AllBehaviours("FinishAction").front()->DescribeMembers(members);
+    EXPECT_EQ(*members.Find("_finishableObjects"),
+              platform::MemberJson::parse(R"(["GameScene/WinWindow","GameScene/ExpCounter","GameScene/LoseWindow"])"));
+}
+
+TEST_F(GameSceneTest, WindowsStartHiddenAndOnlyTheStartWindowShows) {
+    LoadBattle();
+    const std::map<std::string, float> scales = {
+        {"GameScene/StartWindow", 1},
+        {"GameScene/LoseWindow", 0},
+        {"GameScene/WinWindow", 0},
+        {"GameScene/WinWindow/NextButton", 0},
+        {"GameScene/WinWindow/Star", 0},
+        {"GameScene/WinWindow/Star[2]", 0},
+        {"GameScene/UpgradePopup", 0},
+        {"GameScene/UpgradeWindow", 0},
+        {"GameScene/UpgradeWindow/ArmorButton", 0},
+        {"GameScene/UpgradeWindow/RewardText", 0},
+        {"GameScene/CollectCardPopup", 0},
+        {"GameScene/CollectCardPopup/ClaimButton", 0},
+        {"GameScene/CollectCardPopup/Light", 0},
+        {"GameScene/DamageShower/HpDamage", 0},
+        {"GameScene/Captions/CaptionText", 0},
+    };
+    for (const auto& [path, scale] : scales) {
+        Node* node = NodeAt(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_EQ(node->LocalScale(), platform::Vec3::Uniform(scale)) << path;
+    }
+}
+
+TEST_F(GameSceneTest, TapsOnCardsReachTheMoverOnceTheStartWindowIsGone) {
+    engine->Store().SaveString("deckCard_0", "Knight");
+    engine->Store().SaveString("deckCard_2", "Archer");
+    LoadBattle();
+    std::vector<Behaviour*> cards = AllBehaviours("Card");
+    std::vector<Behaviour*> deck = AllBehaviours("PlayerCard");
+    ASSERT_EQ(cards.size(), 9u);
+    ASSERT_EQ(deck.size(), 2u);
+    Node* field = NodeAt("GameScene/Field");
+    ASSERT_NE(field, nullptr);
+
+    // While the start window shows, it takes every tap.
+    Node* startWindow = NodeAt("GameScene/StartWindow");
+    Node* hit = engine->HitTest(ScreenPoint(cards.front()->GetNode()));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit == startWindow || hit->IsDescendantOf(startWindow)) << hit->Path();
+    engine->DeliverTap(*hit);
+    engine.Seconds(0.5);
+
+    for (std::vector<Behaviour*>* list : {&cards, &deck}) {
+        for (Behaviour* card : *list) {
+            Node& node = card->GetNode();
+            EXPECT_EQ(engine->HitTest(ScreenPoint(node)), &node) << node.Path();
+            const Node* handler = &node;
+            while (handler && !std::any_of(handler->Behaviours().begin(), handler->Behaviours().end(),
+                                           [](auto& b) { return b->HandlesTaps(); }))
+                handler = handler->Parent();
+            EXPECT_EQ(handler, field) << node.Path() << " hands its taps elsewhere";
+        }
+    }
+    // A real tap on a deck card selects it.
+    engine->DeliverTap(*engine->HitTest(ScreenPoint(deck.back()->GetNode())));
+    auto* mover = field->GetBehaviour<PlayerCardMover>();
+    EXPECT_EQ(mover->SelectedCard(), deck.back());
+}
+
+TEST_F(GameSceneTest, TheRowsLieBetweenTheDeckAndTheTopAndShrinkTowardsTheBack) {
+    LoadBattle();
+    float lastY = NodeAt("GameScene/Field/Deck")->WorldPosition().y;
+    float lastScale = 1;
+    for (const char* row : {"FrontRow", "SecondRow", "ThirdRow"}) {
+        Node* rowNode = NodeAt(std::string("GameScene/Field/Rows/") + row);
+        ASSERT_NE(rowNode, nullptr) << row;
+        ASSERT_EQ(rowNode->Children().size(), 3u) << row;
+        float y = rowNode->Children().front()->WorldPosition().y;
+        float scale = rowNode->Children().front()->LocalScale().x;
+        EXPECT_GT(y, lastY + 300) << row << ": a card's height above the row in front of it";
+        EXPECT_LE(scale, lastScale) << row;
+        lastY = y;
+        lastScale = scale;
+        float leftX = rowNode->Children()[0]->WorldPosition().x, rightX = rowNode->Children()[2]->WorldPosition().x;
+        EXPECT_LT(leftX, -250) << row;
+        EXPECT_GT(rightX, 250) << row;
+    }
+    EXPECT_LT(lastY + 165, NodeAt("GameScene/TopBar/LevelProgress")->WorldPosition().y);
+}
+
+TEST_F(GameSceneTest, AReloadKeepsOneOfEachObjectThatSurvivesSceneChanges) {
+    LoadBattle();
+    for (int load = 0; load < 3; ++load) {
+        ASSERT_TRUE(engine->LoadScene(2));  // the restart button's position
+        engine.Frames(2);
+    }
+    for (const char* type : {"AudioManager", "CoinsCounter", "DamageShower", "SkillsShower", "ExpCounter",
+                             "UpgradeStatsPopup", "LevelLoader"}) {
+        EXPECT_EQ(AllBehaviours(type).size(), 1u) << type;
+    }
+    EXPECT_EQ(AllBehaviours("AudioManager").front()->GetNode().Path(), "Persistent/Audio");
+    EXPECT_EQ(AllBehaviours("CoinsCounter").front()->GetNode().Path(), "Persistent/Coins");
+}
+
+TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndPlaceholdersLeadToBattle) {
+    const auto& list = engine->BuildList();
+    ASSERT_GE(list.size(), 5u);
+    for (std::size_t i = 0; i < content::GameSceneNames.size(); ++i) EXPECT_EQ(list[i], content::GameSceneNames[i]);
+    ASSERT_TRUE(engine->LoadSceneNow("MapScene"));
+    std::vector<Behaviour*> buttons = AllBehaviours("Button");
+    ASSERT_EQ(buttons.size(), 1u);
+    auto* play = static_cast<platform::Button*>(buttons.front());
+    EXPECT_EQ(play->Operation(), "LoadGameScene");
+    play->Click();
+    engine.Frames(1);
+    EXPECT_EQ(engine->ActiveScene()->Name(), "GameScene");
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#!/bin/sh
+# Soak: the bot plays LEVELS levels (200) from a fresh store with a fixed seed, on a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the store is checked against the bot's
+# lines: every save file still holds one JSON value, the stored coins are the starting 10 plus
+# every level's gain, the level counters stand after the last line, and every won level keeps
+# the stars of its latest win. Prints the time the run took.
+#
+#   tools/soak.sh                   builds build-soak-asan (sanitizers) and runs it
+#   GAME=path/deck-heroes tools/soak.sh   runs a ready binary instead (the CTest test does)
+#
+# Environment: LEVELS (200), SEED (2024), BUILD (build folder), JOBS (6), KEEP=1 keeps the
+# work folder with the bot's output and the store.
+set -eu
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+LEVELS=${LEVELS:-200}
+SEED=${SEED:-2024}
+JOBS=${JOBS:-6}
+
+if [ -z "${GAME:-}" ]; then
+    BUILD=${BUILD:-$ROOT/build-soak-asan}
+    cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK_SANITIZE=ON >/dev/null
+    cmake --build "$BUILD" -j"$JOBS" --target deck-heroes >/dev/null
+    GAME=$BUILD/deck-heroes
+fi
+
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/deck-soak.XXXXXX")
+if [ "${KEEP:-0}" = 1 ]; then echo "soak: work folder $WORK"; else trap 'rm -rf "$WORK"' EXIT; fi
+
+# A sanitizer report ends the run with a failure status.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+start=$(date +%s.%N)
+status=0
+"$GAME" --headless --bot "$LEVELS" --seed "$SEED" --data-dir "$WORK/data" --prefs-dir "$WORK/prefs" \
+    >"$WORK/bot.out" 2>"$WORK/bot.err" || status=$?
+end=$(date +%s.%N)
+
+python3 - "$WORK" "$LEVELS" "$status" "$start" "$end" <<'EOF'
+import json, os, re, sys
+
+work, levels, status, start, end = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
+data = os.path.join(work, "data")
+faults = []
+
+out = open(os.path.join(work, "bot.out"), encoding="utf-8").read().splitlines()
+err = open(os.path.join(work, "bot.err"), encoding="utf-8").read()
+if status != 0:
+    faults.append(f"the bot ended with status {status}: {err.strip()[-2000:]}")
+elif err:
+    faults.append(f"the bot wrote to the error stream: {err.strip()[-2000:]}")
+
+form = re.compile(r"level (\d+): (win|loss), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s")
+lines = []
+for text in out:
+    if text.startswith("[error] "):
+        faults.append(f"the game logged an error: {text}")
+    elif text.startswith("level "):
+        m = form.fullmatch(text)
+        if not m:
+            faults.append(f"malformed level line: {text}")
+            continue
+        lines.append((int(m[1]), m[2] == "win", int(m[3]), int(m[4]), float(m[5])))
+    elif not text.startswith("[info] bot: "):
+        faults.append(f"unexpected output line: {text}")
+if len(lines) != levels:
+    faults.append(f"{len(lines)} level lines, not {levels}")
+
+# Every save file is one JSON value; the preference file is one JSON document.
+store = {}
+for folder, _, files in os.walk(data):
+    for name in files:
+        path = os.path.join(folder, name)
+        try:
+            value = json.loads(open(path, encoding="utf-8").read())
+        except (ValueError, UnicodeDecodeError) as e:
+            faults.append(f"{os.path.relpath(path, data)} does not parse as JSON: {e}")
+            continue
+        if folder == data:
+            store[name] = value
+for folder, _, files in os.walk(os.path.join(work, "prefs")):
+    for name in files:
+        try:
+            json.loads(open(os.path.join(folder, name), encoding="utf-8").read())
+        except (ValueError, UnicodeDecodeError) as e:
+            faults.append(f"preference file {name} does not parse as JSON: {e}")
+
+if lines:
+    coins, stars, previous = 10, {}, None
+    for i, (level, won, count, gained, seconds) in enumerate(lines):
+        expected = 1 if previous is None else previous[0] + (1 if previous[1] else 0)
+        if level != expected:
+            faults.append(f"line {i + 1}: level {level}, expected {expected}")
+        if won == (count == 0):
+            faults.append(f"line {i + 1}: a {'win' if won else 'loss'} with {count} stars")
+        coins += gained
+        if won:
+            stars[level] = count
+        previous = (level, won)
+    last_level, last_won = lines[-1][0], lines[-1][1]
+    completed = last_level if last_won else last_level - 1
+    checks = [("total_coins_", store.get("total_coins_", 10), coins),
+              ("total_level_", store.get("total_level_", 0), completed),
+              ("current_leve_", store.get("current_leve_", 0), completed)]
+    for level, count in stars.items():
+        checks.append((f"level_stars_{level - 1}", store.get(f"level_stars_{level - 1}"), count))
+    for key in store:
+        if key.startswith("level_stars_") and int(key[len("level_stars_"):]) + 1 not in stars:
+            checks.append((key, store[key], "absent (never won)"))
+    for key, stored, expected in checks:
+        if stored != expected:
+            faults.append(f"stored {key} = {stored}, the bot's lines give {expected}")
+
+wins = sum(1 for line in lines if line[1])
+print(f"soak: {len(lines)} levels ({wins} won, {len(lines) - wins} lost, last level {lines[-1][0] if lines else '-'}) "
+      f"in {end - start:.1f} s, {len(lines) / max(end - start, 1e-9):.1f} levels/s; "
+      f"{len(store)} save files; stored coins {store.get('total_coins_', 10)}")
+for fault in faults:
+    print("soak: FAULT: " + fault)
+sys.exit(1 if faults else 0)
+EOF
