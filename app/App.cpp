@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -12,6 +13,9 @@
 #include "app/GameScenes.h"
 #include "app/LogPrinter.h"
 #include "app/ScriptRunner.h"
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerCardTemplate.h"
+#include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/sdl/SdlPaths.h"
@@ -104,7 +108,17 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         LogPrinter printer(out);
         platform::Random::Seed(line.seed.value_or(kDefaultSeed));
         platform::Engine engine(platform::EngineConfig{dataFolder, prefsFolder});
-        RegisterScenes(engine);
+        std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
+        // The runner's `catalogue` lists the card catalogue of the loaded content, unless the
+        // caller supplies its own list.
+        std::function<std::vector<std::string>()> catalogue = hooks.catalogue;
+        if (!catalogue && content)
+            catalogue = [content] {
+                std::vector<std::string> names;
+                for (const PlayerCardTemplate* card : content->Catalogue().CardsPrefabs())
+                    if (card && card->CharacterData()) names.push_back(card->CharacterData()->Name());
+                return names;
+            };
         if (engine.BuildList().empty()) return BadUsage(err, "this build has no scenes");
         std::string first = line.scene.value_or(engine.BuildList().front());
         const auto& list = engine.BuildList();
@@ -115,7 +129,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         engine.LoadSceneNow(first);
 
-        ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, hooks.catalogue}, out, err);
+        ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
         status = runner.Run(script);
     } catch (const std::exception& e) {
         // Content that does not load, or a scene that cannot be built: no command has run.

@@ -8,11 +8,12 @@
 
 namespace app {
 
-void RegisterScenes(platform::Engine& engine) {
+std::shared_ptr<const content::GameContent> RegisterScenes(platform::Engine& engine) {
     // The game's five scenes (positions 0-4) are registered here, before the test scene, as
     // their builders join from content/.
-    content::RegisterGameScenes(engine);
+    auto content = content::RegisterGameScenes(engine);
     engine.RegisterScene(std::string(AutomationTestSceneName), BuildAutomationTestScene);
+    return content;
 }
 
 }  // namespace app

@@ -8,8 +8,5 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    app::AppHooks hooks;
-    // The card catalogue joins with the battle content; until then it lists no names.
-    hooks.catalogue = [] { return std::vector<std::string>{}; };
-    return app::RunApp(args, std::cin, std::cout, std::cerr, hooks);
+    return app::RunApp(args, std::cin, std::cout, std::cerr, app::AppHooks{});
 }

@@ -34,7 +34,7 @@ std::shared_ptr<const LoadedContent> LoadContent() {
 
 }  // namespace
 
-void RegisterGameScenes(platform::Engine& engine) {
+std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) {
     std::shared_ptr<const LoadedContent> loaded = LoadContent();
     for (std::string_view name : GameSceneNames) {
         if (name == GameSceneName) {
@@ -46,6 +46,7 @@ void RegisterGameScenes(platform::Engine& engine) {
                                  [n = std::string(name)](platform::Scene& scene) { BuildPlaceholderScene(scene, n); });
         }
     }
+    return std::shared_ptr<const GameContent>(loaded, loaded->game.get());
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 // long as the engine that may build scenes from them. A fault in the content throws
 // ContentError naming the file and the field.
 #include <array>
+#include <memory>
 #include <string_view>
 
 namespace platform {
@@ -20,6 +21,10 @@ namespace content {
 inline constexpr std::array<std::string_view, 5> GameSceneNames{"SplashScene", "EntryScene", "GameScene", "MapScene",
                                                                 "InventoryScene"};
 
-void RegisterGameScenes(platform::Engine& engine);
+class GameContent;
+
+// Registers the five scenes and returns the content they are built from (shared with the
+// registered builders), for the parts of the app that read it (the runner's `catalogue`).
+std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine);
 
 }  // namespace content

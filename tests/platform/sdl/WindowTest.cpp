@@ -60,7 +60,7 @@ TEST(Window, WithoutADisplayRefusesToOpenAndSaysWhy) {
 }
 
 TEST(Window, WhenSdlsVideoCannotStartRefusesToOpenWithSdlsReason) {
-    ScopedEnv display("DISPLAY", ":9999"), driver("SDL_VIDEODRIVER", "no-such-driver");
+    ScopedEnv display("DISPLAY", nullptr), driver("SDL_VIDEODRIVER", "no-such-driver");
     std::string why;
     EXPECT_EQ(Window::Open({}, &why), nullptr);
     EXPECT_TRUE(why.starts_with("SDL video: ")) << why;
