@@ -13,6 +13,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
+    Node::StructureChanged();
     _enabled = enabled;
     if (!_created || !_node->IsLive() || _node->IsDestroyPending()) return;
     if (enabled && _node->ActiveInHierarchy() && !_inEnabledState) {

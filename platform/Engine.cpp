@@ -240,17 +240,20 @@ void Engine::DestroyNow(Node& node) {
 
 // --- Frame loop ---------------------------------------------------------------------------------
 
-void Engine::CollectBehaviours(std::vector<Weak<Behaviour>>& out) const {
+void Engine::CollectBehaviours(std::vector<Weak<Behaviour>>& out) {
+    if (_frameListVersion == Node::StructureVersion()) return;  // nothing changed: the list holds
     out.clear();
     for (Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
         if (!scene) continue;
         for (std::size_t i = 0; i < scene->Roots().size(); ++i) {
             VisitPreOrder(*scene->Roots()[i], false, [&](Node& node) {
+                if (node.IsDestroyPending()) return;
                 for (auto& b : node.Behaviours())
                     if (b->_started && b->_enabled) out.emplace_back(b.get());
             });
         }
     }
+    _frameListVersion = Node::StructureVersion();
 }
 
 void Engine::ForEachNode(const std::function<void(Node&)>& visit, bool includeInactive) const {
@@ -269,6 +272,7 @@ void Engine::RunFirstFrames() {
             continue;
         }
         b->_started = true;
+        Node::StructureChanged();
         b->OnFirstFrame();
     }
     // Behaviours created during these calls were appended to _pendingStart; they start next frame.
@@ -285,16 +289,12 @@ void Engine::Step(double realDelta) {
         if (hit) DeliverTap(*hit);
     }
 
-    CollectBehaviours(_frameList);
-    for (auto& weak : _frameList)
-        if (Behaviour* b = weak.Get(); b && b->IsActiveAndEnabled()) b->OnFrame();
+    CallEveryFrame(&Behaviour::OnFrame);
 
     RunDelayedCallsAndRoutines();
     _tweens->Advance(_time.DeltaTime(), _time.UnscaledDeltaTime());
 
-    CollectBehaviours(_frameList);
-    for (auto& weak : _frameList)
-        if (Behaviour* b = weak.Get(); b && b->IsActiveAndEnabled()) b->OnAfterFrame();
+    CallEveryFrame(&Behaviour::OnAfterFrame);
 
     ProcessDestroys();
     if (_pendingScene) {
@@ -303,6 +303,19 @@ void Engine::Step(double realDelta) {
         SwitchScene(index);
     }
     if (_presenter) _presenter(*this);
+}
+
+void Engine::CallEveryFrame(void (Behaviour::*callback)()) {
+    CollectBehaviours(_frameList);
+    // While nothing changes the structure, every behaviour of the list is still started, enabled
+    // and active, and the check can be skipped; once something changes, each is checked.
+    std::uint64_t listVersion = Node::StructureVersion();
+    for (std::size_t i = 0; i < _frameList.size(); ++i) {
+        Behaviour* b = _frameList[i].Get();
+        if (!b) continue;
+        if (Node::StructureVersion() != listVersion && !b->IsActiveAndEnabled()) continue;
+        (b->*callback)();
+    }
 }
 
 void Engine::StepFrames(int frames, double realDelta) {

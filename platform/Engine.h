@@ -145,7 +145,8 @@ private:
         double due;
     };
 
-    void CollectBehaviours(std::vector<Weak<Behaviour>>& out) const;
+    void CollectBehaviours(std::vector<Weak<Behaviour>>& out);
+    void CallEveryFrame(void (Behaviour::*callback)());
     void RunFirstFrames();
     void RunDelayedCallsAndRoutines();
     void ScheduleWake(RunningRoutine& running);
@@ -178,7 +179,8 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<Weak<Node>> _destroyQueue;
-    std::vector<Weak<Behaviour>> _frameList;     // reused every frame
+    std::vector<Weak<Behaviour>> _frameList;     // reused every frame while the structure stays
+    std::uint64_t _frameListVersion = ~std::uint64_t{0};
     std::vector<Weak<Behaviour>> _pendingStart;  // created, OnFirstFrame still to come
     int _routineDepth = 0;                       // > 0 while a routine step runs
     std::function<void(Engine&)> _presenter;

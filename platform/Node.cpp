@@ -27,6 +27,7 @@ std::size_t Node::SiblingIndex() const {
 }
 
 Node* Node::CreateChild(std::string name) {
+    StructureChanged();
     auto child = std::make_unique<Node>(std::move(name));
     Node* raw = child.get();
     child->_parent = this;
@@ -49,6 +50,7 @@ bool Node::IsDescendantOf(const Node* other) const {
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
+    StructureChanged();
     if (_parent) {
         auto& siblings = _parent->_children;
         auto it = std::find_if(siblings.begin(), siblings.end(), [this](auto& c) { return c.get() == this; });
@@ -72,6 +74,7 @@ void Node::SetSceneRecursive(Scene* scene) {
 }
 
 void Node::SetLiveRecursive(bool live) {
+    StructureChanged();
     _live = live;
     for (auto& c : _children) c->SetLiveRecursive(live);
 }
@@ -79,6 +82,7 @@ void Node::SetLiveRecursive(bool live) {
 void Node::SetParent(Node* newParent, bool keepWorld) {
     if (newParent == _parent && (newParent || !_scene)) return;
     if (newParent == this || (newParent && newParent->IsDescendantOf(this))) return;  // would make a loop
+    StructureChanged();
     bool wasActive = ActiveInHierarchy();
     Affine2D world = WorldMatrix();
     float worldRotation = WorldRotationZ();
@@ -110,6 +114,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
+    StructureChanged();
     bool was = ActiveInHierarchy();
     _activeSelf = active;
     bool now = ActiveInHierarchy();
@@ -185,6 +190,7 @@ std::string Node::Path() const {
 }
 
 void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
+    StructureChanged();
     behaviour->_node = this;
     Behaviour* raw = behaviour.get();
     _behaviours.push_back(std::move(behaviour));

@@ -6,6 +6,7 @@
 //
 // Placement is flat (see Affine2D): world position, rotation about z and scale follow from the
 // parent chain. `AnchoredPosition` is the x/y of the local position, the form interface layouts use.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -121,6 +122,12 @@ public:
     std::string Path() const;
 
     bool IsLive() const { return _live; }
+
+    // Raised by every change that can alter which behaviours the frame loop calls: nodes and
+    // behaviours added, moved, activated, enabled, started or destroyed. The engine keeps its
+    // per-frame list of behaviours while the number stays the same.
+    static std::uint64_t StructureVersion() { return s_structureVersion; }
+    static void StructureChanged() { ++s_structureVersion; }
     bool IsDestroyPending() const { return _destroyPending; }
 
     // Visits this node and everything below it, parent first.
@@ -139,7 +146,10 @@ private:
     void AdoptChild(std::unique_ptr<Node> child);
     void SetSceneRecursive(Scene* scene);
     void SetLiveRecursive(bool live);
-    void MarkDestroyPending() { _destroyPending = true; }
+    void MarkDestroyPending() {
+        _destroyPending = true;
+        StructureChanged();
+    }
 
     std::string _name;
     Node* _parent = nullptr;
@@ -150,6 +160,8 @@ private:
     Vec3 _localRotation;
     Vec3 _localScale = Vec3::One();
     Vec2 _size{100, 100};
+    static inline std::uint64_t s_structureVersion = 0;
+
     int _sortingOrder = 0;
     bool _activeSelf = true;
     bool _catchesTaps = false;

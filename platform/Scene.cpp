@@ -14,6 +14,7 @@ Scene::~Scene() {
 }
 
 Node* Scene::CreateRoot(std::string name) {
+    Node::StructureChanged();
     auto root = std::make_unique<Node>(std::move(name));
     Node* raw = root.get();
     root->_scene = this;
@@ -29,12 +30,14 @@ Node* Scene::FindRoot(std::string_view name) const {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<Node> root) {
+    Node::StructureChanged();
     root->_parent = nullptr;
     root->SetSceneRecursive(this);
     _roots.push_back(std::move(root));
 }
 
 std::unique_ptr<Node> Scene::ReleaseRoot(Node* root) {
+    Node::StructureChanged();
     auto it = std::find_if(_roots.begin(), _roots.end(), [root](auto& r) { return r.get() == root; });
     std::unique_ptr<Node> owned = std::move(*it);
     _roots.erase(it);

@@ -154,4 +154,20 @@ TEST_F(LifecycleTest, DelayedDestroyHappensAtTheFrameItIsDue) {
     EXPECT_TRUE(parent->Children().empty());
 }
 
+TEST_F(LifecycleTest, ObjectSwitchedOffByAnEarlierBehaviourMissesTheRestOfTheFrame) {
+    StartParentAndChild();
+    game.Frames(2);  // the frame loop's list of behaviours is settled
+    auto* parentRecorder = parent->GetBehaviour<Recorder>();
+    parentRecorder->onFrame = [&] { child->SetActive(false); };
+    Take();
+    game.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"P:Frame", "C:Disabled", "P:AfterFrame"}));
+    parentRecorder->onFrame = [&] { child->SetActive(true); };
+    game.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"P:Frame", "C:Enabled", "P:AfterFrame", "C:AfterFrame"}))
+        << "back on before the after-frame calls: it gets them";
+    game.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"P:Frame", "C:Frame", "P:AfterFrame", "C:AfterFrame"}));
+}
+
 }  // namespace
