@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 
 #include "app/CommandLine.h"
@@ -13,6 +14,7 @@
 #include "app/GameScenes.h"
 #include "app/LogPrinter.h"
 #include "app/ScriptRunner.h"
+#include "app/WindowDriver.h"
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
@@ -61,12 +63,6 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
-// The driver of a run: headless frames, or nothing yet for a window.
-std::unique_ptr<Driver> MakeDriver(const CommandLine& line) {
-    if (line.headless) return std::make_unique<HeadlessDriver>(line.fps);
-    return nullptr;
-}
-
 }  // namespace
 
 int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -80,13 +76,6 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return 0;
     }
 
-    std::unique_ptr<Driver> driver = MakeDriver(line);
-    if (!driver) {
-        err << "deck-heroes: the window build is not available yet; run headless with "
-               "deck-heroes --headless --script FILE (see the README: Scripting a run)\n";
-        err.flush();
-        return ExitBadUsage;
-    }
     if (line.botLevels) {
         err << "deck-heroes: the bot is not available in this build yet\n";
         err.flush();
@@ -94,7 +83,8 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
 
     std::string script;
-    if (!ReadScript(*line.scriptPath, in, script)) return BadUsage(err, "cannot read the script '" + *line.scriptPath + "'");
+    if (line.scriptPath && !ReadScript(*line.scriptPath, in, script))
+        return BadUsage(err, "cannot read the script '" + *line.scriptPath + "'");
 
     fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : platform::sdl::DefaultDataFolder();
     fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : platform::sdl::DefaultPrefsFolder();
@@ -102,12 +92,32 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return BadUsage(err, "the preference folder must not lie inside the data folder (a reset of progress would "
                              "erase it)");
 
+    // Headless frames, or a real window; the driver outlives the engine it drives.
+    std::unique_ptr<Driver> driver;
+    WindowDriver* window = nullptr;
+    if (line.headless) {
+        driver = std::make_unique<HeadlessDriver>(line.fps);
+    } else {
+        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps);
+        if (!opened) {
+            err << WindowDriver::NoDisplayMessage << '\n';
+            err.flush();
+            return ExitBadUsage;
+        }
+        window = opened.get();
+        driver = std::move(opened);
+    }
+
     int status = 0;
     try {
         // Declared first so that it prints the log lines of the engine's whole life, shutdown too.
         LogPrinter printer(out);
-        platform::Random::Seed(line.seed.value_or(kDefaultSeed));
+        // Headless runs repeat without --seed; a game in the window deals new cards every time.
+        platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         platform::Engine engine(platform::EngineConfig{dataFolder, prefsFolder});
+        // The window's sound, rumble and links come before any scene: audio sources take their
+        // ids from the output.
+        if (window) window->InstallServices(engine);
         std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
         // The runner's `catalogue` lists the card catalogue of the loaded content, unless the
         // caller supplies its own list.
@@ -129,8 +139,12 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         engine.LoadSceneNow(first);
 
-        ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
-        status = runner.Run(script);
+        if (line.scriptPath) {
+            ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
+            status = runner.Run(script);
+        } else {
+            window->RunUntilClosed(engine);
+        }
     } catch (const std::exception& e) {
         // Content that does not load, or a scene that cannot be built: no command has run.
         out.flush();

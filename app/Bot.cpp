@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <charconv>
 #include <map>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -15,10 +14,6 @@
 #include "app/BotPolicy.h"
 #include "app/ScriptNumbers.h"
 #include "app/ScriptRunner.h"
-#include "battle/AllCardsSO.h"
-#include "battle/CharacterDataSO.h"
-#include "battle/PlayerCardTemplate.h"
-#include "content/ContentLoader.h"
 #include "platform/Log.h"
 #include "progress/Keys.h"
 
@@ -180,7 +175,9 @@ private:
 
     bool Finished() { return _session.Get("FinishAction._isActivated").get<bool>(); }
     bool CanUse() { return _session.Get("PlayerCardMover._canUse").get<bool>(); }
-    std::string PathOf(const std::string& selector) { return _session.Get(selector + ".node.path").get<std::string>(); }
+    std::string PathOf(const std::string& selector) {
+        return _session.Get(selector + ".node.path").get<std::string>();
+    }
 
     // How far an object is shown: the product of its own scale and its parents', 0 when it or a
     // parent is squeezed to zero (hidden), 1 when every scale has grown to one.
@@ -392,9 +389,10 @@ private:
             Step("the level-up choice to show");
             return true;
         }
-        Json card = _session.Dump("@" + current.get<std::string>())["PlayerCard"];
-        BotUpgrade upgrade = ChooseUpgrade(LabelNumber(card["_damageText"], current.get<std::string>() + "._damageText"),
-                                           LabelNumber(card["_armorText"], current.get<std::string>() + "._armorText"));
+        const std::string path = current.get<std::string>();
+        Json card = _session.Dump("@" + path)["PlayerCard"];
+        BotUpgrade upgrade = ChooseUpgrade(LabelNumber(card["_damageText"], path + "._damageText"),
+                                           LabelNumber(card["_armorText"], path + "._armorText"));
         std::string button = upgrade == BotUpgrade::Armor ? "button:UpgradeArmor" : "button:UpgradeDamage";
         if (Shown(PathOf(button)) <= 0) {
             Step("the level-up choice to show");
@@ -411,12 +409,12 @@ private:
         int row = 0;
         int targetLives = 0;
         int cards = 0;
-        bool operator==(const Fingerprint&) const = default;
     };
     Fingerprint TakeFingerprint(const FrontCard& target) {
         Fingerprint f;
         f.row = _session.Get("CardsSequenceMover._currentPrefabsNumber").get<int>();
-        if (target.card.kind == BotFieldKind::Enemy) f.targetLives = _session.Get("@" + target.path + ".EnemyCard.LivesCount").get<int>();
+        if (target.card.kind == BotFieldKind::Enemy)
+            f.targetLives = _session.Get("@" + target.path + ".EnemyCard.LivesCount").get<int>();
         f.cards = _session.Get("GameDeck.CurrentCardsCount").get<int>();
         return f;
     }
@@ -428,7 +426,8 @@ private:
         for (const FrontCard& f : front) fieldCards.push_back(f.card);
         std::optional<BotMove> move = ChooseMove(deck, fieldCards);
         if (!move) return Step("a card to play");
-        const FrontCard& target = *std::find_if(front.begin(), front.end(), [&](const FrontCard& f) { return f.card.slot == move->slot; });
+        const FrontCard& target =
+            *std::find_if(front.begin(), front.end(), [&](const FrontCard& f) { return f.card.slot == move->slot; });
 
         std::string card = fmt::format("PlayerCard[{}]", move->card);
         std::string cardPath = PathOf(card);
@@ -447,7 +446,8 @@ private:
         if (CanUse()) return Step("the move to start");
         while (!CanUse() && !Finished()) Step("the end of the move");
         Fingerprint after = TakeFingerprint(target);
-        if (after.row != before.row || after.targetLives < before.targetLives || after.cards < before.cards || Finished())
+        if (after.row != before.row || after.targetLives < before.targetLives || after.cards < before.cards ||
+            Finished())
             MarkProgress();
     }
 
@@ -536,18 +536,15 @@ int RunBot(platform::Engine& engine, Driver& driver, const BotSettings& settings
         out.flush();
         err << "bot: " << stopped.what << '\n';
         status = BotExitStopped;
+    } catch (const nlohmann::json::exception& e) {
+        // A member that does not read as the bot expects (a number that is none, say).
+        out.flush();
+        err << "bot: an answer of the game cannot be read: " << e.what() << '\n';
+        status = BotExitStopped;
     }
     out.flush();
     err.flush();
     return status;
-}
-
-std::vector<std::string> ContentCatalogueNames() {
-    std::unique_ptr<content::GameContent> content = content::ContentLoader().Load();
-    std::vector<std::string> names;
-    for (const PlayerCardTemplate* card : content->Catalogue().CardsPrefabs())
-        if (card && card->CharacterData()) names.push_back(card->CharacterData()->Name());
-    return names;
 }
 
 }  // namespace app

@@ -16,8 +16,8 @@
 // of the game's log are printed as "[error] TEXT" among them.
 //
 // Exit status: 0 when every level was played; 3 when it had to stop: nothing moved for the
-// watchdog's time (one line "bot: no progress for ..." on the error stream) or a runner command
-// failed ("bot: ..." naming the command).
+// watchdog's time (one line "bot: no progress for ..." on the error stream), or a runner command
+// failed or the game answered what the bot cannot read ("bot: ..." saying which).
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -46,9 +46,5 @@ inline constexpr int BotExitStopped = 3;
 // Plays settings.levels levels in `engine`, whatever scene it shows now.
 int RunBot(platform::Engine& engine, Driver& driver, const BotSettings& settings, std::ostream& out,
            std::ostream& err);
-
-// The character names of the game content's card catalogue, in its order: a catalogue for
-// AppHooks and BotSettings.
-std::vector<std::string> ContentCatalogueNames();
 
 }  // namespace app

@@ -2,6 +2,10 @@
 // any file is touched; a script can come from standard input.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <cstdlib>
+
 #include <fstream>
 #include <sstream>
 
@@ -73,12 +77,23 @@ TEST(App, BadUsageExitsWithTwoAndTouchesNothing) {
     EXPECT_FALSE(fs::exists(prefs));
 }
 
-TEST(App, WithoutHeadlessSaysHowToRunHeadless) {
-    AppRun run = RunWith({"--script", "run.script"});
+TEST(App, WithoutADisplayTheWindowBuildSaysHowToRunHeadless) {
+    // No display of any kind: the game must not open a window on the desktop running the tests.
+    struct SavedVariable {
+        std::string name;
+        std::optional<std::string> value;
+        explicit SavedVariable(std::string n) : name(std::move(n)) {
+            if (const char* v = std::getenv(name.c_str())) value = v;
+            ::unsetenv(name.c_str());
+        }
+        ~SavedVariable() {
+            if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        }
+    };
+    SavedVariable display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    AppRun run = RunWith({"--fps", "30"});
     EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.err,
-              "deck-heroes: the window build is not available yet; run headless with deck-heroes --headless "
-              "--script FILE (see the README: Scripting a run)\n");
+    EXPECT_EQ(run.err, "No display found: run with --headless --script FILE to play without a window\n");
 }
 
 TEST(App, TheTestSceneComesLastSoTheGamesScenesKeepTheirPositions) {

@@ -12,6 +12,9 @@
 #include "app/BotPolicy.h"
 #include "app/Driver.h"
 #include "app/GameScenes.h"
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerCardTemplate.h"
+#include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -29,17 +32,31 @@ struct BotRun {
     double gameSeconds = 0;
 };
 
+// The character names of the content's card catalogue, in order, as the app lists them.
+std::vector<std::string> CatalogueNames(const content::GameContent& content) {
+    std::vector<std::string> names;
+    for (const PlayerCardTemplate* card : content.Catalogue().CardsPrefabs())
+        names.push_back(card->CharacterData()->Name());
+    return names;
+}
+
+std::vector<std::string> CatalogueNames() {
+    TempFolder folder;
+    platform::Engine engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
+    return CatalogueNames(*RegisterScenes(engine));
+}
+
 // The app's set-up for one bot run on `folder`: seed, engine, the build's scenes, first scene.
 BotRun PlayBot(const TempFolder& folder, int levels, std::uint64_t seed,
                const std::function<void(platform::SaveStore&)>& prepare = {},
                const std::function<void(BotSettings&)>& adjust = {}) {
     platform::Random::Seed(seed);
     platform::Engine engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
-    RegisterScenes(engine);
+    std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
     if (prepare) prepare(engine.Store());
     engine.LoadSceneNow(engine.BuildList().front());
     HeadlessDriver driver(60);
-    BotSettings settings{levels, 60, ContentCatalogueNames};
+    BotSettings settings{levels, 60, [content] { return CatalogueNames(*content); }};
     if (adjust) adjust(settings);
     std::ostringstream out, err;
     BotRun run;
@@ -120,7 +137,7 @@ TEST(Bot, PlaysThroughTheMapAndItsLinesAgreeWithTheStore) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 
-    std::vector<std::string> catalogue = ContentCatalogueNames();
+    std::vector<std::string> catalogue = CatalogueNames();
     ASSERT_GE(catalogue.size(), 2u);
     EXPECT_TRUE(run.out.starts_with("[info] bot: the stored deck is empty; stored " + catalogue[0] + " and " +
                                     catalogue[1] + ", the catalogue's first characters\n"))
@@ -172,7 +189,7 @@ TEST(Bot, RestartsALostLevelAndCountsEachTry) {
 
 TEST(Bot, KeepsAStoredDeckOfOneCard) {
     TempFolder folder;
-    std::string second = ContentCatalogueNames().at(1);
+    std::string second = CatalogueNames().at(1);
     BotRun run = PlayBot(folder, 2, 9, [&](platform::SaveStore& store) {
         store.SaveString(Keys::DeckCard + "0", "");
         store.SaveString(Keys::DeckCard + "1", second);
