@@ -43,7 +43,25 @@ std::string DescribeParseError(const std::string& what) {
     return what.substr(line, colon - line) + ": not valid JSON (" + what.substr(colon + 2) + ")";
 }
 
-shell::Audio ReadEntry(const json& entry, const std::string& file, const std::string& path) {
+// How an entry's clip is made: at load (effects, short and handed to their sources at set-up) or
+// on first use (music, long and only wanted once a track is drawn).
+enum class Synthesis { AtLoad, OnFirstUse };
+
+// A track left for first use: its description is checked at load, its samples rendered when it is
+// first played. A track that renders nothing but silence plays as an empty clip.
+std::shared_ptr<shell::LazyClip> LaterClip(const std::string& name, SoundDescription description) {
+    return std::make_shared<shell::LazyClip>(name, [name, description = std::move(description)] {
+        try {
+            return Synthesize(name, description);
+        } catch (const SynthError&) {
+            platform::AudioClip silent;
+            silent.name = name;
+            return silent;
+        }
+    });
+}
+
+shell::Audio ReadEntry(const json& entry, const std::string& file, const std::string& path, Synthesis synthesis) {
     if (!entry.is_object()) Fail(file, path, "must be an object");
     static const std::initializer_list<std::string_view> known = {"name", "volume", "pitch", "startTime",
                                                                   "loop", "randomPitch", "synth"};
@@ -61,23 +79,29 @@ shell::Audio ReadEntry(const json& entry, const std::string& file, const std::st
 
     auto synth = entry.find("synth");
     if (synth == entry.end()) Fail(file, path + ".synth", "is missing");
-    std::shared_ptr<const platform::AudioClip> clip;
+    std::shared_ptr<shell::LazyClip> clip;
     try {
-        clip = SynthesizeClip(name->get<std::string>(), *synth);
+        SoundDescription description = ParseSoundDescription(*synth);
+        if (synthesis == Synthesis::OnFirstUse)
+            clip = LaterClip(name->get<std::string>(), std::move(description));
+        else
+            clip = std::make_shared<shell::LazyClip>(
+                std::make_shared<const platform::AudioClip>(Synthesize(name->get<std::string>(), description)));
     } catch (const SynthError& bad) {
         Fail(file, path + ".synth" + (bad.Field().empty() ? "" : "." + bad.Field()), bad.Problem());
     }
     return shell::Audio(name->get<std::string>(), std::move(clip), volume, pitch, startTime, loop, randomPitch);
 }
 
-std::vector<shell::Audio> ReadList(const json& document, const std::string& file, const char* key) {
+std::vector<shell::Audio> ReadList(const json& document, const std::string& file, const char* key,
+                                   Synthesis synthesis) {
     auto list = document.find(key);
     if (list == document.end() || !list->is_array()) Fail(file, key, "must be a list of sounds");
     std::vector<shell::Audio> sounds;
     std::set<std::string> names;
     for (std::size_t i = 0; i < list->size(); ++i) {
         std::string path = std::string(key) + "[" + std::to_string(i) + "]";
-        sounds.push_back(ReadEntry((*list)[i], file, path));
+        sounds.push_back(ReadEntry((*list)[i], file, path, synthesis));
         if (!names.insert(sounds.back().Name()).second)
             Fail(file, path + ".name", "\"" + sounds.back().Name() + "\" comes twice; the later one would never play");
     }
@@ -107,8 +131,8 @@ void SoundLibrary::Load(const json& document, const std::string& file) {
     if (!document.is_object()) Fail(file, "", "must hold an object with \"effects\" and \"music\"");
     for (auto it = document.begin(); it != document.end(); ++it)
         if (it.key() != "effects" && it.key() != "music") Fail(file, it.key(), "unknown field");
-    _effects = ReadList(document, file, "effects");
-    _music = ReadList(document, file, "music");
+    _effects = ReadList(document, file, "effects", Synthesis::AtLoad);
+    _music = ReadList(document, file, "music", Synthesis::OnFirstUse);
     for (std::string_view required : RequiredEffects) {
         bool present = std::any_of(_effects.begin(), _effects.end(),
                                    [required](const shell::Audio& a) { return a.Name() == required; });

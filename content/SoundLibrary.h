@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds, loaded from sounds.json in the content folder: the effect list and the music
 // list that the audio manager is given, each entry with its clip synthesised from the entry's
-// description (content/SoundSynth.h).
+// description (content/SoundSynth.h). Every description is checked at load; effects are rendered
+// at load, music tracks on first use (the first time a track is drawn), which keeps start-up short.
 //
 // sounds.json:
 //   {"effects": [ENTRY, ...], "music": [ENTRY, ...]}
@@ -11,7 +12,8 @@
 //   startTime (seconds) to 0, loop and randomPitch to false.
 // Every effect name the game asks for must be there, no name may come twice in a list (the later
 // entry could never play), and there must be at least one music track. Anything else wrong stops
-// the load with a ContentError naming the file and the field.
+// the load with a ContentError naming the file and the field. A music track that renders only
+// silence is found when it is first played and plays as an empty clip.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -34,7 +36,7 @@ public:
         "Death",       "BonusHP",    "BonusDamage", "BonusExp", "BonusCoins",
         "BonusChest",  "CollectionCardProgress", "Stars", "Win", "Lose"};
 
-    // Reads `folder`/sounds.json and synthesises every clip.
+    // Reads `folder`/sounds.json and synthesises the effects' clips.
     explicit SoundLibrary(const std::filesystem::path& folder = DECK_CONTENT_DIR);
     // The same from a document already read; `file` names it in errors.
     SoundLibrary(const nlohmann::json& document, const std::string& file);

@@ -327,8 +327,65 @@ void Renderer::DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radi
         SDL_RenderFillRect(_target, &rect);
         return;
     }
+    if (!at.turned && 2 * cornerRadius <= width && 2 * cornerRadius <= height) {
+        DrawRoundedRect(at, centre, width, height, cornerRadius, color, source);
+        return;
+    }
     const CachedTexture* shape = _shapes->RoundedRect(width, height, cornerRadius);
     if (shape->texture) DrawTexture(at, partCentre, shape->texture.get(), source.w, source.h, color, &source);
+}
+
+void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int height, int radius, Color color,
+                               const SDL_Rect& visible) {
+    // Only the corners have soft edges: every pixel farther than the radius from both ends of a
+    // side is fully covered, so the inside is drawn as plain rectangles (not blended when
+    // opaque) and the corners are copied from a small shape of this radius.
+    Vec2 p = at.Pixel(centre);
+    int left = static_cast<int>(std::lround(p.x - width / 2.0f));
+    int top = static_cast<int>(std::lround(p.y - height / 2.0f));
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(_target, &clip);
+    SDL_Rect whole{left + visible.x, top + visible.y, visible.w, visible.h};
+    if (!SDL_RenderIsClipEnabled(_target)) {
+        int outW = 0, outH = 0;
+        SDL_GetRendererOutputSize(_target, &outW, &outH);
+        clip = {0, 0, outW, outH};
+    }
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&whole, &clip, &shown)) return;  // off screen
+
+    // A part of the shape (in its own pixels) that is visible, moved onto the output.
+    auto onOutput = [&](SDL_Rect part, SDL_Rect& out) {
+        SDL_Rect inShape;
+        if (!SDL_IntersectRect(&part, &visible, &inShape)) return false;
+        out = {left + inShape.x, top + inShape.y, inShape.w, inShape.h};
+        return true;
+    };
+    int r = radius;
+    SDL_Rect bands[3] = {{r, 0, width - 2 * r, r}, {0, r, width, height - 2 * r}, {r, height - r, width - 2 * r, r}};
+    SDL_Rect fills[3];
+    int count = 0;
+    for (const SDL_Rect& band : bands)
+        if (band.w > 0 && band.h > 0 && onOutput(band, fills[count])) ++count;
+    Uint8 alpha = Byte(color.a);
+    SDL_SetRenderDrawBlendMode(_target, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_target, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
+    if (count > 0) SDL_RenderFillRects(_target, fills, count);
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+    if (r <= 0) return;
+
+    const CachedTexture* corners = _shapes->Corners(r);
+    if (!corners->texture) return;
+    SetTint(corners->texture.get(), color);
+    const SDL_Point at4[4] = {{0, 0}, {width - r, 0}, {0, height - r}, {width - r, height - r}};
+    const SDL_Point from4[4] = {{0, 0}, {r, 0}, {0, r}, {r, r}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_Rect target;
+        if (!onOutput({at4[i].x, at4[i].y, r, r}, target)) continue;
+        SDL_Rect source{from4[i].x + (target.x - left - at4[i].x), from4[i].y + (target.y - top - at4[i].y), target.w,
+                        target.h};
+        SDL_RenderCopy(_target, corners->texture.get(), &source, &target);
+    }
 }
 
 void Renderer::DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,

@@ -54,6 +54,10 @@ private:
 
     void DrawNode(Frame& frame, const Node& node);
     void DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radius, Color color, int fillMethod, float fill);
+    // An upright rounded rectangle `radius` <= half its sides, of which the `visible` part (in its
+    // own pixels) is drawn.
+    void DrawRoundedRect(const Placement& at, Vec2 centre, int width, int height, int radius, Color color,
+                         const SDL_Rect& visible);
     void DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,
                      const SDL_Rect* source = nullptr);
 

@@ -14,6 +14,9 @@ public:
     // `fill` 0..1 of a clockwise sweep from twelve o'clock.
     const CachedTexture* RadialRect(int width, int height, int radius, float fill);
     const CachedTexture* Disc(int diameter) { return RoundedRect(diameter, diameter, diameter / 2 + 1); }
+    // The four corners of any rounded rectangle with this radius that is at least 2 x radius
+    // wide and high: a 2r x 2r rounded rectangle, whose quadrants are the corner pieces.
+    const CachedTexture* Corners(int radius) { return RoundedRect(2 * radius, 2 * radius, radius); }
 
     void EndFrame() { _store.EndFrame(); }
     std::size_t Size() const { return _store.Size(); }

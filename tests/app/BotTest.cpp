@@ -157,6 +157,16 @@ TEST(Bot, PlaysThroughTheMapAndItsLinesAgreeWithTheStore) {
     double played = 0;
     for (const LevelLine& line : lines) played += line.seconds;
     EXPECT_LT(played, run.gameSeconds);
+
+    // Levels 3 and 6 were won: the collection card counted up twice, to the end, before the bot
+    // moved on (two gains of 35 to 44 percent).
+    int collectionShowings = 0;
+    for (const LevelLine& line : lines) collectionShowings += line.won && (line.level == 3 || line.level == 6);
+    ASSERT_EQ(collectionShowings, 2) << run.out;
+    EXPECT_EQ(store.LoadInt(Keys::CollectionCardNumber, 0), 0);
+    float percentage = store.LoadFloat(Keys::CollectionCardPercentage, -1);
+    EXPECT_GE(percentage, 70);
+    EXPECT_LE(percentage, 88);
 }
 
 TEST(Bot, RepeatsItselfForTheSameSeedAndStore) {

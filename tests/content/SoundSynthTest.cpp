@@ -117,6 +117,24 @@ TEST_F(ShippedSoundsTest, MusicTracksLastLongEnoughToCarryAScene) {
     }
 }
 
+TEST(ShippedMusicTest, TracksAreSynthesisedOnFirstUseWithTheSamplesOfAnEagerRender) {
+    SoundLibrary library;
+    for (auto& effect : library.Effects()) EXPECT_TRUE(effect.IsClipMade()) << effect.Name();
+    for (auto& track : library.Music()) EXPECT_FALSE(track.IsClipMade()) << track.Name();
+
+    std::ifstream in(std::filesystem::path(DECK_CONTENT_DIR) / SoundLibrary::FileName);
+    json document = json::parse(in);
+    const json& first = document["music"][0];
+    const shell::Audio& track = library.Music()[0];
+    ASSERT_EQ(track.Name(), first["name"].get<std::string>());
+    std::shared_ptr<const AudioClip> clip = track.Clip();
+    EXPECT_TRUE(track.IsClipMade());
+    EXPECT_EQ(track.Clip(), clip);  // made once
+    EXPECT_EQ(clip->name, track.Name());
+    EXPECT_TRUE(SameSamples(*clip, content::Synthesize(track.Name(), content::ParseSoundDescription(first["synth"]))));
+    EXPECT_FALSE(library.Music()[1].IsClipMade());
+}
+
 TEST_F(ShippedSoundsTest, LoadingTheSameFileTwiceGivesTheSameSamples) {
     SoundLibrary again;
     ASSERT_EQ(again.Effects().size(), library->Effects().size());

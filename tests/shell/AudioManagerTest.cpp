@@ -285,6 +285,33 @@ TEST_P(MusicDrawTest, TheSameTrackNeverComesTwiceInARowAndEveryTrackComes) {
 
 INSTANTIATE_TEST_SUITE_P(ListSizes, MusicDrawTest, ::testing::Values(2, 3, 5));
 
+TEST_F(AudioManagerTest, ATrackLeftForFirstUseIsMadeOnceWhenFirstDrawnAndPlaysAsAReadyOne) {
+    int made[2] = {0, 0};
+    auto lazyTrack = [&made](int i) {
+        std::string name = "Track" + std::to_string(i);
+        auto clip = std::make_shared<shell::LazyClip>(name, [&made, i, name] {
+            ++made[i];
+            return *MakeClip(name, 20);
+        });
+        return Audio(name, clip, 0.5f);
+    };
+    AudioManager& manager = Start({}, {lazyTrack(0), lazyTrack(1)});
+    EXPECT_EQ(made[0] + made[1], 0);
+    EXPECT_FALSE(manager.MusicList()[0].IsClipMade());
+    EXPECT_EQ(manager.MusicList()[1].Describe()["_clip"], "Track1");  // printing makes nothing
+    EXPECT_EQ(made[0] + made[1], 0);
+
+    platform::Random::Seed(7);
+    std::vector<std::string> lazy = DrawTracks(manager, 5);
+    EXPECT_EQ(made[0], 1);
+    EXPECT_EQ(made[1], 1);
+    ASSERT_TRUE(manager.CurrentBackgroundMusic());
+    EXPECT_TRUE(manager.CurrentBackgroundMusic()->IsClipMade());
+    EXPECT_EQ(manager.MusicSource()->Clip(), manager.CurrentBackgroundMusic()->Clip());
+    EXPECT_NEAR(manager.MusicSource()->Clip()->Length(), 20.0, 1e-9);
+    EXPECT_EQ(lazy, (std::vector<std::string>{"Track1", "Track0", "Track1", "Track0", "Track1"}));
+}
+
 TEST_F(AudioManagerTest, StopMusicSilencesTheMusicSourceAndSwitchingOnDrawsAnotherTrack) {
     AudioManager& manager = Start({}, Tracks(2));
     Heard();

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/Log.h"
+#include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -155,6 +156,57 @@ TEST_F(RendererTest, RotationTurnsTheRectangleAndFillClipsIt) {
     EXPECT_TRUE(Same(Pixel(540 - 50, 960 + 50), background));            // lower left
     EXPECT_TRUE(Same(Pixel(540 - 50, 960 - 50), background));            // upper left
 }
+
+// Rounded rectangles are drawn as plain fills plus corner pieces: every pixel must still match
+// the shape built whole at its size, blended over the background.
+struct RoundedCase {
+    const char* title;
+    Vec2 size;
+    float radius;
+    float alpha;
+    float fill;  // from the left
+};
+
+class RendererRounded : public RendererTest, public ::testing::WithParamInterface<RoundedCase> {};
+
+TEST_P(RendererRounded, MatchesTheWholeShapePixelForPixel) {
+    const RoundedCase& c = GetParam();
+    Node* card = AddImage("Card", {0, 0}, c.size, {kCardBlue.r, kCardBlue.g, kCardBlue.b, c.alpha});
+    card->GetBehaviour<Image>()->SetCornerRadius(c.radius);
+    if (c.fill < 1) card->GetBehaviour<Image>()->SetFillAmount(c.fill);
+    canvas.Draw(game.engine());
+    int w = static_cast<int>(c.size.x), h = static_cast<int>(c.size.y);
+    SurfacePtr shape = ShapeCache::Build(w, h, static_cast<int>(c.radius), 1);
+    ASSERT_TRUE(shape);
+    int left = static_cast<int>(std::lround(540 - w / 2.0f)), top = static_cast<int>(std::lround(960 - h / 2.0f));
+    int shown = static_cast<int>(std::lround(c.fill * w));
+    int wrong = 0;
+    for (int y = -2; y < h + 2; ++y)
+        for (int x = -2; x < w + 2; ++x) {
+            float coverage = 0;
+            if (x >= 0 && y >= 0 && x < shown && y < h) {
+                auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(shape->pixels) + y * shape->pitch);
+                coverage = static_cast<float>(row[x] >> 24) / 255;
+            }
+            float a = coverage * c.alpha;
+            SDL_Color expected{Uint8(std::lround(background.r + (51 - background.r) * a)),
+                               Uint8(std::lround(background.g + (153 - background.g) * a)),
+                               Uint8(std::lround(background.b + (255 - background.b) * a)), 255};
+            SDL_Color got = Pixel(left + x, top + y);
+            if (!Same(got, expected, 3) && wrong++ < 5)
+                ADD_FAILURE() << "at (" << x << "," << y << ") " << Show(got) << " not " << Show(expected);
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RendererRounded,
+                         ::testing::Values(RoundedCase{"Opaque", {300, 200}, 24, 1, 1},
+                                           RoundedCase{"Translucent", {300, 200}, 24, 0.5f, 1},
+                                           RoundedCase{"OddSizes", {301, 97}, 30, 1, 1},
+                                           RoundedCase{"RadiusHalfTheHeight", {200, 60}, 30, 1, 1},
+                                           RoundedCase{"FilledHalfFromTheLeft", {300, 200}, 40, 1, 0.5f},
+                                           RoundedCase{"FilledIntoTheRightCorners", {300, 200}, 40, 0.7f, 0.9f}),
+                         [](const auto& test) { return std::string(test.param.title); });
 
 TEST_F(RendererTest, PanelGroupAlphaMultipliesDownTheTree) {
     Node* window = root->CreateChild("Window");
