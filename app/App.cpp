@@ -6,9 +6,11 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
+#include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/GameScenes.h"
@@ -76,11 +78,6 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return 0;
     }
 
-    if (line.botLevels) {
-        err << "deck-heroes: the bot is not available in this build yet\n";
-        err.flush();
-        return ExitBadUsage;
-    }
 
     std::string script;
     if (line.scriptPath && !ReadScript(*line.scriptPath, in, script))
@@ -111,7 +108,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     int status = 0;
     try {
         // Declared first so that it prints the log lines of the engine's whole life, shutdown too.
-        LogPrinter printer(out);
+        // The bot prints its own lines instead, with the log's error lines among them.
+        std::optional<LogPrinter> printer;
+        if (!line.botLevels) printer.emplace(out);
         // Headless runs repeat without --seed; a game in the window deals new cards every time.
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         platform::Engine engine(platform::EngineConfig{dataFolder, prefsFolder});
@@ -139,7 +138,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         }
         engine.LoadSceneNow(first);
 
-        if (line.scriptPath) {
+        if (line.botLevels) {
+            status = RunBot(engine, *driver, BotSettings{*line.botLevels, line.fps, catalogue}, out, err);
+        } else if (line.scriptPath) {
             ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
             status = runner.Run(script);
         } else {

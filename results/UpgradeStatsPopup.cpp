@@ -41,6 +41,13 @@ void UpgradeStatsPopup::ShowWindow() {
     _currentCard = _cardsSequence[static_cast<std::size_t>(_currentCardNumber)];
     auto& tweens = GetEngine().Tweens();
     Node* window = _windowTransform.Get();
+    // A card queued while the last close is still shrinking the popup: the close's tweens stop,
+    // or they would hide the new window and leave its choice (and a waiting win) out of reach.
+    tweens.Kill(GetNode());
+    if (window) tweens.Kill(*window);
+    for (const auto& button : _buttons)
+        if (Node* node = button.Get()) tweens.Kill(*node);
+    if (auto* reward = _rewardText.Get()) tweens.Kill(reward->GetNode());
     if (window) {
         if (PlayerCard* card = _currentCard.Get()) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
         tweens.Scale(*window, 1, 0.3).SetDelay(0.3);

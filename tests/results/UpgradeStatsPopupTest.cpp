@@ -185,3 +185,20 @@ TEST(UpgradeStatsPopup, AWinDuringTheChoiceOpensTheWindowAfterIt) {
 }
 
 }  // namespace
+
+// A card that levels up while the popup is still closing after the last choice gets its window:
+// the close must not shrink it away (the win window would wait for that choice for ever).
+TEST(UpgradeStatsPopup, ACardQueuedWhileThePopupClosesStillGetsItsWindow) {
+    PopupScene scene;
+    scene.popup->AddToSequence(scene.cards[0]);
+    scene.game.Frames(40);
+    scene.popup->UpgradeArmor();
+    scene.game.Frames(18);  // 0.3 s into the close, whose shrink starts at 0.9 s
+    scene.popup->AddToSequence(scene.cards[1]);
+    scene.game.Frames(120);
+    EXPECT_EQ(scene.popup->CurrentCard(), scene.cards[1]);
+    EXPECT_EQ(scene.popup->GetNode().LocalScale(), Vec3::One());
+    EXPECT_EQ(scene.window->LocalScale(), Vec3::One());
+    for (Node* button : scene.buttons) EXPECT_EQ(button->LocalScale(), Vec3::One());
+    EXPECT_TRUE(scene.winWindow->IsPopupOpened());
+}
