@@ -56,16 +56,16 @@ struct HeroSpec {
 // A tiny content: the characters and skills of one test, dressed with the game's card look.
 class BattleContent {
 public:
-    CharacterDataSO& AddHero(const HeroSpec& spec) {
+    CharacterDataSO& AddHero(const HeroSpec& traits) {
         CharacterDataSO::Authored hero;
-        hero.name = spec.name;
-        hero.health = spec.health;
-        hero.healthStep = spec.healthStep;
-        hero.damage = spec.damage;
-        hero.armor = spec.armor;
-        hero.experienceStep = spec.experienceStep;
+        hero.name = traits.name;
+        hero.health = traits.health;
+        hero.healthStep = traits.healthStep;
+        hero.damage = traits.damage;
+        hero.armor = traits.armor;
+        hero.experienceStep = traits.experienceStep;
         hero.iconSprite = "emoji:🛡️";
-        for (const SkillSpec& s : spec.skills) {
+        for (const SkillSpec& s : traits.skills) {
             SkillDataSO::Authored skill;
             skill.name = s.name;
             skill.startChance = s.startChance;
