@@ -47,74 +47,12 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentError.h"
+#include "content/ContentJson.h"
 #include "platform/SaveStore.h"
 #include "progress/Keys.h"
 
 namespace content {
 namespace {
-
-using Json = nlohmann::ordered_json;
-
-std::string Join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
-
-std::string Indexed(const std::string& path, std::size_t index) { return path + "[" + std::to_string(index) + "]"; }
-
-// Refuses an object key written twice in one object while the file is parsed (the parsed value
-// would silently keep the last one). Keeps the path of the value being read, for the message.
-class DuplicateKeyGuard {
-public:
-    explicit DuplicateKeyGuard(const std::string& file) : _file(file) {}
-
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                CountElement();
-                _open.push_back({event == Event::object_start, {}, {}, 0});
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                _open.pop_back();
-                break;
-            case Event::key: {
-                Container& object = _open.back();
-                std::string key = parsed.get<std::string>();
-                if (!object.keys.insert(key).second) throw ContentError(_file, Join(Path(), key), "written twice");
-                object.key = std::move(key);
-                break;
-            }
-            case Event::value:
-                CountElement();
-                break;
-        }
-        return true;
-    }
-
-private:
-    struct Container {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;        // objects: the key being read
-        std::size_t index = 0;  // arrays: elements started so far
-    };
-
-    void CountElement() {
-        if (!_open.empty() && !_open.back().isObject) ++_open.back().index;
-    }
-    // The path of the innermost open container.
-    std::string Path() const {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < _open.size(); ++i)
-            path = _open[i].isObject ? Join(path, _open[i].key) : Indexed(path, _open[i].index - 1);
-        return path;
-    }
-
-    const std::string& _file;
-    std::vector<Container> _open;
-};
 
 // One content file: its name as messages show it and its parsed text.
 struct Document {

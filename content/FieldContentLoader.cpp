@@ -13,75 +13,15 @@
 #include <nlohmann/json.hpp>
 
 #include "content/ContentError.h"
+#include "content/ContentJson.h"
 #include "content/FieldCardLook.h"
 
 namespace content {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-std::string Join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : fmt::format("{0}.{1}", path, key);
-}
-std::string Indexed(const std::string& path, std::size_t index) { return fmt::format("{0}[{1}]", path, index); }
-
-// Refuses a key written twice in one object while the text is parsed (the parsed value would
-// silently keep the last one), naming the path of that key.
-class DuplicateKeyGuard {
-public:
-    explicit DuplicateKeyGuard(std::string_view file) : _file(file) {}
-
-    bool operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
-        using Event = Json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                CountElement();
-                _open.push_back({event == Event::object_start, {}, {}, 0});
-                break;
-            case Event::object_end:
-            case Event::array_end:
-                _open.pop_back();
-                break;
-            case Event::key: {
-                auto& object = _open.back();
-                std::string key = parsed.get<std::string>();
-                if (!object.keys.insert(key).second)
-                    throw ContentError(std::string(_file), Join(Path(), key), "written twice");
-                object.key = std::move(key);
-                break;
-            }
-            case Event::value:
-                CountElement();
-                break;
-        }
-        return true;
-    }
-
-private:
-    struct Container {
-        bool isObject;
-        std::set<std::string> keys;
-        std::string key;
-        std::size_t index;
-    };
-    void CountElement() {
-        if (!_open.empty() && !_open.back().isObject) ++_open.back().index;
-    }
-    std::string Path() const {
-        std::string path;
-        for (std::size_t i = 0; i + 1 < _open.size(); ++i)
-            path = _open[i].isObject ? Join(path, _open[i].key) : Indexed(path, _open[i].index - 1);
-        return path;
-    }
-
-    std::string_view _file;
-    std::vector<Container> _open;
-};
-
 Json Parse(std::string_view file, std::string_view text) {
     try {
-        return Json::parse(text, DuplicateKeyGuard(file));
+        return Json::parse(text, DuplicateKeyGuard(std::string(file)));
     } catch (const Json::parse_error& error) {
         // "[json.exception.parse_error.101] parse error at line 3, column 5: ..." without its tag.
         std::string_view message = error.what();
