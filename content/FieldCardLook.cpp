@@ -1,10 +1,12 @@
 #include "content/FieldCardLook.h"
 
 #include <string>
+#include <string_view>
 
 #include "battle/EnemyCard.h"
 #include "battle/FieldCardTemplate.h"
 #include "battle/MoneyCard.h"
+#include "content/CardParts.h"
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
@@ -13,7 +15,6 @@
 namespace content {
 namespace {
 
-constexpr platform::Color TextColor{1, 1, 1, 1};
 constexpr platform::Color BossTitleColor{1, 0.84f, 0.3f, 1};
 constexpr float PortraitSize = 150;
 constexpr float PortraitY = 25;
@@ -24,31 +25,12 @@ constexpr float StatColumn = 78;  // distance between the three stat columns
 constexpr float IconSize = 46;
 constexpr float ValueY = -112;
 
-platform::Node& Part(platform::Node& parent, std::string name, platform::Vec3 position, platform::Vec2 size) {
-    platform::Node* node = parent.CreateChild(std::move(name));
-    node->SetLocalPosition(position);
-    node->SetSize(size);
-    return *node;
-}
-
-platform::Image* Picture(platform::Node& parent, std::string name, std::string picture, platform::Vec3 position,
-                         platform::Vec2 size) {
-    return Part(parent, std::move(name), position, size).AddBehaviour<platform::Image>(std::move(picture));
-}
+using card_parts::Label;
+using card_parts::Part;
+using card_parts::Picture;
 
 void Icon(platform::Node& parent, std::string name, std::string_view emoji, platform::Vec3 position) {
-    Picture(parent, std::move(name), std::string(platform::Image::EmojiPrefix) + std::string(emoji), position,
-            {IconSize, IconSize});
-}
-
-platform::Text* Label(platform::Node& parent, std::string name, platform::Vec3 position, platform::Vec2 size,
-                      float fontSize) {
-    auto* text = Part(parent, std::move(name), position, size).AddBehaviour<platform::Text>("", fontSize);
-    text->SetColor(TextColor);
-    text->SetBold(true);
-    text->SetWrap(false);
-    text->SetOutline(platform::TextOutline{});
-    return text;
+    card_parts::Icon(parent, std::move(name), emoji, position, IconSize);
 }
 
 platform::ParticleEffect* Effect(platform::Node& parent, std::string name, const platform::ParticleBurst& burst) {

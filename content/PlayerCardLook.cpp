@@ -6,6 +6,7 @@
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCard.h"
 #include "content/GameContent.h"
+#include "content/CardParts.h"
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
@@ -14,7 +15,6 @@
 namespace content {
 namespace {
 
-constexpr platform::Color TextColor{1, 1, 1, 1};
 constexpr float NameY = 137;
 constexpr float PortraitY = 55;
 constexpr float PortraitSize = 120;
@@ -26,31 +26,12 @@ constexpr float StatNumberY = -134;
 constexpr float StatColumn = 78;  // distance between the three stat columns
 constexpr float IconSize = 40;
 
-platform::Node& Part(platform::Node& parent, std::string name, platform::Vec3 position, platform::Vec2 size) {
-    platform::Node* node = parent.CreateChild(std::move(name));
-    node->SetLocalPosition(position);
-    node->SetSize(size);
-    return *node;
-}
-
-platform::Image* Picture(platform::Node& parent, std::string name, std::string picture, platform::Vec3 position,
-                         platform::Vec2 size) {
-    return Part(parent, std::move(name), position, size).AddBehaviour<platform::Image>(std::move(picture));
-}
+using card_parts::Label;
+using card_parts::Part;
+using card_parts::Picture;
 
 void Icon(platform::Node& parent, std::string name, std::string_view emoji, platform::Vec3 position) {
-    Picture(parent, std::move(name), std::string(platform::Image::EmojiPrefix) + std::string(emoji), position,
-            {IconSize, IconSize});
-}
-
-platform::Text* Label(platform::Node& parent, std::string name, platform::Vec3 position, platform::Vec2 size,
-                      float fontSize) {
-    auto* text = Part(parent, std::move(name), position, size).AddBehaviour<platform::Text>("", fontSize);
-    text->SetColor(TextColor);
-    text->SetBold(true);
-    text->SetWrap(false);
-    text->SetOutline(platform::TextOutline{});
-    return text;
+    card_parts::Icon(parent, std::move(name), emoji, position, IconSize);
 }
 
 // Gold stars thrown up and out of the card when its character levels up.
