@@ -82,7 +82,8 @@ inline constexpr Color CaptionColor{1, 0.86f, 0.3f, 1};
 
 // --- Windows (world units, centred on the screen).
 inline constexpr Color BackdropColor{0, 0, 0, 0.55f};
-inline constexpr Color PanelColor{0.10f, 0.13f, 0.21f, 0.97f};
+// Opaque: a window panel always lies on its gold edge, and an opaque one draws at fill speed.
+inline constexpr Color PanelColor{0.12f, 0.15f, 0.21f, 1};
 inline constexpr Color PanelEdgeColor{0.86f, 0.68f, 0.25f, 1};
 inline constexpr float PanelEdge = 8;
 inline constexpr float PanelRadius = 40;

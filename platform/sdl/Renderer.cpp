@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/sdl/PixelFill.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/ui/Button.h"
@@ -35,6 +36,8 @@ struct LayerView {
 };
 
 Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -128,18 +131,26 @@ void Renderer::Draw(Engine& engine) {
     SDL_RenderSetClipRect(_target, nullptr);
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_target, 0, 0, 0, 255);
-    SDL_RenderClear(_target);
-    if (screen.x <= 0 || screen.y <= 0 || outW <= 0 || outH <= 0) return;
+    if (screen.x <= 0 || screen.y <= 0 || outW <= 0 || outH <= 0) {
+        SDL_RenderClear(_target);
+        return;
+    }
 
     // The screen fitted into the output, centred; bars of black beside or above it, and nothing
-    // drawn outside it.
+    // drawn outside it. The output is filled once: the background, then the bars.
     float fit = std::min(outW / screen.x, outH / screen.y);
     float left = (outW - screen.x * fit) / 2, top = (outH - screen.y * fit) / 2;
-    SDL_Rect view{static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
-                  static_cast<int>(std::lround(screen.x * fit)), static_cast<int>(std::lround(screen.y * fit))};
-    SDL_SetRenderDrawColor(_target, Byte(_background.r), Byte(_background.g), Byte(_background.b), 255);
-    SDL_RenderFillRect(_target, &view);
-    SDL_RenderSetClipRect(_target, &view);
+    _view = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
+             static_cast<int>(std::lround(screen.x * fit)), static_cast<int>(std::lround(screen.y * fit))};
+    SDL_Rect output{0, 0, outW, outH};
+    FillRects(&output, 1, {Byte(_background.r), Byte(_background.g), Byte(_background.b), 255}, output);
+    const SDL_Rect bars[4] = {{0, 0, _view.x, outH},
+                              {_view.x + _view.w, 0, outW - _view.x - _view.w, outH},
+                              {_view.x, 0, _view.w, _view.y},
+                              {_view.x, _view.y + _view.h, _view.w, outH - _view.y - _view.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) FillRects(&bar, 1, {0, 0, 0, 255}, output);
+    SDL_RenderSetClipRect(_target, &_view);
     Frame frame;
     frame.overlay = {fit, left, top + screen.y * fit};
     float pixelsPerUnit = fit * screen.y / (2 * camera.OrthographicSize());
@@ -323,8 +334,7 @@ void Renderer::DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radi
         Vec2 p = at.Pixel(partCentre);
         SDL_Rect rect{static_cast<int>(std::lround(p.x - source.w / 2.0f)),
                       static_cast<int>(std::lround(p.y - source.h / 2.0f)), source.w, source.h};
-        SDL_SetRenderDrawColor(_target, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-        SDL_RenderFillRect(_target, &rect);
+        FillRects(&rect, 1, ToSdl(color), _view);
         return;
     }
     if (!at.turned && 2 * cornerRadius <= width && 2 * cornerRadius <= height) {
@@ -367,11 +377,7 @@ void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int 
     int count = 0;
     for (const SDL_Rect& band : bands)
         if (band.w > 0 && band.h > 0 && onOutput(band, fills[count])) ++count;
-    Uint8 alpha = Byte(color.a);
-    SDL_SetRenderDrawBlendMode(_target, alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_target, Byte(color.r), Byte(color.g), Byte(color.b), alpha);
-    if (count > 0) SDL_RenderFillRects(_target, fills, count);
-    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+    FillRects(fills, count, ToSdl(color), _view);
     if (r <= 0) return;
 
     const CachedTexture* corners = _shapes->Corners(r);
@@ -386,6 +392,20 @@ void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int 
                         target.h};
         SDL_RenderCopy(_target, corners->texture.get(), &source, &target);
     }
+}
+
+void Renderer::FillRects(const SDL_Rect* rects, int count, SDL_Color c, const SDL_Rect& clip) {
+    if (count <= 0 || c.a == 0) return;
+    if (_direct) {
+        SDL_RenderFlush(_target);  // what is queued lies below
+        bool filled = true;
+        for (int i = 0; i < count && filled; ++i) filled = FillPixels(*_direct, rects[i], clip, c);
+        if (filled) return;
+    }
+    SDL_SetRenderDrawBlendMode(_target, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(_target, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(_target, rects, count);
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,

@@ -45,6 +45,11 @@ public:
     Color Background() const { return _background; }
     void SetBackground(Color color) { _background = color; }
 
+    // The surface the SDL renderer draws into when it is SDL's software renderer, or null (the
+    // default: everything goes through SDL). With it, translucent fills are blended straight
+    // into its pixels, several times faster than SDL blends them (see PixelFill.h).
+    void SetDirectSurface(SDL_Surface* surface) { _direct = surface; }
+
     // Cached pictures now held (for tests and the debug view).
     std::size_t CachedPictures() const;
 
@@ -58,10 +63,14 @@ private:
     // own pixels) is drawn.
     void DrawRoundedRect(const Placement& at, Vec2 centre, int width, int height, int radius, Color color,
                          const SDL_Rect& visible);
+    // Plain rectangles of the output in one colour, blended unless opaque, inside `clip`.
+    void FillRects(const SDL_Rect* rects, int count, SDL_Color color, const SDL_Rect& clip);
     void DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,
                      const SDL_Rect* source = nullptr);
 
     SDL_Renderer* _target;
+    SDL_Surface* _direct = nullptr;
+    SDL_Rect _view{};  // the part of the output the screen is drawn in; nothing lands outside it
     Fonts _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextCache> _texts;

@@ -10,6 +10,7 @@ SoftwareCanvas::SoftwareCanvas(int width, int height, FontFiles fonts) : _width(
     _target.reset(SDL_CreateSoftwareRenderer(_surface.get()));
     if (!_target) return;
     _renderer = std::make_unique<Renderer>(_target.get(), std::move(fonts));
+    _renderer->SetDirectSurface(_surface.get());
 }
 
 SoftwareCanvas::~SoftwareCanvas() {

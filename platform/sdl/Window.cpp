@@ -68,6 +68,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     if (!window->_target) window->_target = SDL_CreateRenderer(window->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!window->_target) return fail(std::string("SDL renderer: ") + SDL_GetError());
     window->_renderer = std::make_unique<Renderer>(window->_target);
+    window->_software = window->RendererName() == "software";
     window->_input = std::make_unique<SdlInput>();
     return window;
 }
@@ -100,6 +101,8 @@ void Window::PollEvents(Engine& engine) {
 bool Window::QuitRequested() const { return _input->QuitRequested(); }
 
 void Window::Present(Engine& engine) {
+    // SDL's software renderer draws into the window's own surface (new after every resize).
+    if (_software) _renderer->SetDirectSurface(SDL_GetWindowSurface(_window));
     _renderer->Draw(engine);
     SDL_RenderPresent(_target);
 }

@@ -57,6 +57,7 @@ private:
     Window() = default;
 
     bool _videoStarted = false;
+    bool _software = false;  // SDL's software renderer, drawing into the window surface
     SDL_Window* _window = nullptr;
     SDL_Renderer* _target = nullptr;
     std::unique_ptr<Renderer> _renderer;  // destroyed before _target: it holds its textures
