@@ -42,8 +42,9 @@ std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) 
                 BuildGameScene(scene, *loaded->game, *loaded->battle);
             });
         } else {
-            engine.RegisterScene(std::string(name),
-                                 [n = std::string(name)](platform::Scene& scene) { BuildPlaceholderScene(scene, n); });
+            engine.RegisterScene(std::string(name), [loaded, n = std::string(name)](platform::Scene& scene) {
+                BuildPlaceholderScene(scene, n, *loaded->game);
+            });
         }
     }
     return std::shared_ptr<const GameContent>(loaded, loaded->game.get());

@@ -1,24 +1,55 @@
 #include "content/PlaceholderScene.h"
 
+#include <algorithm>
+
+#include "battle/AllCardsSO.h"
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerCardTemplate.h"
+#include "content/BattleAssets.h"
 #include "content/BattleLayout.h"
+#include "content/GameContent.h"
 #include "content/GameSceneBuilder.h"
 #include "content/SceneKit.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/SaveStore.h"
 #include "platform/Scene.h"
+#include "progress/Keys.h"
 
 namespace content {
+namespace {
 
 namespace layout = battle_layout;
 
-void BuildPlaceholderScene(platform::Scene& scene, const std::string& name) {
+constexpr int kDeckSlots = 3;
+
+void GiveStartersWhenTheDeckIsEmpty(platform::SaveStore& store, const AllCardsSO& catalogue) {
+    for (int slot = 0; slot < kDeckSlots; ++slot)
+        if (!store.LoadString(Keys::DeckCard + std::to_string(slot), "").empty()) return;
+    const auto& cards = catalogue.CardsPrefabs();
+    int starters = std::min<int>(BattleAssets::StarterCharacters, static_cast<int>(cards.size()));
+    for (int slot = 0; slot < kDeckSlots; ++slot) {
+        const CharacterDataSO* character = slot < starters ? cards[slot]->CharacterData() : nullptr;
+        store.SaveString(Keys::DeckCard + std::to_string(slot), character ? character->Name() : "");
+    }
+    platform::Log::Info("Deck was empty: the starters join it");
+}
+
+}  // namespace
+
+void BuildPlaceholderScene(platform::Scene& scene, const std::string& name, const GameContent& content) {
     platform::Node& root = *scene.CreateRoot("Placeholder");
     root.SetSize(layout::ScreenSize);
     SceneKit::Window(root, "Panel", {820, 560});
     SceneKit::Label(root, "Title", name, {0, 140, 0}, {760, 100}, 72, layout::TitleColor);
     platform::Engine& engine = scene.GetEngine();
+    const AllCardsSO& catalogue = content.Catalogue();
     SceneKit::Button(root, "PlayButton", "To battle", {0, -100, 0}, layout::ButtonSize, layout::ButtonColor,
-                     "LoadGameScene", [&engine] { engine.LoadScene(GameSceneName); });
+                     "LoadGameScene", [&engine, &catalogue] {
+                         GiveStartersWhenTheDeckIsEmpty(engine.Store(), catalogue);
+                         engine.LoadScene(GameSceneName);
+                     });
 }
 
 }  // namespace content

@@ -3,6 +3,11 @@
 // the map, the inventory): its name, and a button that starts a battle ("LoadGameScene"), so
 // that the flow after a win that leads to the map can go on into the next level.
 //
+// Until the inventory exists, the button also gives a new player their deck: when every saved
+// deck slot is empty it saves the starter characters into the first slots (all three slots are
+// written, empty ones as ""), and logs "Deck was empty: the starters join it". Without it a
+// fresh install would meet a battle with no card to play.
+//
 //   NAME/Placeholder    Panel, Title (the scene's name), PlayButton (button:LoadGameScene)
 #include <string>
 
@@ -12,6 +17,8 @@ class Scene;
 
 namespace content {
 
-void BuildPlaceholderScene(platform::Scene& scene, const std::string& name);
+class GameContent;
+
+void BuildPlaceholderScene(platform::Scene& scene, const std::string& name, const GameContent& content);
 
 }  // namespace content
