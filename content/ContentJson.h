@@ -2,6 +2,7 @@
 // What every content loader shares to read its JSON files: the paths that messages name
 // ("levels[4].rows[2]") and a parse step that refuses an object key written twice (the parsed
 // value would silently keep the last one).
+#include <filesystem>
 #include <set>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ using Json = nlohmann::ordered_json;
 std::string Join(const std::string& path, std::string_view key);
 // "path[index]".
 std::string Indexed(const std::string& path, std::size_t index);
+
+// The whole text of a content file; throws ContentError "`file`: cannot be read".
+std::string ReadContentText(const std::filesystem::path& path, const std::string& file);
+// The JSON value of a content file's text. Throws ContentError naming `file`: where the text is
+// not valid JSON ("line 3, column 7: not valid JSON (syntax error ...)"), or a key written twice.
+Json ParseContent(const std::string& file, std::string_view text);
 
 // Given to Json::parse: throws ContentError naming the file and the path of a key written twice.
 class DuplicateKeyGuard {

@@ -33,19 +33,11 @@
 // names: no '/', '\', '..' or control characters.
 #include "content/ContentLoader.h"
 
-#include <climits>
-#include <cmath>
-#include <fstream>
-#include <initializer_list>
 #include <map>
-#include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "content/ContentEntry.h"
 #include "content/ContentError.h"
 #include "content/ContentJson.h"
 #include "platform/SaveStore.h"
@@ -54,189 +46,43 @@
 namespace content {
 namespace {
 
+using Range = ContentEntry::Range;
+
 // One content file: its name as messages show it and its parsed text.
 struct Document {
     std::string file;
     Json root;
 };
 
-// "line 3, column 7: not valid JSON (syntax error ...)" from the parser's message.
-std::string DescribeParseError(const std::string& what) {
-    std::size_t line = what.find("line ");
-    std::size_t colon = line == std::string::npos ? std::string::npos : what.find(": ", line);
-    if (colon == std::string::npos) return "not valid JSON (" + what + ")";
-    return what.substr(line, colon - line) + ": not valid JSON (" + what.substr(colon + 2) + ")";
-}
-
 Document ReadDocument(const std::filesystem::path& path) {
-    Document document{path.string(), {}};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(document.file, "", "cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-        document.root = Json::parse(text.str(), DuplicateKeyGuard(document.file));
-    } catch (const Json::parse_error& error) {
-        throw ContentError(document.file, "", DescribeParseError(error.what()));
-    }
-    return document;
+    std::string file = path.string();
+    Json root = ParseContent(file, ReadContentText(path, file));
+    return {std::move(file), std::move(root)};
 }
 
-enum class Range { Any, ZeroOrMore, Positive };
-
-const char* Expectation(Range range) {
-    switch (range) {
-        case Range::Any:
-            return "a whole number";
-        case Range::ZeroOrMore:
-            return "a whole number, 0 or more";
-        case Range::Positive:
-            return "a positive whole number";
-    }
-    return "";
-}
-
-// The fields of one JSON object of a content file, read by name. Constructing it refuses a value
-// that is not an object and any key that is not among the allowed ones.
-class Entry {
-public:
-    Entry(const std::string& file, std::string path, const Json& value, std::initializer_list<std::string_view> allowed)
-        : _file(file), _path(std::move(path)), _value(value) {
-        if (!_value.is_object()) throw ContentError(_file, _path, "must be an object");
-        for (auto it = _value.begin(); it != _value.end(); ++it) {
-            bool known = false;
-            for (std::string_view name : allowed) known = known || name == it.key();
-            if (!known) {
-                std::string list;
-                for (std::string_view name : allowed) list += (list.empty() ? "" : ", ") + std::string(name);
-                throw ContentError(_file, Join(_path, it.key()), "unknown field (expected one of: " + list + ")");
-            }
-        }
-    }
-
-    const std::string& File() const { return _file; }
-    const std::string& PathOf() const { return _path; }
-    std::string PathOf(std::string_view key) const { return Join(_path, key); }
-    bool Has(std::string_view key) const { return _value.contains(key); }
-    const Json& At(std::string_view key) const { return _value.at(key); }
-
-    [[noreturn]] void Fail(std::string_view key, const std::string& problem) const {
-        throw ContentError(_file, PathOf(key), problem);
-    }
-
-    // A required text that is not empty.
-    std::string Text(std::string_view key) const {
-        const char* expected = "a text that is not empty";
-        Require(key, expected);
-        const Json& v = At(key);
-        if (!v.is_string() || v.get_ref<const std::string&>().empty()) Fail(key, std::string("must be ") + expected);
-        return v.get<std::string>();
-    }
-
-    int Whole(std::string_view key, Range range) const {
-        Require(key, Expectation(range));
-        return WholeValue(key, range);
-    }
-    int Whole(std::string_view key, Range range, int fallback) const {
-        return Has(key) ? WholeValue(key, range) : fallback;
-    }
-
-    // An optional real number; `positive` refuses 0 as well as negatives.
-    float Real(std::string_view key, float fallback, bool atLeastZero, bool positive) const {
-        if (!Has(key)) return fallback;
-        const char* expected = positive ? "a number above 0" : atLeastZero ? "a number, 0 or more" : "a number";
-        const Json& v = At(key);
-        if (!v.is_number()) Fail(key, std::string("must be ") + expected);
-        double d = v.get<double>();
-        if (!std::isfinite(d) || (atLeastZero && d < 0) || (positive && d <= 0)) Fail(key, std::string("must be ") + expected);
-        return static_cast<float>(d);
-    }
-
-    const Json& List(std::string_view key) const {
-        Require(key, "a list");
-        if (!At(key).is_array()) Fail(key, "must be a list");
-        return At(key);
-    }
-
-private:
-    void Require(std::string_view key, const char* expected) const {
-        if (!Has(key)) Fail(key, std::string("missing (") + expected + ")");
-    }
-
-    int WholeValue(std::string_view key, Range range) const {
-        const Json& v = At(key);
-        long long number = 0;
-        bool fits = false;
-        if (v.is_number_unsigned()) {
-            auto u = v.get<unsigned long long>();
-            fits = u <= static_cast<unsigned long long>(INT_MAX);
-            number = fits ? static_cast<long long>(u) : 0;
-        } else if (v.is_number_integer()) {
-            number = v.get<long long>();
-            fits = number >= INT_MIN && number <= INT_MAX;
-        }
-        if (!fits || (range == Range::ZeroOrMore && number < 0) || (range == Range::Positive && number <= 0))
-            Fail(key, std::string("must be ") + Expectation(range));
-        return static_cast<int>(number);
-    }
-
-    const std::string& _file;
-    std::string _path;
-    const Json& _value;
-};
-
-// The list that a content file holds under its one top-level key.
-const Json& TopList(const Document& document, std::string_view key) {
-    Entry top(document.file, "", document.root, {key});
-    return top.List(key);
+// The top of a content file: an object whose one key holds the file's list.
+ContentEntry Top(const Document& document, std::string_view key) {
+    return ContentEntry(document.file, "", document.root, {key}, "the file");
 }
 
 // A record's name: a non-empty text that can end a save-store identifier, unique in its file.
-std::string UniqueName(const Entry& entry, const std::string& prefix, std::map<std::string, std::string>& seen) {
+std::string UniqueName(const ContentEntry& entry, const std::string& prefix, std::map<std::string, std::string>& seen) {
     std::string name = entry.Text("_name");
     if (!platform::SaveStore::IsValidIdentifier(prefix + name))
         entry.Fail("_name", "must be usable in a file name (no '/', '\\', '..' or control characters)");
-    auto [it, added] = seen.emplace(name, entry.PathOf());
+    auto [it, added] = seen.emplace(name, entry.Path());
     if (!added) entry.Fail("_name", "\"" + name + "\" is already the name of " + it->second);
     return name;
 }
 
-platform::Color ReadColor(const Entry& fx) {
-    const char* expected = "must be a list of 3 or 4 numbers from 0 to 1 (red, green, blue, alpha)";
-    const Json& v = fx.At("color");
-    if (!v.is_array() || v.size() < 3 || v.size() > 4) fx.Fail("color", expected);
-    float parts[4] = {1, 1, 1, 1};
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) fx.Fail("color", expected);
-        double d = v[i].get<double>();
-        if (!(d >= 0 && d <= 1)) fx.Fail("color", expected);
-        parts[i] = static_cast<float>(d);
-    }
-    return {parts[0], parts[1], parts[2], parts[3]};
-}
-
-platform::ParticleBurst ReadEffect(const Entry& skillEntry) {
-    Entry fx(skillEntry.File(), skillEntry.PathOf("fx"), skillEntry.At("fx"),
-             {"color", "count", "speed", "lifetime", "size", "gravity", "spreadAngle", "emoji"});
-    platform::ParticleBurst burst;
-    if (fx.Has("color")) burst.color = ReadColor(fx);
-    burst.count = fx.Whole("count", Range::Positive, burst.count);
-    burst.speed = fx.Real("speed", burst.speed, true, false);
-    burst.lifetime = fx.Real("lifetime", burst.lifetime, true, true);
-    burst.size = fx.Real("size", burst.size, true, true);
-    burst.gravity = fx.Real("gravity", burst.gravity, false, false);
-    burst.spreadAngle = fx.Real("spreadAngle", burst.spreadAngle, true, false);
-    if (fx.Has("emoji")) burst.emoji = fx.Text("emoji");
-    return burst;
-}
-
 void LoadSkills(const Document& document, GameContent& content) {
-    const Json& list = TopList(document, "skills");
+    const Json& list = Top(document, "skills").List("skills");
     std::map<std::string, std::string> names;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Entry entry(document.file, Indexed("skills", i), list[i],
-                    {"_name", "_startChance", "_chanceStep", "_coeffDamage", "_coeffDefense", "_coeffRegen",
-                     "_iconSprite"});
+        ContentEntry entry(document.file, Indexed("skills", i), list[i],
+                           {"_name", "_startChance", "_chanceStep", "_coeffDamage", "_coeffDefense", "_coeffRegen",
+                            "_iconSprite"},
+                           "a skill");
         SkillDataSO::Authored skill;
         skill.name = UniqueName(entry, Keys::SkillLevel, names);
         skill.startChance = entry.Whole("_startChance", Range::ZeroOrMore);
@@ -250,13 +96,13 @@ void LoadSkills(const Document& document, GameContent& content) {
 }
 
 void LoadCharacters(const Document& document, const std::string& skillsFile, GameContent& content) {
-    const Json& list = TopList(document, "characters");
-    if (list.empty()) throw ContentError(document.file, "characters", "must list at least one character");
+    const Json& list = Top(document, "characters").NonEmptyList("characters", "character");
     std::map<std::string, std::string> names;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        Entry entry(document.file, Indexed("characters", i), list[i],
-                    {"_name", "_health", "_healthStep", "_damage", "_armor", "_experienceStep",
-                     "_skillChargesPerLevel", "_iconSprite", "_skills"});
+        ContentEntry entry(document.file, Indexed("characters", i), list[i],
+                           {"_name", "_health", "_healthStep", "_damage", "_armor", "_experienceStep",
+                            "_skillChargesPerLevel", "_iconSprite", "_skills"},
+                           "a character");
         CharacterDataSO::Authored character;
         character.name = UniqueName(entry, Keys::CharacterLevel, names);
         character.health = entry.Whole("_health", Range::ZeroOrMore);
@@ -269,14 +115,14 @@ void LoadCharacters(const Document& document, const std::string& skillsFile, Gam
 
         const Json& skills = entry.List("_skills");
         for (std::size_t k = 0; k < skills.size(); ++k) {
-            Entry skillEntry(document.file, Indexed(entry.PathOf("_skills"), k), skills[k],
-                             {"skill", "_showDelay", "fx"});
+            ContentEntry skillEntry(document.file, Indexed(entry.PathOf("_skills"), k), skills[k],
+                                    {"skill", "_showDelay", "fx"}, "a character's skill");
             std::string skillName = skillEntry.Text("skill");
             SkillDataSO* skill = content.FindSkill(skillName);
             if (!skill) skillEntry.Fail("skill", "no skill named \"" + skillName + "\" in " + skillsFile);
-            float showDelay = skillEntry.Real("_showDelay", 0, true, false);
+            float showDelay = skillEntry.Real("_showDelay", Range::ZeroOrMore, 0);
             std::optional<platform::ParticleBurst> effect;
-            if (skillEntry.Has("fx")) effect = ReadEffect(skillEntry);
+            if (skillEntry.Has("fx")) effect = ReadEffect(skillEntry, "fx");
             character.skills.push_back(&content.AddSkillTemplate(*skill, showDelay, std::move(effect)));
         }
         content.AddCardTemplate(content.AddCharacter(std::move(character)));

@@ -4,10 +4,6 @@
 // Without a display the driver does not open. Tests needing the offscreen driver skip without it.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
-#include <cstdlib>
-#include <optional>
 #include <sstream>
 #include <string>
 
@@ -20,33 +16,16 @@
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlLinks.h"
+#include "support/OffscreenVideo.h"
 #include "support/TestEngine.h"
 
 namespace {
 
+using testing_support::ScopedEnv;
 using testing_support::TempFolder;
 
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
-
 TEST(WindowDriver, DoesNotOpenWithoutADisplay) {
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    testing_support::NoDisplay noDisplay;
     std::string why;
     EXPECT_EQ(app::WindowDriver::Open(60, &why), nullptr);
     EXPECT_FALSE(why.empty());
@@ -60,9 +39,8 @@ class WindowRun : public ::testing::Test {
 protected:
     static constexpr int Fps = 1000;
 
-    ScopedEnv video{"SDL_VIDEODRIVER", "offscreen"};
+    testing_support::OffscreenVideo video;
     ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
-    ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
     TempFolder folder;
     std::ostringstream out, err;
     std::unique_ptr<app::WindowDriver> driver;
@@ -92,15 +70,7 @@ protected:
 
     // Presses the left mouse button on the window over a screen point.
     void PressAt(platform::Vec2 screenPoint) {
-        platform::sdl::WindowGeometry g = driver->GetWindow().Geometry(*engine);
-        auto fit = platform::sdl::ScreenFit::Of(g.screen, g.outputWidth, g.outputHeight);
-        float px = fit.left + screenPoint.x * fit.scale, py = fit.top + (g.screen.y - screenPoint.y) * fit.scale;
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(px * g.windowWidth / g.outputWidth);
-        e.button.y = static_cast<int>(py * g.windowHeight / g.outputHeight);
-        SDL_PushEvent(&e);
+        testing_support::PushPress(testing_support::WindowPointOf(driver->GetWindow().Geometry(*engine), screenPoint));
     }
 };
 
@@ -134,9 +104,7 @@ TEST_F(WindowRun, APressOnTheWindowClicksTheButtonDrawnThere) {
 
 TEST_F(WindowRun, ClosingTheWindowEndsTheScriptAndNoLaterCommandRuns) {
     ASSERT_EQ(Run("frames 2"), app::ScriptRunner::ExitOk);
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    testing_support::PushQuit();
     EXPECT_EQ(Run("frames 100000\nscene\n"), app::ScriptRunner::ExitOk);
     EXPECT_FALSE(driver->Running());
     EXPECT_EQ(engine->GetTime().FrameCount(), 2);

@@ -21,7 +21,7 @@ CharacterDataSO::Authored Named(const char* name) {
 
 class AllCardsTest : public ::testing::Test {
 protected:
-    testing_support::TestEngine _engine;
+    // Before the engine: the records and templates outlive the cards made from them.
     CharacterDataSO _knight{Named("Knight")};
     CharacterDataSO _knightAgain{Named("Knight")};
     CharacterDataSO _archer{Named("Archer")};
@@ -29,6 +29,7 @@ protected:
     PlayerCardTemplate _archerCard{_archer};
     PlayerCardTemplate _laterKnightCard{_knightAgain};
     AllCardsSO _catalogue{{&_knightCard, &_archerCard, &_laterKnightCard}};
+    testing_support::TestEngine _engine;
 };
 
 TEST_F(AllCardsTest, FindsTheLastTemplateWithTheName) {

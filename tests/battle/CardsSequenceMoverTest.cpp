@@ -129,9 +129,10 @@ protected:
     // A player card covers the card of this front slot.
     void Cover(int slot) { At(mover->CardsFirstRaw(), slot)->CoverByPlayerCard(); }
 
-    TestEngine test;
+    // Before the engine: the templates and presets outlive the cards that point at them.
     Presets presets;
     LevelsDataSO levels;
+    TestEngine test;
     CardsSequenceMover* mover = nullptr;
     LevelProgressBar* progress = nullptr;
     platform::Slider* slider = nullptr;

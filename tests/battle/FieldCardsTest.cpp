@@ -75,10 +75,10 @@ protected:
         return node->GetBehaviour<PlayerCard>();
     }
 
+    std::vector<std::unique_ptr<CharacterDataSO>> characters;  // before the engine: outlive every card of the test
+    CharacterDataSO* character = nullptr;
     TestEngine test;
     Node* field = nullptr;
-    std::vector<std::unique_ptr<CharacterDataSO>> characters;  // outlive every card of the test
-    CharacterDataSO* character = nullptr;
 };
 
 // Health gains a draw from T/2 up to T (T excluded); damage and armor grow by 1 + T/3.

@@ -157,21 +157,21 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NegativeExperienceStep", kCharacters, [](Fixture& f) { Knight(f)["_experienceStep"] = -6; },
                    nullptr, "characters[0]._experienceStep: must be a positive whole number"},
         BrokenCase{"HugeNumber", kCharacters, [](Fixture& f) { Knight(f)["_health"] = 4294967296ll; }, nullptr,
-                   "characters[0]._health: must be a whole number, 0 or more"},
+                   "characters[0]._health: must be a whole number, 0 or more (at most 2147483647)"},
         BrokenCase{"UnknownField", kCharacters, [](Fixture& f) { Knight(f)["_helth"] = 6; }, nullptr,
-                   "characters[0]._helth: unknown field (expected one of: _name, _health, _healthStep, _damage, "
-                   "_armor, _experienceStep, _skillChargesPerLevel, _iconSprite, _skills)"},
+                   "characters[0]._helth: unknown field of a character (expected one of: _name, _health, "
+                   "_healthStep, _damage, _armor, _experienceStep, _skillChargesPerLevel, _iconSprite, _skills)"},
         BrokenCase{"UnknownSkillEntryField", kCharacters, [](Fixture& f) { Knight(f)["_skills"][1]["_showdelay"] = 1; },
                    nullptr,
-                   "characters[0]._skills[1]._showdelay: unknown field (expected one of: skill, _showDelay, fx)"},
+                   "characters[0]._skills[1]._showdelay: unknown field of a character's skill (expected one of: "
+                   "skill, _showDelay, fx)"},
         BrokenCase{"UnknownTopLevelList", kSkills, [](Fixture& f) { f.skills["skill"] = Json::array(); }, nullptr,
-                   "skill: unknown field (expected one of: skills)"},
+                   "skill: unknown field of the file (expected one of: skills)"},
         BrokenCase{"NegativeShowDelay", kCharacters, [](Fixture& f) { Knight(f)["_skills"][0]["_showDelay"] = -0.5; },
                    nullptr, "characters[0]._skills[0]._showDelay: must be a number, 0 or more"},
         BrokenCase{"ColourOutOfRange", kCharacters,
                    [](Fixture& f) { Knight(f)["_skills"][0]["fx"]["color"] = Json{1, 2, 0}; }, nullptr,
-                   "characters[0]._skills[0].fx.color: must be a list of 3 or 4 numbers from 0 to 1 (red, green, "
-                   "blue, alpha)"},
+                   "characters[0]._skills[0].fx.color: must be [r, g, b] or [r, g, b, a], each from 0 to 1"},
         BrokenCase{"SkillsNotAList", kCharacters, [](Fixture& f) { Archer(f)["_skills"] = "Bash"; }, nullptr,
                    "characters[1]._skills: must be a list"},
         BrokenCase{"SkillEntryNotAnObject", kCharacters, [](Fixture& f) { Archer(f)["_skills"][0] = "Bash"; }, nullptr,
@@ -212,8 +212,8 @@ TEST_F(ContentLoaderTest, MissingFileIsNamed) {
 
 class GameContentTest : public ::testing::Test {
 protected:
+    std::unique_ptr<GameContent> _content = ContentLoader().Load();  // before the engine: outlives it
     testing_support::TestEngine _engine;
-    std::unique_ptr<GameContent> _content = ContentLoader().Load();
 };
 
 TEST_F(GameContentTest, EveryCharacterHasAPortraitTwoSkillsAndACard) {

@@ -116,7 +116,8 @@ TEST(FieldContentTest, BrokenContentNamesFileAndField) {
                   "_finishCardSprite, rows)"},
         {[](Fixture& f) { f.levels["levels"][2].erase("_backgroundSprite"); },
          levels + "levels[2]._backgroundSprite: missing (a text that is not empty)"},
-        {[](Fixture& f) { f.levels["levels"] = Json::array(); }, levels + "levels: holds no level preset"},
+        {[](Fixture& f) { f.levels["levels"] = Json::array(); }, levels + "levels: must list at least one level"},
+        {[](Fixture& f) { f.cards["cards"] = Json::array(); }, cards + "cards: must list at least one field card"},
         {[](Fixture& f) { f.cards["cards"][3]["name"] = "Bat"; },
          cards + "cards[3].name: a second field card named 'Bat'"},
         {[](Fixture& f) { f.cards["cards"][0]["_lives"] = 3; },
@@ -134,6 +135,8 @@ TEST(FieldContentTest, BrokenContentNamesFileAndField) {
          cards + "cards[2]._cardType: unknown bonus type 'Mana' (None, Lives, Damage or Exp)"},
         {[](Fixture& f) { f.cards["cards"][0]["_livesCount"] = 0; },
          cards + "cards[0]._livesCount: must be a positive whole number"},
+        {[](Fixture& f) { f.cards["cards"][1]["_livesCount"] = 4294967296ll; },
+         cards + "cards[1]._livesCount: must be a positive whole number (at most 2147483647)"},
         {[](Fixture& f) { f.cards["cards"][0]["_armor"] = -1; },
          cards + "cards[0]._armor: must be a whole number, 0 or more"},
         {[](Fixture& f) { f.cards["cards"][0]["_damage"] = 2.5; },
@@ -163,7 +166,7 @@ TEST(FieldContentTest, BrokenTextNamesTheFileInOneLine) {
         std::string cardsText, levelsText, starts;
     };
     const std::vector<Case> cases = {
-        {"{\"cards\": [\n{\"name\": }]}", fixture.levels.dump(), "content/data/fieldcards.json: not valid JSON (parse error at line 2"},
+        {"{\"cards\": [\n{\"name\": }]}", fixture.levels.dump(), "content/data/fieldcards.json: line 2, column 10: not valid JSON (syntax error"},
         {fixture.cards.dump(), "{\"levels\": [], \"levels\": []}", "content/data/levels.json: levels: written twice"},
         {R"({"cards": [{"name": "Bat", "name": "Bat", "kind": "enemy", "face": "x"}]})", fixture.levels.dump(),
          "content/data/fieldcards.json: cards[0].name: written twice"},

@@ -25,9 +25,10 @@ using testing_support::TestEngine;
 namespace {
 
 struct TrackScene {
-    TestEngine game;
+    // Before the engine: the records and templates outlive the cards that point at them.
     results_fixture::Roster roster;
     std::vector<std::unique_ptr<CollectionCardTemplate>> track;
+    TestEngine game;
     CollectCardPopup* popup = nullptr;
     Node* light = nullptr;
     Node* claim = nullptr;

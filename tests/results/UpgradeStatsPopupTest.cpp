@@ -20,8 +20,8 @@ using testing_support::TestEngine;
 namespace {
 
 struct PopupScene {
+    results_fixture::Roster roster;  // before the engine: it outlives the cards that point at it
     TestEngine game;
-    results_fixture::Roster roster;
     UpgradeStatsPopup* popup = nullptr;
     Node* window = nullptr;
     std::vector<Node*> buttons;

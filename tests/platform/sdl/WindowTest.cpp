@@ -6,8 +6,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -15,33 +13,15 @@
 #include "platform/Node.h"
 #include "platform/sdl/Window.h"
 #include "platform/ui/Image.h"
+#include "support/OffscreenVideo.h"
 #include "support/TestEngine.h"
 
 using namespace platform;
 using namespace platform::sdl;
+using testing_support::ScopedEnv;
 using testing_support::TestEngine;
 
 namespace {
-
-// Sets (or clears) an environment variable for the length of a test.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_old) ::setenv(_name, _old->c_str(), 1);
-        else ::unsetenv(_name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* _name;
-    std::optional<std::string> _old;
-};
 
 class TapCounter : public Behaviour {
 public:
@@ -51,7 +31,7 @@ public:
 };
 
 TEST(Window, WithoutADisplayRefusesToOpenAndSaysWhy) {
-    ScopedEnv display("DISPLAY", nullptr), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr);
+    testing_support::NoDisplay noDisplay;
     EXPECT_FALSE(Window::DisplayConfigured());
     std::string why;
     EXPECT_EQ(Window::Open({}, &why), nullptr);
@@ -69,9 +49,7 @@ TEST(Window, WhenSdlsVideoCannotStartRefusesToOpenWithSdlsReason) {
 
 class OffscreenWindow : public ::testing::Test {
 protected:
-    ScopedEnv driver{"SDL_VIDEODRIVER", "offscreen"};
-    // SDL's own renderer: the offscreen driver's OpenGL one would load a graphics library for nothing.
-    ScopedEnv renderer{"SDL_RENDER_DRIVER", "software"};
+    testing_support::OffscreenVideo video;
     TestEngine game;
     std::unique_ptr<Window> window;
     Node* card = nullptr;
@@ -91,21 +69,10 @@ protected:
         });
     }
 
-    // The window point over a screen point, through the renderer's fit.
-    Vec2 WindowPointOf(Vec2 screenPoint) {
-        WindowGeometry g = window->Geometry(game.engine());
-        ScreenFit fit = ScreenFit::Of(g.screen, g.outputWidth, g.outputHeight);
-        float px = fit.left + screenPoint.x * fit.scale, py = fit.top + (g.screen.y - screenPoint.y) * fit.scale;
-        return {px * g.windowWidth / g.outputWidth, py * g.windowHeight / g.outputHeight};
-    }
-
-    void PushPress(Vec2 windowPoint) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<int>(windowPoint.x);
-        e.button.y = static_cast<int>(windowPoint.y);
-        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+    // Presses the left mouse button on the window over a screen point.
+    void PressAt(Vec2 screenPoint) {
+        Vec2 windowPoint = testing_support::WindowPointOf(window->Geometry(game.engine()), screenPoint);
+        ASSERT_TRUE(testing_support::PushPress(windowPoint)) << SDL_GetError();
     }
 };
 
@@ -118,8 +85,8 @@ TEST_F(OffscreenWindow, IsPortraitNineBySixteen) {
 
 TEST_F(OffscreenWindow, APressOnTheWindowTapsTheObjectDrawnThere) {
     window->Present(game.engine());
-    PushPress(WindowPointOf({840, 460}));
-    PushPress(WindowPointOf({100, 1800}));  // nothing there
+    PressAt({840, 460});
+    PressAt({100, 1800});  // nothing there
     window->PollEvents(game.engine());
     game.Frames(1);
     EXPECT_EQ(counter->taps, 1);
@@ -128,9 +95,7 @@ TEST_F(OffscreenWindow, APressOnTheWindowTapsTheObjectDrawnThere) {
 }
 
 TEST_F(OffscreenWindow, ClosingTheWindowAsksToQuit) {
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    testing_support::PushQuit();
     window->PollEvents(game.engine());
     EXPECT_TRUE(window->QuitRequested());
 }

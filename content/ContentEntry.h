@@ -1,0 +1,66 @@
+#pragma once
+// One JSON object of a content file, read field by field. The content loaders (characters and
+// skills, field cards and levels) read their records through it, so that one kind of mistake
+// reads the same in every file: each fault is a ContentError naming the file and the field's path
+// ("characters[3]._experienceStep: must be a positive whole number"). Making an entry refuses a
+// value that is not an object and any key that is not among the allowed ones, so a typo in a
+// field name cannot pass silently.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "content/ContentJson.h"
+#include "platform/ui/ParticleEffect.h"
+
+namespace content {
+
+class ContentEntry {
+public:
+    // Where a number must lie.
+    enum class Range { Any, ZeroOrMore, Positive };
+
+    // `value` must outlive the entry. `what` names the object in the message for an unknown
+    // field ("unknown field of a character (expected one of: ...)").
+    ContentEntry(std::string file, std::string path, const Json& value, std::initializer_list<std::string_view> allowed,
+                 std::string_view what);
+
+    const std::string& File() const { return _file; }
+    // The object's own path ("characters[3]"; empty for the top of the file).
+    const std::string& Path() const { return _path; }
+    std::string PathOf(std::string_view key) const { return Join(_path, key); }
+    bool Has(std::string_view key) const { return _value.contains(key); }
+    const Json& At(std::string_view key) const { return _value.at(key); }
+
+    [[noreturn]] void Fail(std::string_view key, const std::string& problem) const;
+
+    // A required text that is not empty.
+    std::string Text(std::string_view key) const;
+    // A required whole number in `range` that fits an int.
+    int Whole(std::string_view key, Range range) const;
+    // The same, or `fallback` when the field is absent.
+    int Whole(std::string_view key, Range range, int fallback) const;
+    // An optional finite number in `range`, `fallback` when absent.
+    float Real(std::string_view key, Range range, float fallback) const;
+    // An optional true or false, `fallback` when absent.
+    bool Flag(std::string_view key, bool fallback) const;
+    // A required list.
+    const Json& List(std::string_view key) const;
+    // A required list of at least one element; `what` names an element, as in "must list at least
+    // one character".
+    const Json& NonEmptyList(std::string_view key, std::string_view what) const;
+
+private:
+    void Require(std::string_view key, std::string_view expected) const;
+    int WholeValue(std::string_view key, Range range) const;
+
+    std::string _file;
+    std::string _path;
+    const Json& _value;
+};
+
+// The particle burst of the effect object under `key` of `owner`: "color" [r, g, b] or
+// [r, g, b, a] from 0 to 1, "count" (> 0), "speed" (>= 0), "lifetime" (> 0), "size" (> 0),
+// "gravity", "spreadAngle" (>= 0), "emoji"; each optional, the burst's own default where absent.
+platform::ParticleBurst ReadEffect(const ContentEntry& owner, std::string_view key);
+
+}  // namespace content
