@@ -108,7 +108,12 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
             break;
         case FieldCardKind::Bonus: {
             auto& bonus = static_cast<BonusCard&>(card);
-            bonus._valueText = ValueRow(root, BonusIcon(values.cardType));
+            if (values.cardType == BonusCardType::None) {
+                auto* caption = Label(root, "Caption", {0, ValueY, 0}, {CardSize.x - 20, 52}, TitleFontSize);
+                caption->SetText(std::string(FieldCardLook::EmptyBonusCaption));
+            } else {
+                bonus._valueText = ValueRow(root, BonusIcon(values.cardType));
+            }
             if (values.effect) bonus._pickFX = Effect(root, "PickFX", *values.effect);
             break;
         }

@@ -2,7 +2,8 @@
 // The look of field cards, so that a player tells enemies, bosses, bonuses and coins apart at a
 // glance: a rounded face in the colour of its kind with the card's emoji, its name on top, and
 // its numbers at the bottom beside their icons (❤️ health, ⚔️ damage, 🛡️ armor for enemies; the
-// bonus kind's icon or 🪙 beside "+N"). Cards are 240 x 330 world units on the world layer (one
+// bonus kind's icon or 🪙 beside "+N"; a bonus that gives nothing reads "Free pass" and shows no
+// number, since the amount it carries would promise what it does not give). Cards are 240 x 330 world units on the world layer (one
 // unit is one pixel of the 1080 x 1920 reference screen); the card's own node catches taps, its
 // parts do not, so a tap anywhere on the card reaches the card.
 #include <string_view>
@@ -32,6 +33,8 @@ struct FieldCardLook {
 
     // The face colour of a bonus card of this kind.
     static platform::Color BonusColor(BonusCardType type);
+    // What a bonus card that gives nothing reads in place of "+N".
+    static constexpr std::string_view EmptyBonusCaption = "Free pass";
     // The icon beside a bonus card's "+N".
     static std::string_view BonusIcon(BonusCardType type);
 

@@ -236,7 +236,9 @@ TEST_F(FieldCardsTest, BonusCardGivesItsKindOfBonus) {
         SCOPED_TRACE(fmt::format("type {0}", static_cast<int>(c.type)));
         auto bonus = MakeTemplate("Bonus", BonusValues(c.type, 7));
         auto* card = Create<BonusCard>(*bonus);
-        ASSERT_EQ(TextOf(card->_valueText), "+7");
+        EXPECT_EQ(card->_value, 7);
+        // The look shows no amount on a bonus that gives nothing.
+        EXPECT_EQ(TextOf(card->_valueText), c.type == BonusCardType::None ? "<none>" : "+7");
         PlayerCard* player = CreatePlayerCard();
         player->TakeDamage(3);
         const int damage = character->CurrentDamage();

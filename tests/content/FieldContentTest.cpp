@@ -318,8 +318,17 @@ TEST_F(GameFieldContentTest, RealTemplatesBuildReadableCards) {
                       (std::vector<std::string>{"❤️", "⚔️", "🛡️"}));
             EXPECT_EQ(enemy->_livesText->GetText(), std::to_string(enemy->LivesCount()));
         } else if (auto* bonus = dynamic_cast<BonusCard*>(card)) {
-            EXPECT_EQ(emoji.back(), content::FieldCardLook::BonusIcon(v.cardType));
-            EXPECT_EQ(bonus->_valueText->GetText(), fmt::format("+{0}", bonus->_value));
+            if (v.cardType == BonusCardType::None) {
+                // It gives nothing, so it shows no amount, only what it is.
+                EXPECT_FALSE(bonus->_valueText);
+                EXPECT_EQ(emoji.size(), 1u);
+                auto* caption = node->FindChild("Caption");
+                ASSERT_NE(caption, nullptr);
+                EXPECT_EQ(caption->GetBehaviour<platform::Text>()->GetText(), content::FieldCardLook::EmptyBonusCaption);
+            } else {
+                EXPECT_EQ(emoji.back(), content::FieldCardLook::BonusIcon(v.cardType));
+                EXPECT_EQ(bonus->_valueText->GetText(), fmt::format("+{0}", bonus->_value));
+            }
             EXPECT_EQ(static_cast<bool>(bonus->_pickFX), v.effect.has_value());
         } else if (auto* money = dynamic_cast<MoneyCard*>(card)) {
             EXPECT_EQ(emoji.back(), "🪙");
