@@ -113,12 +113,15 @@ inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
 inline constexpr Vec3 NextButtonPosition{0, -580, 0};
 
-// The choice window is placed 200 above the card by its centre; its panel sits higher still, so
-// that it leaves the card it upgrades in view, and is narrow enough to stay on screen above the
-// deck's outer cards (x +-280).
-inline constexpr Vec2 UpgradePanelSize{500, 260};
-inline constexpr Vec3 UpgradePanelOffset{0, 110, 0};
-inline constexpr Vec2 UpgradeButtonSize{210, 110};
+// The choice window is placed 200 above the card by its centre; its panel sits a little higher,
+// in the gap between the deck and the front row: it leaves the card it upgrades and the front
+// row's numbers (which the choice may depend on) in view, and is narrow enough to stay on screen
+// above the deck's outer cards (x +-280).
+inline constexpr Vec2 UpgradePanelSize{500, 200};
+inline constexpr Vec3 UpgradePanelOffset{0, 72, 0};
+inline constexpr Vec3 UpgradeTitleOffset{0, 58, 0};    // from the panel's centre
+inline constexpr Vec3 UpgradeButtonsOffset{0, -32, 0};  // from the panel's centre
+inline constexpr Vec2 UpgradeButtonSize{210, 96};
 inline constexpr float UpgradeButtonX = 115;
 
 inline constexpr Vec2 CollectPanelSize{700, 900};

@@ -256,8 +256,9 @@ void BuildUpgradePopup(platform::Scene& scene, Battle& battle) {
     Node& body = SceneKit::Child(window, "Body", layout::UpgradePanelOffset, layout::UpgradePanelSize);
     SceneKit::Window(body, "Panel", layout::UpgradePanelSize);
     const Vec3 offset = layout::UpgradePanelOffset;
-    SceneKit::Label(window, "Title", "Level up!", offset + Vec3{0, 80, 0}, {460, 60}, 48, layout::TitleColor);
-    const Vec3 buttons = offset + Vec3{0, -30, 0};
+    SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {460, 56}, 44,
+                    layout::TitleColor);
+    const Vec3 buttons = offset + layout::UpgradeButtonsOffset;
     Weak<UpgradeStatsPopup> weak(popup);
     auto& armor = SceneKit::Button(window, "ArmorButton", "🛡️ +1", buttons + Vec3{-layout::UpgradeButtonX, 0, 0},
                                    layout::UpgradeButtonSize,
