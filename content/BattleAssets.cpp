@@ -21,21 +21,21 @@ namespace layout = battle_layout;
 using platform::Node;
 
 constexpr platform::Color CollectionCardColor{0.20f, 0.16f, 0.30f, 1};
-constexpr platform::Color CollectionFillColor{1, 0.80f, 0.22f, 0.45f};
+constexpr platform::Color CollectionFillColor{0.95f, 0.72f, 0.20f, 0.9f};
 constexpr float CollectionPortraitSize = 220;
 
 // A collection card: the character's portrait and name on a card of the player cards' size, with
-// the progress rising over it from the bottom.
+// the progress rising behind the portrait from the bottom in gold.
 platform::Image* CollectionCardLook(Node& root, const PlayerCardTemplate* cardPrefab) {
     const CharacterDataSO* character = cardPrefab ? cardPrefab->CharacterData() : nullptr;
     const platform::Vec2 size = layout::CollectionCardSize;
     root.SetSize(size);
     SceneKit::Panel(root, "Background", {}, size, CollectionCardColor, PlayerCardLook::CornerRadius);
-    SceneKit::Picture(root, "Portrait", character ? character->IconSprite() : "", {0, -10, 0},
-                      {CollectionPortraitSize, CollectionPortraitSize});
     platform::Image& fill = SceneKit::Panel(root, "Fill", {}, size, CollectionFillColor, PlayerCardLook::CornerRadius);
     fill.SetFillMethod(platform::FillMethod::Vertical);
     fill.SetFillAmount(0);
+    SceneKit::Picture(root, "Portrait", character ? character->IconSprite() : "", {0, -10, 0},
+                      {CollectionPortraitSize, CollectionPortraitSize});
     SceneKit::Label(root, "Name", character ? character->Name() : "", {0, size.y / 2 - 40, 0}, {size.x - 20, 50},
                     44, layout::TextColor);
     return &fill;

@@ -355,7 +355,10 @@ void BuildCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, B
     SceneKit::Backdrop(root).SetColor({0, 0, 0, 0.3f});  // over the win window's own backdrop
     SceneKit::Window(root, "Panel", layout::CollectPanelSize);
     SceneKit::Label(root, "Title", "Collection", {0, 385, 0}, {600, 80}, 64, layout::TitleColor);
-    auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.3f, {1, 0.85f, 0.35f, 0.55f}, 200);
+    // A soft glow: faint wide rings under brighter close ones, all scaled by the light's tweens.
+    auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.42f, {1, 0.85f, 0.35f, 0.14f}, 150);
+    SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.28f, {1, 0.87f, 0.4f, 0.22f}, 110);
+    SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.14f, {1, 0.9f, 0.5f, 0.35f}, 70);
     auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {0, 295, 0}, {400, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
     auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -345, 0}, layout::ButtonSize, layout::ButtonColor,
