@@ -121,6 +121,12 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
 
 Renderer::~Renderer() = default;
 
+SurfacePtr Renderer::TextPicture(std::string_view text, int pixelSize) {
+    TextStyle style;
+    style.pixelSize = pixelSize;
+    return _texts->Build(text, style);
+}
+
 std::size_t Renderer::CachedPictures() const { return _shapes->Size() + _texts->Size(); }
 
 void Renderer::Draw(Engine& engine) {

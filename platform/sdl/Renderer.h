@@ -16,6 +16,7 @@
 // The renderer keeps fonts and caches of rendered pictures; it must be destroyed before the
 // SDL renderer it draws on.
 #include <memory>
+#include <string_view>
 
 #include "platform/Math.h"
 #include "platform/sdl/Fonts.h"
@@ -49,6 +50,9 @@ public:
     // default: everything goes through SDL). With it, translucent fills are blended straight
     // into its pixels, several times faster than SDL blends them (see PixelFill.h).
     void SetDirectSurface(SDL_Surface* surface) { _direct = surface; }
+
+    // A text (or emoji) rendered alone at `pixelSize`, outside the caches: for the window's icon.
+    SurfacePtr TextPicture(std::string_view text, int pixelSize);
 
     // Cached pictures now held (for tests and the debug view).
     std::size_t CachedPictures() const;

@@ -81,6 +81,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     if (!window->_target) window->_target = SDL_CreateRenderer(window->_window, SoftwareDriverIndex(), 0);
     if (!window->_target) return fail(std::string("SDL renderer: ") + SDL_GetError());
     window->_renderer = std::make_unique<Renderer>(window->_target);
+    if (SurfacePtr icon = window->_renderer->TextPicture(settings.icon, 64)) SDL_SetWindowIcon(window->_window, icon.get());
     window->_software = window->RendererName() == "software";
     window->_input = std::make_unique<SdlInput>();
     return window;

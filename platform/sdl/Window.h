@@ -26,6 +26,7 @@ class SdlInput;
 
 struct WindowSettings {
     std::string title = "Deck Heroes";
+    std::string icon = "🃏";  // drawn from the emoji face; nothing when it is missing
     int width = 540;  // window points
     int height = 960;
     bool resizable = true;
