@@ -57,6 +57,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
         std::unique_ptr<Node> self = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;
+        PlacementChanged();
         return self;
     }
     return _scene->ReleaseRoot(this);
@@ -64,6 +65,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
 
 void Node::AdoptChild(std::unique_ptr<Node> child) {
     child->_parent = this;
+    child->PlacementChanged();
     child->SetSceneRecursive(_scene);
     _children.push_back(std::move(child));
 }
@@ -102,6 +104,7 @@ void Node::SetParent(Node* newParent, bool keepWorld) {
         _localScale = {divide(worldScale.x, parentScale.x), divide(worldScale.y, parentScale.y),
                        divide(worldScale.z, parentScale.z)};
     }
+    PlacementChanged();  // the new parent's placement, and the local values written above
     if (Engine* engine = GetEngine(); engine && _live && wasActive != ActiveInHierarchy())
         engine->ActivationChanged(*this, !wasActive);
 }
@@ -121,10 +124,15 @@ void Node::SetActive(bool active) {
     if (Engine* engine = GetEngine(); engine && _live && was != now) engine->ActivationChanged(*this, now);
 }
 
-Affine2D Node::WorldMatrix() const {
-    Affine2D m = LocalMatrix();
-    for (const Node* n = _parent; n; n = n->_parent) m = n->LocalMatrix() * m;
-    return m;
+void Node::MarkSubtreeStale() {
+    _worldStale = true;
+    for (auto& c : _children)
+        if (!c->_worldStale) c->MarkSubtreeStale();
+}
+
+void Node::RefreshWorld() const {
+    _world = _parent ? _parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    _worldStale = false;
 }
 
 Vec3 Node::WorldPosition() const {
@@ -134,6 +142,7 @@ Vec3 Node::WorldPosition() const {
 
 void Node::SetWorldPosition(Vec3 p) {
     _localPosition = _parent ? _parent->WorldMatrix().ApplyInverse(p) : p;
+    PlacementChanged();
 }
 
 float Node::WorldRotationZ() const {
@@ -145,6 +154,7 @@ float Node::WorldRotationZ() const {
 void Node::SetWorldRotation(Vec3 r) {
     float parentRotation = _parent ? _parent->WorldRotationZ() : 0;
     _localRotation = {r.x, r.y, r.z - parentRotation};
+    PlacementChanged();
 }
 
 Vec3 Node::WorldScale() const {

@@ -6,6 +6,8 @@
 //
 // Placement is flat (see Affine2D): world position, rotation about z and scale follow from the
 // parent chain. `AnchoredPosition` is the x/y of the local position, the form interface layouts use.
+// The world matrix is kept once computed and marked stale by every change of the local placement
+// or of the parent, here or on any node above; the next read recomputes it from the parent's.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -82,19 +84,35 @@ public:
     bool ActiveInHierarchy() const;
     void SetActive(bool active);
 
-    // Placement.
+    // Placement. Every write of the local values goes through PlacementChanged.
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 p) { _localPosition = p; }
+    void SetLocalPosition(Vec3 p) {
+        _localPosition = p;
+        PlacementChanged();
+    }
     Vec2 AnchoredPosition() const { return {_localPosition.x, _localPosition.y}; }
-    void SetAnchoredPosition(Vec2 p) { _localPosition.x = p.x, _localPosition.y = p.y; }
+    void SetAnchoredPosition(Vec2 p) {
+        _localPosition.x = p.x, _localPosition.y = p.y;
+        PlacementChanged();
+    }
     Vec3 LocalRotation() const { return _localRotation; }  // Euler angles in degrees
-    void SetLocalRotation(Vec3 r) { _localRotation = r; }
+    void SetLocalRotation(Vec3 r) {
+        _localRotation = r;
+        PlacementChanged();
+    }
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 s) { _localScale = s; }
-    void SetLocalScale(float s) { _localScale = Vec3::Uniform(s); }
+    void SetLocalScale(Vec3 s) {
+        _localScale = s;
+        PlacementChanged();
+    }
+    void SetLocalScale(float s) { SetLocalScale(Vec3::Uniform(s)); }
 
     Affine2D LocalMatrix() const { return Affine2D::Compose(_localPosition, _localRotation.z, _localScale); }
-    Affine2D WorldMatrix() const;
+    // The parent's world matrix times the local one; a read of an unchanged node is one copy.
+    Affine2D WorldMatrix() const {
+        if (_worldStale) RefreshWorld();
+        return _world;
+    }
     Vec3 WorldPosition() const;
     void SetWorldPosition(Vec3 p);
     float WorldRotationZ() const;
@@ -146,6 +164,14 @@ private:
     void AdoptChild(std::unique_ptr<Node> child);
     void SetSceneRecursive(Scene* scene);
     void SetLiveRecursive(bool live);
+    // Marks the kept world matrix of this node and of everything below it stale. A stale node has
+    // only stale nodes below it, so the marking stops at the first node that is stale already:
+    // moving a node again before anything below it is read costs one test.
+    void PlacementChanged() {
+        if (!_worldStale) MarkSubtreeStale();
+    }
+    void MarkSubtreeStale();
+    void RefreshWorld() const;
     void MarkDestroyPending() {
         _destroyPending = true;
         StructureChanged();
@@ -168,6 +194,10 @@ private:
     bool _live = false;
     bool _destroyPending = false;
     DrawLayer _layer = DrawLayer::World;
+    // The kept world placement, good while _worldStale is false; last, so that the fields the
+    // frame loop reads stay together.
+    mutable bool _worldStale = true;
+    mutable Affine2D _world;
 };
 
 }  // namespace platform

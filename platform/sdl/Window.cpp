@@ -24,10 +24,11 @@ bool Set(const char* variable) {
 void FitToDisplay(int& width, int& height) {
     SDL_Rect usable{};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
-    int tallest = usable.h * 9 / 10;
+    // In 64 bits: a virtual display may report a usable height near the int limit.
+    const long long tallest = usable.h * 9LL / 10;
     if (height <= tallest) return;
-    width = std::max(kMinimumWidth, width * tallest / height);
-    height = std::max(kMinimumHeight, tallest);
+    width = std::max(kMinimumWidth, static_cast<int>(width * tallest / height));
+    height = std::max(kMinimumHeight, static_cast<int>(tallest));
 }
 
 // SDL's own software renderer among its render drivers (an index skips SDL_RENDER_DRIVER), or -1.
