@@ -16,6 +16,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/Log.h"
 #include "progress/Keys.h"
+#include "progress/SavedDeck.h"
 
 namespace app {
 namespace {
@@ -23,7 +24,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view BattleScene = "GameScene";
-constexpr int DeckSlots = 3;
 // The coin counter adds its coins one every 0.1 s after a pause of 1 s: this long without a
 // change, and it has counted everything it was given.
 constexpr double CoinsQuietSeconds = 1.2;
@@ -289,8 +289,8 @@ private:
     // --- Acting ------------------------------------------------------------------------------------
 
     void StoreDeckIfEmpty() {
-        for (int slot = 0; slot < DeckSlots; ++slot) {
-            Json name = _session.Store(Keys::DeckCard + std::to_string(slot));
+        for (int slot = 0; slot < SavedDeck::Slots; ++slot) {
+            Json name = _session.Store(SavedDeck::Key(slot));
             if (name.is_string() && !name.get<std::string>().empty()) return;
         }
         std::vector<std::string> catalogue = _session.Catalogue();
@@ -298,8 +298,8 @@ private:
             throw BotStopped{"the stored deck is empty, and the card catalogue lists no character to store as one"};
         catalogue.resize(std::min<std::size_t>(catalogue.size(), 2));
         // All three entries, as the inventory saves its deck.
-        for (int slot = 0; slot < DeckSlots; ++slot)
-            _session.SetStore(Keys::DeckCard + std::to_string(slot),
+        for (int slot = 0; slot < SavedDeck::Slots; ++slot)
+            _session.SetStore(SavedDeck::Key(slot),
                               slot < static_cast<int>(catalogue.size()) ? catalogue[slot] : std::string());
         std::string names = catalogue[0] + (catalogue.size() > 1 ? " and " + catalogue[1] : "");
         _out << "[info] bot: the stored deck is empty; stored " << names << ", the catalogue's first characters\n";

@@ -1,32 +1,23 @@
 #include "battle/GameDeck.h"
 
-#include <fmt/format.h>
-
 #include "battle/AllCardsSO.h"
 #include "battle/FinishAction.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
-#include "platform/SaveStore.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "progress/Keys.h"
+#include "progress/SavedDeck.h"
 
 void GameDeck::OnEnabled() { CreateCards(); }
 
 void GameDeck::CreateCards() {
     auto& engine = GetEngine();
     for (int slot = 0; slot < SlotsCount; ++slot) {
-        std::string name = engine.Store().LoadString(Keys::DeckCard + std::to_string(slot), "");
-        if (name.empty()) continue;
-        const PlayerCardTemplate* prefab = _allCardsSO ? _allCardsSO->GetCardPrefabByName(name) : nullptr;
-        if (!prefab) {
-            platform::Log::Error(fmt::format("Deck slot {0}: no card named '{1}'", slot, name));
-            continue;
-        }
+        const PlayerCardTemplate* prefab = SavedDeck::Card(engine.Store(), _allCardsSO, slot);
+        if (!prefab) continue;
         platform::Node* cardNode = engine.Instantiate(*prefab, &GetNode());
         engine.Tweens().Scale(*cardNode, 0.9f, 0.3);
         if (auto* card = cardNode->GetBehaviour<PlayerCard>())

@@ -15,23 +15,20 @@
 #include "platform/Node.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
-#include "progress/Keys.h"
+#include "progress/SavedDeck.h"
 
 namespace content {
 namespace {
 
 namespace layout = battle_layout;
 
-constexpr int kDeckSlots = 3;
-
 void GiveStartersWhenTheDeckIsEmpty(platform::SaveStore& store, const AllCardsSO& catalogue) {
-    for (int slot = 0; slot < kDeckSlots; ++slot)
-        if (!store.LoadString(Keys::DeckCard + std::to_string(slot), "").empty()) return;
+    if (!SavedDeck::IsEmpty(store)) return;
     const auto& cards = catalogue.CardsPrefabs();
     int starters = std::min<int>(BattleAssets::StarterCharacters, static_cast<int>(cards.size()));
-    for (int slot = 0; slot < kDeckSlots; ++slot) {
+    for (int slot = 0; slot < SavedDeck::Slots; ++slot) {
         const CharacterDataSO* character = slot < starters ? cards[slot]->CharacterData() : nullptr;
-        store.SaveString(Keys::DeckCard + std::to_string(slot), character ? character->Name() : "");
+        store.SaveString(SavedDeck::Key(slot), character ? character->Name() : "");
     }
     platform::Log::Info("Deck was empty: the starters join it");
 }

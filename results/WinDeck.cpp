@@ -9,7 +9,6 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
 #include "platform/Engine.h"
-#include "platform/Log.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/SaveStore.h"
@@ -18,12 +17,12 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
+#include "progress/SavedDeck.h"
 
 using platform::Node;
 
 namespace {
 
-constexpr int DeckSlotsCount = 3;
 constexpr double GrowStep = 0.3;
 constexpr platform::Vec3 LevelUpMarkerPlace{100, 150, 0};
 constexpr platform::Vec3 ExpLabelPlace{0, -250, 0};
@@ -37,15 +36,10 @@ void WinDeck::LoadCards() {
     if (auto* text = _totalExpText.Get()) text->SetText(fmt::format("x{0}", _experience));
 
     double delay = GrowStep;
-    for (int slot = 0; slot < DeckSlotsCount; ++slot) {
-        std::string name = engine.Store().LoadString(Keys::DeckCard + std::to_string(slot), "");
-        if (name.empty()) continue;
-        const PlayerCardTemplate* prefab = _allCardsSO ? _allCardsSO->GetCardPrefabByName(name) : nullptr;
-        if (!prefab) {
-            // The content no longer holds the saved character: the slot is left out of the row.
-            platform::Log::Error(fmt::format("Deck slot {0}: no card named '{1}'", slot, name));
-            continue;
-        }
+    for (int slot = 0; slot < SavedDeck::Slots; ++slot) {
+        // A character the content no longer holds is left out of the row.
+        const PlayerCardTemplate* prefab = SavedDeck::Card(engine.Store(), _allCardsSO, slot);
+        if (!prefab) continue;
         Node* copy = engine.Instantiate(*prefab, &GetNode());
         copy->SetLocalScale(0);  // hidden until it grows in
         engine.Tweens().Scale(*copy, platform::Vec3::Uniform(0.8f), 0.3).SetDelay(delay);
