@@ -3,13 +3,28 @@
 #include <climits>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "content/ContentError.h"
 
 namespace content {
 namespace {
 
-// What a number in `range` must be, as the messages say it; `whole` for whole numbers.
-std::string Expectation(ContentEntry::Range range, bool whole) {
+// What a number in `range` (and at most `atMost`, when given) must be, as the messages say it;
+// `whole` for whole numbers.
+std::string Expectation(ContentEntry::Range range, bool whole, std::optional<double> atMost = std::nullopt) {
+    const std::string number = whole ? "a whole number" : "a number";
+    if (atMost) {
+        const std::string limit = fmt::format("{0}", *atMost);
+        switch (range) {
+            case ContentEntry::Range::Any:
+                return number + ", at most " + limit;
+            case ContentEntry::Range::ZeroOrMore:
+                return number + " from 0 to " + limit;
+            case ContentEntry::Range::Positive:
+                return whole ? number + " from 1 to " + limit : number + " above 0 and at most " + limit;
+        }
+    }
     switch (range) {
         case ContentEntry::Range::Any:
             return whole ? "a whole number" : "a number";
@@ -53,6 +68,17 @@ void ContentEntry::Fail(std::string_view key, const std::string& problem) const 
     throw ContentError(_file, PathOf(key), problem);
 }
 
+ContentEntry ContentEntry::Child(std::string_view key, std::initializer_list<std::string_view> allowed,
+                                 std::string_view what) const {
+    Require(key, what);
+    return ContentEntry(_file, PathOf(key), At(key), allowed, what);
+}
+
+ContentEntry ContentEntry::Item(std::string_view key, std::size_t index, std::initializer_list<std::string_view> allowed,
+                                std::string_view what) const {
+    return ContentEntry(_file, Indexed(PathOf(key), index), At(key).at(index), allowed, what);
+}
+
 std::string ContentEntry::Text(std::string_view key) const {
     const std::string expected = "a text that is not empty";
     Require(key, expected);
@@ -63,19 +89,45 @@ std::string ContentEntry::Text(std::string_view key) const {
 
 int ContentEntry::Whole(std::string_view key, Range range) const {
     Require(key, Expectation(range, true));
-    return WholeValue(key, range);
+    return WholeValue(key, range, std::nullopt);
 }
 
-int ContentEntry::Whole(std::string_view key, Range range, int fallback) const {
-    return Has(key) ? WholeValue(key, range) : fallback;
+int ContentEntry::Whole(std::string_view key, Range range, int fallback, std::optional<int> atMost) const {
+    return Has(key) ? WholeValue(key, range, atMost) : fallback;
+}
+
+double ContentEntry::Number(std::string_view key, Range range) const {
+    Require(key, Expectation(range, false));
+    return NumberValue(key, range, std::nullopt);
+}
+
+double ContentEntry::Number(std::string_view key, Range range, double fallback, std::optional<double> atMost) const {
+    return Has(key) ? NumberValue(key, range, atMost) : fallback;
 }
 
 float ContentEntry::Real(std::string_view key, Range range, float fallback) const {
-    if (!Has(key)) return fallback;
+    return Has(key) ? static_cast<float>(NumberValue(key, range, std::nullopt)) : fallback;
+}
+
+std::size_t ContentEntry::Choice(std::string_view key, std::string_view what,
+                                 std::initializer_list<std::string_view> names) const {
+    // "a, b or c"
+    std::string list;
+    std::size_t i = 0;
+    for (std::string_view name : names) {
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(name);
+        ++i;
+    }
+    Require(key, list);
     const Json& v = At(key);
-    if (!v.is_number() || !std::isfinite(v.get<double>()) || !InRange(v.get<double>(), range))
-        Fail(key, "must be " + Expectation(range, false));
-    return v.get<float>();
+    if (!v.is_string()) Fail(key, "must be one of " + list);
+    const std::string& text = v.get_ref<const std::string&>();
+    i = 0;
+    for (std::string_view name : names) {
+        if (name == text) return i;
+        ++i;
+    }
+    Fail(key, fmt::format("unknown {0} \"{1}\" ({2})", what, text, list));
 }
 
 bool ContentEntry::Flag(std::string_view key, bool fallback) const {
@@ -100,30 +152,46 @@ void ContentEntry::Require(std::string_view key, std::string_view expected) cons
     if (!Has(key)) Fail(key, "missing (" + std::string(expected) + ")");
 }
 
-int ContentEntry::WholeValue(std::string_view key, Range range) const {
+int ContentEntry::WholeValue(std::string_view key, Range range, std::optional<int> atMost) const {
     const Json& v = At(key);
-    const std::string expected = Expectation(range, true);
-    if (!v.is_number_integer()) Fail(key, "must be " + expected);
-    // A whole number too large (or small) to keep: the message names the limit.
-    const std::string tooLarge = "must be " + expected + " (at most " + std::to_string(INT_MAX) + ")";
+    const std::string expected = "must be " + Expectation(range, true, atMost);
+    if (!v.is_number_integer()) Fail(key, expected);
+    // A whole number too large (or small) to keep: without a limit of its own, the message names
+    // the largest one kept.
+    const int limit = atMost.value_or(INT_MAX);
+    const std::string tooLarge = atMost ? expected : expected + " (at most " + std::to_string(INT_MAX) + ")";
     long long number = 0;
     if (v.is_number_unsigned()) {
         const auto u = v.get<unsigned long long>();
-        if (u > static_cast<unsigned long long>(INT_MAX)) Fail(key, tooLarge);
+        if (u > static_cast<unsigned long long>(limit)) Fail(key, tooLarge);
         number = static_cast<long long>(u);
     } else {
         number = v.get<long long>();
     }
-    if (!InRange(static_cast<double>(number), range)) Fail(key, "must be " + expected);
-    if (number > INT_MAX) Fail(key, tooLarge);
-    if (number < INT_MIN) Fail(key, "must be " + expected + " (at least " + std::to_string(INT_MIN) + ")");
+    if (!InRange(static_cast<double>(number), range)) Fail(key, expected);
+    if (number > limit) Fail(key, tooLarge);
+    if (number < INT_MIN) Fail(key, expected + " (at least " + std::to_string(INT_MIN) + ")");
     return static_cast<int>(number);
 }
 
+double ContentEntry::NumberValue(std::string_view key, Range range, std::optional<double> atMost) const {
+    const Json& v = At(key);
+    const double number = v.is_number() ? v.get<double>() : NAN;
+    if (!std::isfinite(number) || !InRange(number, range) || (atMost && number > *atMost))
+        Fail(key, "must be " + Expectation(range, false, atMost));
+    return number;
+}
+
+std::string UniqueNames::Read(const ContentEntry& entry, std::string_view key) {
+    std::string name = entry.Text(key);
+    auto [it, added] = _paths.emplace(name, entry.Path());
+    if (!added) entry.Fail(key, "\"" + name + "\" is already the name of " + it->second);
+    return name;
+}
+
 platform::ParticleBurst ReadEffect(const ContentEntry& owner, std::string_view key) {
-    const ContentEntry fx(owner.File(), owner.PathOf(key), owner.At(key),
-                          {"color", "count", "speed", "lifetime", "size", "gravity", "spreadAngle", "emoji"},
-                          "an effect");
+    const ContentEntry fx =
+        owner.Child(key, {"color", "count", "speed", "lifetime", "size", "gravity", "spreadAngle", "emoji"}, "an effect");
     using Range = ContentEntry::Range;
     platform::ParticleBurst burst;
     if (fx.Has("color")) {

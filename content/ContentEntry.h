@@ -1,11 +1,15 @@
 #pragma once
 // One JSON object of a content file, read field by field. The content loaders (characters and
-// skills, field cards and levels) read their records through it, so that one kind of mistake
-// reads the same in every file: each fault is a ContentError naming the file and the field's path
-// ("characters[3]._experienceStep: must be a positive whole number"). Making an entry refuses a
-// value that is not an object and any key that is not among the allowed ones, so a typo in a
-// field name cannot pass silently.
+// skills, field cards and levels, sounds and their synthesis descriptions) read their records
+// through it, so that one kind of mistake reads the same in every file: each fault is a
+// ContentError naming the file and the field's path ("characters[3]._experienceStep: must be a
+// positive whole number"). Making an entry refuses a value that is not an object and any key
+// that is not among the allowed ones, so a typo in a field name cannot pass silently.
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,14 +37,31 @@ public:
 
     [[noreturn]] void Fail(std::string_view key, const std::string& problem) const;
 
+    // The object under `key` (required: "missing (`what`)" when absent), read as an entry of its
+    // own; `what` names it in its messages, as in the constructor.
+    ContentEntry Child(std::string_view key, std::initializer_list<std::string_view> allowed,
+                       std::string_view what) const;
+    // Element `index` of the list under `key` (already read with List), as an entry of its own.
+    ContentEntry Item(std::string_view key, std::size_t index, std::initializer_list<std::string_view> allowed,
+                      std::string_view what) const;
+
     // A required text that is not empty.
     std::string Text(std::string_view key) const;
     // A required whole number in `range` that fits an int.
     int Whole(std::string_view key, Range range) const;
-    // The same, or `fallback` when the field is absent.
-    int Whole(std::string_view key, Range range, int fallback) const;
-    // An optional finite number in `range`, `fallback` when absent.
+    // The same, or `fallback` when the field is absent; no more than `atMost` when given ("must be
+    // a whole number from 1 to 100").
+    int Whole(std::string_view key, Range range, int fallback, std::optional<int> atMost = std::nullopt) const;
+    // A required finite number in `range`.
+    double Number(std::string_view key, Range range) const;
+    // The same, or `fallback` when the field is absent; no more than `atMost` when given ("must be
+    // a number from 0 to 1").
+    double Number(std::string_view key, Range range, double fallback, std::optional<double> atMost = std::nullopt) const;
+    // Number, kept as a float.
     float Real(std::string_view key, Range range, float fallback) const;
+    // A required text that is one of `names`: its position among them. `what` names the choice in
+    // the message: unknown wave "sin" (sine, square, triangle, saw or noise).
+    std::size_t Choice(std::string_view key, std::string_view what, std::initializer_list<std::string_view> names) const;
     // An optional true or false, `fallback` when absent.
     bool Flag(std::string_view key, bool fallback) const;
     // A required list.
@@ -51,11 +72,24 @@ public:
 
 private:
     void Require(std::string_view key, std::string_view expected) const;
-    int WholeValue(std::string_view key, Range range) const;
+    int WholeValue(std::string_view key, Range range, std::optional<int> atMost) const;
+    double NumberValue(std::string_view key, Range range, std::optional<double> atMost) const;
 
     std::string _file;
     std::string _path;
     const Json& _value;
+};
+
+// The names given so far in one list of a content file, each with the path of the record that
+// gave it, so that a name given twice says where it stood first:
+//   cards[3].name: "Bat" is already the name of cards[0]
+class UniqueNames {
+public:
+    // The name under `key` of `entry` (a text that is not empty); fails when it was given before.
+    std::string Read(const ContentEntry& entry, std::string_view key);
+
+private:
+    std::map<std::string, std::string, std::less<>> _paths;
 };
 
 // The particle burst of the effect object under `key` of `owner`: "color" [r, g, b] or

@@ -33,7 +33,6 @@
 // names: no '/', '\', '..' or control characters.
 #include "content/ContentLoader.h"
 
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -66,23 +65,22 @@ ContentEntry Top(const Document& document, std::string_view key) {
 }
 
 // A record's name: a non-empty text that can end a save-store identifier, unique in its file.
-std::string UniqueName(const ContentEntry& entry, const std::string& prefix, std::map<std::string, std::string>& seen) {
-    std::string name = entry.Text("_name");
+std::string UniqueName(const ContentEntry& entry, const std::string& prefix, UniqueNames& names) {
+    std::string name = names.Read(entry, "_name");
     if (!platform::SaveStore::IsValidIdentifier(prefix + name))
         entry.Fail("_name", "must be usable in a file name (no '/', '\\', '..' or control characters)");
-    auto [it, added] = seen.emplace(name, entry.Path());
-    if (!added) entry.Fail("_name", "\"" + name + "\" is already the name of " + it->second);
     return name;
 }
 
 void LoadSkills(const Document& document, GameContent& content) {
-    const Json& list = Top(document, "skills").List("skills");
-    std::map<std::string, std::string> names;
+    const ContentEntry top = Top(document, "skills");
+    const Json& list = top.List("skills");
+    UniqueNames names;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        ContentEntry entry(document.file, Indexed("skills", i), list[i],
-                           {"_name", "_startChance", "_chanceStep", "_coeffDamage", "_coeffDefense", "_coeffRegen",
-                            "_iconSprite"},
-                           "a skill");
+        const ContentEntry entry = top.Item("skills", i,
+                                            {"_name", "_startChance", "_chanceStep", "_coeffDamage", "_coeffDefense",
+                                             "_coeffRegen", "_iconSprite"},
+                                            "a skill");
         SkillDataSO::Authored skill;
         skill.name = UniqueName(entry, Keys::SkillLevel, names);
         skill.startChance = entry.Whole("_startChance", Range::ZeroOrMore);
@@ -96,13 +94,14 @@ void LoadSkills(const Document& document, GameContent& content) {
 }
 
 void LoadCharacters(const Document& document, const std::string& skillsFile, GameContent& content) {
-    const Json& list = Top(document, "characters").NonEmptyList("characters", "character");
-    std::map<std::string, std::string> names;
+    const ContentEntry top = Top(document, "characters");
+    const Json& list = top.NonEmptyList("characters", "character");
+    UniqueNames names;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        ContentEntry entry(document.file, Indexed("characters", i), list[i],
-                           {"_name", "_health", "_healthStep", "_damage", "_armor", "_experienceStep",
-                            "_skillChargesPerLevel", "_iconSprite", "_skills"},
-                           "a character");
+        const ContentEntry entry = top.Item("characters", i,
+                                            {"_name", "_health", "_healthStep", "_damage", "_armor", "_experienceStep",
+                                             "_skillChargesPerLevel", "_iconSprite", "_skills"},
+                                            "a character");
         CharacterDataSO::Authored character;
         character.name = UniqueName(entry, Keys::CharacterLevel, names);
         character.health = entry.Whole("_health", Range::ZeroOrMore);
@@ -115,8 +114,7 @@ void LoadCharacters(const Document& document, const std::string& skillsFile, Gam
 
         const Json& skills = entry.List("_skills");
         for (std::size_t k = 0; k < skills.size(); ++k) {
-            ContentEntry skillEntry(document.file, Indexed(entry.PathOf("_skills"), k), skills[k],
-                                    {"skill", "_showDelay", "fx"}, "a character's skill");
+            const ContentEntry skillEntry = entry.Item("_skills", k, {"skill", "_showDelay", "fx"}, "a character's skill");
             std::string skillName = skillEntry.Text("skill");
             SkillDataSO* skill = content.FindSkill(skillName);
             if (!skill) skillEntry.Fail("skill", "no skill named \"" + skillName + "\" in " + skillsFile);

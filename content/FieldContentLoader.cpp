@@ -18,12 +18,9 @@ namespace {
 using Range = ContentEntry::Range;
 
 BonusCardType ReadBonusType(const ContentEntry& card) {
-    const std::string name = card.Text("_cardType");
-    if (name == "None") return BonusCardType::None;
-    if (name == "Lives") return BonusCardType::Lives;
-    if (name == "Damage") return BonusCardType::Damage;
-    if (name == "Exp") return BonusCardType::Exp;
-    card.Fail("_cardType", fmt::format("unknown bonus type '{0}' (None, Lives, Damage or Exp)", name));
+    constexpr BonusCardType types[] = {BonusCardType::None, BonusCardType::Lives, BonusCardType::Damage,
+                                       BonusCardType::Exp};
+    return types[card.Choice("_cardType", "bonus type", {"None", "Lives", "Damage", "Exp"})];
 }
 
 void ReadCards(std::string_view text, FieldContent& into) {
@@ -31,6 +28,7 @@ void ReadCards(std::string_view text, FieldContent& into) {
     const Json root = ParseContent(file, text);
     const Json& cards = ContentEntry(file, "", root, {"cards"}, "the file").NonEmptyList("cards", "field card");
 
+    UniqueNames names;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         const std::string path = Indexed("cards", i);
         const Json& value = cards[i];
@@ -71,8 +69,7 @@ void ReadCards(std::string_view text, FieldContent& into) {
                                             : std::string("missing (enemy, bonus or money)");
             throw ContentError(file, Join(path, "kind"), problem);
         }
-        const std::string name = card->Text("name");
-        if (into.FindCard(name)) card->Fail("name", fmt::format("a second field card named '{0}'", name));
+        const std::string name = names.Read(*card, "name");
         values.face = card->Text("face");
         if (card->Has("title")) values.title = card->Text("title");
         into.cards.push_back(std::make_unique<FieldCardTemplate>(name, std::move(values), &FieldCardLook::Dress));
@@ -113,7 +110,7 @@ void ReadLevels(std::string_view text, FieldContent& into) {
                 const std::string name = row[s].get<std::string>();
                 const FieldCardTemplate* card = into.FindCard(name);
                 if (!card)
-                    throw ContentError(file, slotPath, fmt::format("no field card named '{0}'", name));
+                    throw ContentError(file, slotPath, fmt::format("no field card named \"{0}\"", name));
                 preset.SetCard(static_cast<int>(s), card);
             }
             rowsRead.push_back(preset);

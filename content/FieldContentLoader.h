@@ -2,7 +2,7 @@
 // Loads the field content: the field-card templates of content/data/fieldcards.json and the level
 // presets of content/data/levels.json. Every mistake throws ContentError with one line naming the
 // file and the field, e.g.
-//   content/data/levels.json: levels[4].rows[2][1]: no field card named 'Goblin'
+//   content/data/levels.json: levels[4].rows[2][1]: no field card named "Goblin"
 // Cross-references are checked here: every card a level names must exist.
 //
 // fieldcards.json: {"cards": [CARD, ...]}, CARD an object with "name" (unique among field

@@ -9,7 +9,7 @@
 //   ENTRY: {"name": "Click", "volume": 0.7, "pitch": 1, "randomPitch": false,
 //           "startTime": 0, "loop": false, "synth": {DESCRIPTION}}
 //   name and synth are required; volume (0..1) defaults to 1, pitch (above 0, at most 3) to 1,
-//   startTime (seconds) to 0, loop and randomPitch to false.
+//   startTime (seconds, 0..600) to 0, loop and randomPitch to false.
 // Every effect name the game asks for must be there, no name may come twice in a list (the later
 // entry could never play), and there must be at least one music track. Anything else wrong stops
 // the load with a ContentError naming the file and the field. A music track that renders only
@@ -20,9 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "content/ContentError.h"
+#include "content/ContentJson.h"
 #include "shell/Audio.h"
 
 namespace content {
@@ -39,13 +38,13 @@ public:
     // Reads `folder`/sounds.json and synthesises the effects' clips.
     explicit SoundLibrary(const std::filesystem::path& folder = DECK_CONTENT_DIR);
     // The same from a document already read; `file` names it in errors.
-    SoundLibrary(const nlohmann::json& document, const std::string& file);
+    SoundLibrary(const Json& document, const std::string& file);
 
     const std::vector<shell::Audio>& Effects() const { return _effects; }
     const std::vector<shell::Audio>& Music() const { return _music; }
 
 private:
-    void Load(const nlohmann::json& document, const std::string& file);
+    void Load(const Json& document, const std::string& file);
 
     std::vector<shell::Audio> _effects;
     std::vector<shell::Audio> _music;

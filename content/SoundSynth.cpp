@@ -4,13 +4,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <sstream>
 
 namespace content {
 namespace {
-
-using nlohmann::json;
 
 constexpr double kSampleRate = platform::AudioClip::SampleRate;
 constexpr double kPi = 3.14159265358979323846;
@@ -22,67 +19,28 @@ constexpr double kCutFadeSeconds = 0.005;
 
 // --- Reading ------------------------------------------------------------------------------------
 
-std::string Join(const std::string& path, std::string_view key) {
-    return path.empty() ? std::string(key) : path + "." + std::string(key);
-}
+using Range = ContentEntry::Range;
 
-void CheckFields(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
-    if (!object.is_object()) throw SynthError(path, "must be an object");
-    for (auto it = object.begin(); it != object.end(); ++it)
-        if (std::find(known.begin(), known.end(), it.key()) == known.end())
-            throw SynthError(Join(path, it.key()), "unknown field");
-}
-
-double Number(const json& object, const std::string& path, std::string_view key, double fallback) {
-    auto it = object.find(std::string(key));
-    if (it == object.end()) return fallback;
-    if (!it->is_number()) throw SynthError(Join(path, key), "must be a number");
-    double value = it->get<double>();
-    if (!std::isfinite(value)) throw SynthError(Join(path, key), "must be a finite number");
-    return value;
-}
-
-void Require(bool condition, const std::string& field, const std::string& problem) {
-    if (!condition) throw SynthError(field, problem);
-}
-
-// A pitch given as a note name or as Hz.
-double Frequency(const json& value, const std::string& field) {
+// A pitch under `key`: a note name or Hz.
+double Frequency(const ContentEntry& entry, std::string_view key) {
+    const Json& value = entry.At(key);
     if (value.is_string()) {
         try {
             return NoteFrequency(value.get<std::string>());
         } catch (const std::invalid_argument&) {
-            throw SynthError(field, "unknown note \"" + value.get<std::string>() + "\"");
+            entry.Fail(key, "unknown note \"" + value.get<std::string>() + "\"");
         }
     }
     if (value.is_number() && value.get<double>() > 0 && std::isfinite(value.get<double>())) return value.get<double>();
-    throw SynthError(field, "must be a note name or a frequency above 0 Hz");
+    entry.Fail(key, "must be a note name or a frequency above 0 Hz");
 }
 
-Wave ParseWave(const json& value, const std::string& field) {
-    if (value.is_string()) {
-        const std::string name = value.get<std::string>();
-        if (name == "sine") return Wave::Sine;
-        if (name == "square") return Wave::Square;
-        if (name == "triangle") return Wave::Triangle;
-        if (name == "saw") return Wave::Saw;
-        if (name == "noise") return Wave::Noise;
-        throw SynthError(field, "unknown wave \"" + name + "\" (sine, square, triangle, saw or noise)");
-    }
-    throw SynthError(field, "must be one of sine, square, triangle, saw, noise");
-}
-
-Envelope ParseEnvelope(const json& object, const std::string& path) {
-    CheckFields(object, path, {"attack", "decay", "sustain", "release"});
+Envelope ReadEnvelope(const ContentEntry& entry) {
     Envelope e;
-    e.attack = Number(object, path, "attack", e.attack);
-    e.decay = Number(object, path, "decay", e.decay);
-    e.sustain = Number(object, path, "sustain", e.sustain);
-    e.release = Number(object, path, "release", e.release);
-    Require(e.attack >= 0, Join(path, "attack"), "must not be negative");
-    Require(e.decay >= 0, Join(path, "decay"), "must not be negative");
-    Require(e.sustain >= 0 && e.sustain <= 1, Join(path, "sustain"), "must be from 0 to 1");
-    Require(e.release >= 0, Join(path, "release"), "must not be negative");
+    e.attack = entry.Number("attack", Range::ZeroOrMore, e.attack);
+    e.decay = entry.Number("decay", Range::ZeroOrMore, e.decay);
+    e.sustain = entry.Number("sustain", Range::ZeroOrMore, e.sustain, /*atMost=*/1);
+    e.release = entry.Number("release", Range::ZeroOrMore, e.release);
     return e;
 }
 
@@ -138,11 +96,14 @@ Token ParseToken(const std::string& text, bool noise, double transposeRatio) {
     return token;
 }
 
-// The order in which an arpeggio walks a chord of `count` notes: step `i` plays note [result].
-std::size_t ArpeggioIndex(const std::string& pattern, std::size_t i, std::size_t count) {
+// The orders in which an arpeggio walks a chord, in the order "pattern" names them.
+enum class Arpeggio { Up, Down, UpDown };
+
+// Step `i` of an arpeggio over a chord of `count` notes plays note [result].
+std::size_t ArpeggioIndex(Arpeggio pattern, std::size_t i, std::size_t count) {
     if (count <= 1) return 0;
-    if (pattern == "down") return count - 1 - i % count;
-    if (pattern == "updown") {
+    if (pattern == Arpeggio::Down) return count - 1 - i % count;
+    if (pattern == Arpeggio::UpDown) {
         std::size_t cycle = 2 * count - 2;
         std::size_t k = i % cycle;
         return k < count ? k : cycle - k;
@@ -150,26 +111,17 @@ std::size_t ArpeggioIndex(const std::string& pattern, std::size_t i, std::size_t
     return i % count;
 }
 
-void ParseSequence(const json& object, const std::string& path, double defaultTempo, SynthLayer& layer) {
-    const json& line = object.at("notes");
-    Require(line.is_string(), Join(path, "notes"), "must be a line of notes");
-    double tempo = Number(object, path, "tempo", defaultTempo);
-    Require(tempo > 0, Join(path, "tempo"), "must be above 0");
-    double gate = Number(object, path, "gate", 1);
-    Require(gate > 0 && gate <= 1, Join(path, "gate"), "must be above 0 and at most 1");
-    double repeatValue = Number(object, path, "repeat", 1);
-    Require(repeatValue >= 1 && repeatValue == std::floor(repeatValue) && repeatValue <= 1000, Join(path, "repeat"),
-            "must be a whole number from 1 to 1000");
-    double transpose = Number(object, path, "transpose", 0);
-    double arpeggio = Number(object, path, "arpeggio", 0);
-    Require(arpeggio >= 0, Join(path, "arpeggio"), "must not be negative");
-    std::string pattern = "up";
-    if (auto it = object.find("pattern"); it != object.end()) {
-        Require(it->is_string(), Join(path, "pattern"), "must be up, down or updown");
-        pattern = it->get<std::string>();
-        Require(pattern == "up" || pattern == "down" || pattern == "updown", Join(path, "pattern"),
-                "unknown pattern \"" + pattern + "\" (up, down or updown)");
-    }
+void ReadSequence(const ContentEntry& entry, double defaultTempo, SynthLayer& layer) {
+    const Json& line = entry.At("notes");
+    if (!line.is_string()) entry.Fail("notes", "must be a line of notes");
+    const double tempo = entry.Number("tempo", Range::Positive, defaultTempo);
+    const double gate = entry.Number("gate", Range::Positive, 1, /*atMost=*/1);
+    const int repeat = entry.Whole("repeat", Range::Positive, 1, /*atMost=*/1000);
+    const double transpose = entry.Number("transpose", Range::Any, 0);
+    const double arpeggio = entry.Number("arpeggio", Range::ZeroOrMore, 0);
+    const Arpeggio pattern =
+        entry.Has("pattern") ? static_cast<Arpeggio>(entry.Choice("pattern", "pattern", {"up", "down", "updown"}))
+                             : Arpeggio::Up;
 
     std::vector<Token> tokens;
     std::istringstream words(line.get<std::string>());
@@ -177,14 +129,14 @@ void ParseSequence(const json& object, const std::string& path, double defaultTe
         try {
             tokens.push_back(ParseToken(word, layer.wave == Wave::Noise, std::pow(2.0, transpose / 12.0)));
         } catch (const std::invalid_argument& bad) {
-            throw SynthError(Join(path, "notes"), "token \"" + word + "\": " + bad.what());
+            entry.Fail("notes", "token \"" + word + "\": " + bad.what());
         }
     }
-    Require(!tokens.empty(), Join(path, "notes"), "holds no notes");
+    if (tokens.empty()) entry.Fail("notes", "holds no notes");
 
     const double beat = 60.0 / tempo;
     double position = 0;  // in beats
-    for (int pass = 0; pass < static_cast<int>(repeatValue); ++pass) {
+    for (int pass = 0; pass < repeat; ++pass) {
         for (const Token& token : tokens) {
             if (token.rest) {
                 position += token.beats;
@@ -205,63 +157,54 @@ void ParseSequence(const json& object, const std::string& path, double defaultTe
     }
 }
 
-void ParseTone(const json& object, const std::string& path, SynthLayer& layer) {
-    double duration = Number(object, path, "duration", 0);
-    Require(object.contains("duration") && duration > 0, Join(path, "duration"), "must be given and above 0 seconds");
-    bool hasNote = object.contains("note"), hasFrequency = object.contains("frequency");
-    Require(!(hasNote && hasFrequency), Join(path, "frequency"), "give either a note or a frequency, not both");
+void ReadTone(const ContentEntry& entry, SynthLayer& layer) {
+    const double duration = entry.Number("duration", Range::Positive);
+    const bool hasNote = entry.Has("note"), hasFrequency = entry.Has("frequency");
+    if (hasNote && hasFrequency) entry.Fail("frequency", "give either a note or a frequency, not both");
     double frequency = 0;
     if (hasNote) {
-        Require(object.at("note").is_string(), Join(path, "note"), "must be a note name");
-        frequency = Frequency(object.at("note"), Join(path, "note"));
+        if (!entry.At("note").is_string()) entry.Fail("note", "must be a note name");
+        frequency = Frequency(entry, "note");
     } else if (hasFrequency) {
-        Require(object.at("frequency").is_number(), Join(path, "frequency"), "must be a number of Hz");
-        frequency = Frequency(object.at("frequency"), Join(path, "frequency"));
-    } else {
-        Require(layer.wave == Wave::Noise, Join(path, "note"), "a tone needs a note or a frequency");
+        if (!entry.At("frequency").is_number()) entry.Fail("frequency", "must be a number of Hz");
+        frequency = Frequency(entry, "frequency");
+    } else if (layer.wave != Wave::Noise) {
+        entry.Fail("note", "a tone needs a note or a frequency");
     }
     double ratio = 1;
-    if (auto it = object.find("slideTo"); it != object.end()) {
-        Require(frequency > 0, Join(path, "slideTo"), "needs a note or a frequency to slide from");
-        ratio = Frequency(*it, Join(path, "slideTo")) / frequency;
+    if (entry.Has("slideTo")) {
+        if (!(frequency > 0)) entry.Fail("slideTo", "needs a note or a frequency to slide from");
+        ratio = Frequency(entry, "slideTo") / frequency;
     }
     layer.notes.push_back({{frequency}, 0, duration, 1, ratio});
 }
 
-SynthLayer ParseLayer(const json& object, const std::string& path, double tempo) {
-    CheckFields(object, path,
-                {"wave", "gain", "start", "duty", "detune", "envelope", "lowpass", "lowpassTo", "highpass", "note",
-                 "frequency", "duration", "slideTo", "notes", "tempo", "gate", "repeat", "transpose", "arpeggio",
-                 "pattern"});
+SynthLayer ReadLayer(const ContentEntry& entry, double tempo) {
+    constexpr Wave waves[] = {Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw, Wave::Noise};
     SynthLayer layer;
-    Require(object.contains("wave"), Join(path, "wave"), "is missing");
-    layer.wave = ParseWave(object.at("wave"), Join(path, "wave"));
-    layer.gain = Number(object, path, "gain", 1);
-    Require(layer.gain >= 0, Join(path, "gain"), "must not be negative");
-    layer.start = Number(object, path, "start", 0);
-    Require(layer.start >= 0, Join(path, "start"), "must not be negative");
-    layer.duty = Number(object, path, "duty", 0.5);
-    Require(layer.duty > 0 && layer.duty < 1, Join(path, "duty"), "must be between 0 and 1");
-    layer.detuneCents = Number(object, path, "detune", 0);
-    if (auto it = object.find("envelope"); it != object.end()) layer.envelope = ParseEnvelope(*it, Join(path, "envelope"));
-    layer.lowpass = Number(object, path, "lowpass", 0);
-    Require(layer.lowpass >= 0, Join(path, "lowpass"), "must not be negative");
-    layer.lowpassTo = Number(object, path, "lowpassTo", 0);
-    Require(layer.lowpassTo >= 0, Join(path, "lowpassTo"), "must not be negative");
-    Require(layer.lowpassTo == 0 || layer.lowpass > 0, Join(path, "lowpassTo"), "needs a lowpass to sweep from");
-    layer.highpass = Number(object, path, "highpass", 0);
-    Require(layer.highpass >= 0, Join(path, "highpass"), "must not be negative");
+    layer.wave = waves[entry.Choice("wave", "wave", {"sine", "square", "triangle", "saw", "noise"})];
+    layer.gain = entry.Number("gain", Range::ZeroOrMore, 1);
+    layer.start = entry.Number("start", Range::ZeroOrMore, 0);
+    layer.duty = entry.Number("duty", Range::Any, 0.5);
+    // Neither end is a wave: all high or all low.
+    if (!(layer.duty > 0 && layer.duty < 1)) entry.Fail("duty", "must be a number between 0 and 1");
+    layer.detuneCents = entry.Number("detune", Range::Any, 0);
+    if (entry.Has("envelope"))
+        layer.envelope = ReadEnvelope(entry.Child("envelope", {"attack", "decay", "sustain", "release"}, "an envelope"));
+    layer.lowpass = entry.Number("lowpass", Range::ZeroOrMore, 0);
+    layer.lowpassTo = entry.Number("lowpassTo", Range::ZeroOrMore, 0);
+    if (layer.lowpassTo > 0 && !(layer.lowpass > 0)) entry.Fail("lowpassTo", "needs a lowpass to sweep from");
+    layer.highpass = entry.Number("highpass", Range::ZeroOrMore, 0);
 
-    bool sequence = object.contains("notes");
-    bool tone = object.contains("duration") || object.contains("note") || object.contains("frequency") ||
-                object.contains("slideTo");
-    Require(!(sequence && tone), Join(path, "notes"), "a layer plays either notes or one tone (duration), not both");
+    const bool sequence = entry.Has("notes");
+    const bool tone = entry.Has("duration") || entry.Has("note") || entry.Has("frequency") || entry.Has("slideTo");
+    if (sequence && tone) entry.Fail("notes", "a layer plays either notes or one tone (duration), not both");
     if (sequence) {
-        ParseSequence(object, path, tempo, layer);
+        ReadSequence(entry, tempo, layer);
     } else {
         for (std::string_view key : {"gate", "repeat", "transpose", "arpeggio", "pattern", "tempo"})
-            Require(!object.contains(std::string(key)), Join(path, key), "belongs to a layer with notes");
-        ParseTone(object, path, layer);
+            if (entry.Has(key)) entry.Fail(key, "belongs to a layer with notes");
+        ReadTone(entry, layer);
     }
     return layer;
 }
@@ -453,26 +396,24 @@ double NoteFrequency(std::string_view note) {
     return 440.0 * std::pow(2.0, (midi - 69) / 12.0);
 }
 
-SoundDescription ParseSoundDescription(const json& description) {
-    CheckFields(description, "", {"tempo", "loopBeats", "repeat", "length", "peak", "layers"});
+SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_view key) {
+    const ContentEntry entry =
+        owner.Child(key, {"tempo", "loopBeats", "repeat", "length", "peak", "layers"}, "a sound description");
     SoundDescription sound;
-    sound.tempo = Number(description, "", "tempo", sound.tempo);
-    Require(sound.tempo > 0, "tempo", "must be above 0");
-    sound.loopBeats = Number(description, "", "loopBeats", 0);
-    Require(sound.loopBeats >= 0, "loopBeats", "must not be negative");
-    double repeat = Number(description, "", "repeat", 1);
-    Require(repeat >= 1 && repeat == std::floor(repeat) && repeat <= 100, "repeat", "must be a whole number from 1 to 100");
-    sound.repeat = static_cast<int>(repeat);
-    sound.length = Number(description, "", "length", 0);
-    Require(sound.length >= 0 && sound.length <= 600, "length", "must be from 0 to 600 seconds");
-    sound.peak = Number(description, "", "peak", sound.peak);
-    Require(sound.peak > 0 && sound.peak <= 1, "peak", "must be above 0 and at most 1");
-
-    auto layers = description.find("layers");
-    Require(layers != description.end() && layers->is_array() && !layers->empty(), "layers",
-            "must be a list of at least one layer");
-    for (std::size_t i = 0; i < layers->size(); ++i)
-        sound.layers.push_back(ParseLayer((*layers)[i], "layers[" + std::to_string(i) + "]", sound.tempo));
+    sound.tempo = entry.Number("tempo", Range::Positive, sound.tempo);
+    sound.loopBeats = entry.Number("loopBeats", Range::ZeroOrMore, sound.loopBeats);
+    sound.repeat = entry.Whole("repeat", Range::Positive, sound.repeat, /*atMost=*/100);
+    sound.length = entry.Number("length", Range::ZeroOrMore, sound.length, /*atMost=*/600);
+    sound.peak = entry.Number("peak", Range::Positive, sound.peak, /*atMost=*/1);
+    const Json& layers = entry.NonEmptyList("layers", "layer");
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        sound.layers.push_back(ReadLayer(entry.Item("layers", i,
+                                                    {"wave", "gain", "start", "duty", "detune", "envelope", "lowpass",
+                                                     "lowpassTo", "highpass", "note", "frequency", "duration",
+                                                     "slideTo", "notes", "tempo", "gate", "repeat", "transpose",
+                                                     "arpeggio", "pattern"},
+                                                    "a layer"),
+                                         sound.tempo));
     return sound;
 }
 
@@ -519,10 +460,6 @@ platform::AudioClip Synthesize(std::string name, const SoundDescription& descrip
     const double scale = description.peak / peak;
     for (std::size_t k = 0; k < mixed.size(); ++k) clip.samples[k] = static_cast<float>(mixed[k] * scale);
     return clip;
-}
-
-std::shared_ptr<const platform::AudioClip> SynthesizeClip(std::string name, const json& description) {
-    return std::make_shared<const platform::AudioClip>(Synthesize(std::move(name), ParseSoundDescription(description)));
 }
 
 }  // namespace content

@@ -35,23 +35,27 @@
 //                "pattern": "up", "down" or "updown" (default "up").
 // Noise needs no pitch; a noise tone layer needs only "duration".
 //
+// Every number is finite, and none is negative but "detune" and "transpose"; "tempo" and
+// "duration" are above 0, "gate" above 0 and at most 1, "sustain" at most 1, "length" at most 600
+// seconds; "repeat" is a whole number, at most 100 for a description and 1000 for a note line.
+// Unknown fields are refused. A mistake stops the load with a ContentError naming the file and
+// the field's path ("effects[2].synth.layers[0].envelope.sustain").
+//
 // Synthesis is deterministic: the same name and description give the same samples. Noise comes
 // from a small generator of its own, seeded from the clip's name and the layer's position, never
 // from the game's random source, so loading sounds does not shift the game's random draws.
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "content/ContentEntry.h"
 #include "platform/AudioOutput.h"
 
 namespace content {
 
-// A description that cannot be used: `field` is the path inside the description
-// ("layers[1].envelope.attack"), empty for the description as a whole.
+// A description that reads well but cannot be rendered (it gives nothing but silence): `field` is
+// the path inside the description ("layers"), empty for the description as a whole.
 class SynthError : public std::runtime_error {
 public:
     SynthError(std::string field, const std::string& problem)
@@ -111,13 +115,11 @@ struct SoundDescription {
 // (A4 = 440 Hz, C4 the middle C). Throws std::invalid_argument for anything else.
 double NoteFrequency(std::string_view note);
 
-// Reads a description (see the top of this file); throws SynthError naming the field.
-SoundDescription ParseSoundDescription(const nlohmann::json& description);
+// Reads the description under `key` of `owner` (see the top of this file); throws ContentError
+// naming the file and the field.
+SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_view key);
 
 // Renders a parsed description. Throws SynthError when it renders nothing but silence.
 platform::AudioClip Synthesize(std::string name, const SoundDescription& description);
-
-// Parses and renders in one step.
-std::shared_ptr<const platform::AudioClip> SynthesizeClip(std::string name, const nlohmann::json& description);
 
 }  // namespace content

@@ -102,7 +102,7 @@ TEST(FieldContentTest, BrokenContentNamesFileAndField) {
     };
     const std::vector<Case> cases = {
         {[](Fixture& f) { f.levels["levels"][1]["rows"][2][1] = "Goblin"; },
-         levels + "levels[1].rows[2][1]: no field card named 'Goblin'"},
+         levels + "levels[1].rows[2][1]: no field card named \"Goblin\""},
         {[](Fixture& f) { f.levels["levels"][0]["rows"][1] = Json::array(); },
          levels + "levels[0].rows[1]: empty row"},
         {[](Fixture& f) { f.levels["levels"][0]["rows"][1] = Json::array({"Bat", "Bat"}); },
@@ -119,7 +119,7 @@ TEST(FieldContentTest, BrokenContentNamesFileAndField) {
         {[](Fixture& f) { f.levels["levels"] = Json::array(); }, levels + "levels: must list at least one level"},
         {[](Fixture& f) { f.cards["cards"] = Json::array(); }, cards + "cards: must list at least one field card"},
         {[](Fixture& f) { f.cards["cards"][3]["name"] = "Bat"; },
-         cards + "cards[3].name: a second field card named 'Bat'"},
+         cards + "cards[3].name: \"Bat\" is already the name of cards[0]"},
         {[](Fixture& f) { f.cards["cards"][0]["_lives"] = 3; },
          cards + "cards[0]._lives: unknown field of an enemy card (expected one of: name, kind, title, face, "
                  "_livesCount, _damage, _armor, _exp, _isBoss)"},
@@ -132,7 +132,7 @@ TEST(FieldContentTest, BrokenContentNamesFileAndField) {
         {[](Fixture& f) { f.cards["cards"][1]["kind"] = "boss"; },
          cards + "cards[1].kind: unknown kind \"boss\" (enemy, bonus or money)"},
         {[](Fixture& f) { f.cards["cards"][2]["_cardType"] = "Mana"; },
-         cards + "cards[2]._cardType: unknown bonus type 'Mana' (None, Lives, Damage or Exp)"},
+         cards + "cards[2]._cardType: unknown bonus type \"Mana\" (None, Lives, Damage or Exp)"},
         {[](Fixture& f) { f.cards["cards"][0]["_livesCount"] = 0; },
          cards + "cards[0]._livesCount: must be a positive whole number"},
         {[](Fixture& f) { f.cards["cards"][1]["_livesCount"] = 4294967296ll; },

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "content/ContentEntry.h"
+#include "content/ContentJson.h"
 #include "content/SoundLibrary.h"
 #include "content/SoundSynth.h"
 #include "platform/Random.h"
@@ -19,7 +19,7 @@
 
 using content::SoundLibrary;
 using content::SynthError;
-using nlohmann::json;
+using json = content::Json;
 using platform::AudioClip;
 
 namespace {
@@ -48,8 +48,14 @@ double Energy(const AudioClip& clip, double from, double to) {
     return sum / static_cast<double>(b - a);
 }
 
+// Reads `description` as the "synth" of a sound entry at the top of "sound.json".
+content::SoundDescription Parse(const json& description) {
+    const json entry = {{"synth", description}};
+    return content::ParseSoundDescription(content::ContentEntry("sound.json", "", entry, {"synth"}, "a sound"), "synth");
+}
+
 AudioClip Render(const json& description, const std::string& name = "test") {
-    return content::Synthesize(name, content::ParseSoundDescription(description));
+    return content::Synthesize(name, Parse(description));
 }
 
 bool SameSamples(const AudioClip& a, const AudioClip& b) { return a.samples == b.samples; }
@@ -131,7 +137,7 @@ TEST(ShippedMusicTest, TracksAreSynthesisedOnFirstUseWithTheSamplesOfAnEagerRend
     EXPECT_TRUE(track.IsClipMade());
     EXPECT_EQ(track.Clip(), clip);  // made once
     EXPECT_EQ(clip->name, track.Name());
-    EXPECT_TRUE(SameSamples(*clip, content::Synthesize(track.Name(), content::ParseSoundDescription(first["synth"]))));
+    EXPECT_TRUE(SameSamples(*clip, content::Synthesize(track.Name(), Parse(first["synth"]))));
     EXPECT_FALSE(library.Music()[1].IsClipMade());
 }
 
@@ -284,10 +290,11 @@ TEST(SoundSynthTest, BadDescriptionsNameTheField) {
     };
     for (auto& c : cases) {
         try {
-            content::ParseSoundDescription(c.description);
+            Parse(c.description);
             ADD_FAILURE() << "accepted " << c.description.dump();
-        } catch (const SynthError& error) {
-            EXPECT_EQ(error.Field(), c.field) << c.description.dump() << ": " << error.what();
+        } catch (const content::ContentError& error) {
+            EXPECT_EQ(error.File(), "sound.json");
+            EXPECT_EQ(error.Field(), "synth." + c.field) << c.description.dump() << ": " << error.what();
         }
     }
 }
@@ -342,16 +349,28 @@ TEST(SoundLibraryTest, BadContentStopsTheLoadWithOneLineNamingFileAndField) {
     } cases[] = {
         {[](json& d) { d["effects"][2]["synth"]["layers"][0]["wave"] = "sin"; },
          "sounds.json: effects[2].synth.layers[0].wave: unknown wave \"sin\" (sine, square, triangle, saw or noise)"},
-        {[](json& d) { d["effects"][0]["volume"] = 2; }, "sounds.json: effects[0].volume: must be from 0 to 1"},
+        {[](json& d) { d["effects"][0]["volume"] = 2; }, "sounds.json: effects[0].volume: must be a number from 0 to 1"},
+        {[](json& d) { d["effects"][4]["pitch"] = 0; },
+         "sounds.json: effects[4].pitch: must be a number above 0 and at most 3"},
+        {[](json& d) { d["music"][0]["startTime"] = 601; },
+         "sounds.json: music[0].startTime: must be a number from 0 to 600"},
         {[](json& d) { d["effects"][0]["randomPitch"] = 1; }, "sounds.json: effects[0].randomPitch: must be true or false"},
-        {[](json& d) { d["effects"][0]["volum"] = 1; }, "sounds.json: effects[0].volum: unknown field"},
-        {[](json& d) { d["effects"][3].erase("synth"); }, "sounds.json: effects[3].synth: is missing"},
+        {[](json& d) { d["effects"][0]["volum"] = 1; },
+         "sounds.json: effects[0].volum: unknown field of a sound (expected one of: name, volume, pitch, startTime, "
+         "loop, randomPitch, synth)"},
+        {[](json& d) { d["effects"][3].erase("synth"); }, "sounds.json: effects[3].synth: missing (a sound description)"},
+        {[](json& d) { d["effects"][5]["synth"]["repeat"] = 2.5; },
+         "sounds.json: effects[5].synth.repeat: must be a whole number from 1 to 100"},
+        {[](json& d) { d["effects"][6]["synth"]["layers"][0]["envelope"] = {{"sustain", 2}}; },
+         "sounds.json: effects[6].synth.layers[0].envelope.sustain: must be a number from 0 to 1"},
+        {[](json& d) { d["effects"][7]["synth"]["layers"][0]["gain"] = 0; },
+         "sounds.json: effects[7].synth.layers: the sound is silent"},
         {[](json& d) { d["effects"].erase(d["effects"].size() - 1); },
          "sounds.json: effects: the effect \"Lose\" is missing"},
         {[](json& d) { d["effects"][1]["name"] = "Click"; },
-         "sounds.json: effects[1].name: \"Click\" comes twice; the later one would never play"},
-        {[](json& d) { d["music"] = json::array(); }, "sounds.json: music: needs at least one track"},
-        {[](json& d) { d.erase("music"); }, "sounds.json: music: must be a list of sounds"},
+         "sounds.json: effects[1].name: \"Click\" is already the name of effects[0]"},
+        {[](json& d) { d["music"] = json::array(); }, "sounds.json: music: must list at least one track"},
+        {[](json& d) { d.erase("music"); }, "sounds.json: music: missing (a list)"},
         {[](json& d) { d["music"][0]["synth"]["layers"][0]["notes"] = "A4"; },
          "sounds.json: music[0].synth.layers[0].notes: a layer plays either notes or one tone (duration), not both"},
     };
@@ -386,6 +405,15 @@ TEST(SoundLibraryTest, AMissingOrBrokenFileIsNamed) {
         EXPECT_EQ(error.Field(), "");
         EXPECT_EQ(error.Problem().rfind("line 1, column 14: not valid JSON (", 0), 0u) << error.what();
         EXPECT_EQ(std::string(error.what()).find('\n'), std::string::npos);
+    }
+    {
+        std::ofstream(folder / "sounds.json") << R"({"effects": [], "music": [], "effects": []})";
+    }
+    try {
+        SoundLibrary library(folder);
+        ADD_FAILURE() << "loaded a file with a list written twice";
+    } catch (const content::ContentError& error) {
+        EXPECT_EQ(std::string(error.what()), file + ": effects: written twice");
     }
 }
 

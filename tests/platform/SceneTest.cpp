@@ -94,17 +94,18 @@ TEST(Scenes, PathsCountSameNamedSiblings) {
 }
 
 TEST(Templates, CopyIsBuiltUnderItsParentAtThePlaceGiven) {
-    TestEngine game;
-    Node* parent = nullptr;
-    game.StartScene("Test", [&](Scene& s) {
-        parent = s.CreateRoot("Parent");
-        parent->SetLocalPosition({100, 0, 0});
-    });
+    // The template and the count its build writes come before the engine, so they outlive its copies.
     int built = 0;
     Template cardTemplate("Card", [&](Node& root) {
         ++built;
         root.SetLocalScale(0.5f);
         root.CreateChild("Face")->AddBehaviour<SpecialMarker>()->value = 7;
+    });
+    TestEngine game;
+    Node* parent = nullptr;
+    game.StartScene("Test", [&](Scene& s) {
+        parent = s.CreateRoot("Parent");
+        parent->SetLocalPosition({100, 0, 0});
     });
     Node* copy = game->Instantiate(cardTemplate, parent, Vec3{300, 200, 0}, Vec3{0, 0, 45});
     EXPECT_EQ(built, 1);

@@ -282,10 +282,10 @@ TEST(SkillsShower, ASecondCaptionTakesTheLabelOver) {
 }
 
 TEST(PlayerSkill, ActivationPlaysTheEffectAtOnceAndShowsTheNameAfterTheDelay) {
-    FeedbackScene scene;
     SkillDataSO::Authored authored;
     authored.name = "Stone Skin";
-    SkillDataSO record(authored);
+    SkillDataSO record(authored);  // before the scene: the skill points to it until the scene is gone
+    FeedbackScene scene;
     auto* fx = scene.skillObject->CreateChild("SkillFX")->AddBehaviour<ParticleEffect>();
     auto* skill = scene.skillObject->AddBehaviour<PlayerSkill>();
     skill->_skillData = &record;
