@@ -101,7 +101,7 @@ inline constexpr double StartCloseDuration = 0.3;
 
 inline constexpr Vec2 LosePanelSize{840, 760};
 
-inline constexpr Vec2 WinPanelSize{960, 1420};
+inline constexpr Vec2 WinPanelSize{960, 1520};  // tall enough to hide the deck behind it
 inline constexpr Vec3 WinTitlePosition{0, 640, 0};
 inline constexpr std::array<Vec3, 3> StarPlaces{{{-240, 430, 0}, {0, 470, 0}, {240, 430, 0}}};
 inline constexpr std::array<float, 3> StarTurns{15, 0, -15};
