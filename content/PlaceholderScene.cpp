@@ -33,13 +33,26 @@ void GiveStartersWhenTheDeckIsEmpty(platform::SaveStore& store, const AllCardsSO
     platform::Log::Info("Deck was empty: the starters join it");
 }
 
+// What the stand-in shows its player: the screen it stands for, in words and as a picture.
+struct Look {
+    std::string caption, emoji;
+};
+
+Look LookOf(const std::string& sceneName) {
+    if (sceneName == "MapScene") return {"World map", "emoji:🗺️"};
+    if (sceneName == "InventoryScene") return {"Your heroes", "emoji:🎒"};
+    return {"Deck Heroes", "emoji:🃏"};  // the splash and the entry scene
+}
+
 }  // namespace
 
 void BuildPlaceholderScene(platform::Scene& scene, const std::string& name, const GameContent& content) {
     platform::Node& root = *scene.CreateRoot("Placeholder");
     root.SetSize(layout::ScreenSize);
     SceneKit::Window(root, "Panel", {820, 560});
-    SceneKit::Label(root, "Title", name, {0, 140, 0}, {760, 100}, 72, layout::TitleColor);
+    const Look look = LookOf(name);
+    SceneKit::Picture(root, "Picture", look.emoji, {0, 470, 0}, {260, 260});
+    SceneKit::Label(root, "Title", look.caption, {0, 140, 0}, {760, 100}, 72, layout::TitleColor);
     platform::Engine& engine = scene.GetEngine();
     const AllCardsSO& catalogue = content.Catalogue();
     SceneKit::Button(root, "PlayButton", "To battle", {0, -100, 0}, layout::ButtonSize, layout::ButtonColor,
