@@ -122,6 +122,13 @@ void Window::Present(Engine& engine) {
     SDL_RenderPresent(_target);
 }
 
+SDL_Color Window::PixelAt(int x, int y) const {
+    SDL_Rect one{x, y, 1, 1};
+    Uint32 pixel = 0;
+    if (SDL_RenderReadPixels(_target, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) != 0) return {0, 0, 0, 255};
+    return {static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel), 255};
+}
+
 std::string Window::RendererName() const {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(_target, &info) != 0 || !info.name) return {};

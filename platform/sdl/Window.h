@@ -12,6 +12,7 @@
 
 #include "platform/sdl/ScreenFit.h"
 
+struct SDL_Color;
 struct SDL_Window;
 struct SDL_Renderer;
 
@@ -53,6 +54,9 @@ public:
     WindowGeometry Geometry(Engine& engine) const;
     // The SDL renderer in use ("software", "opengl" ...).
     std::string RendererName() const;
+    // The colour of one pixel of the last frame drawn (x right, y down from the output's top-left
+    // corner); black outside the output or when the renderer cannot read back.
+    SDL_Color PixelAt(int x, int y) const;
 
 private:
     Window() = default;

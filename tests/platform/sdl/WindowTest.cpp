@@ -6,11 +6,13 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/Window.h"
 #include "platform/ui/Image.h"
 #include "support/OffscreenVideo.h"
@@ -92,6 +94,37 @@ TEST_F(OffscreenWindow, APressOnTheWindowTapsTheObjectDrawnThere) {
     EXPECT_EQ(counter->taps, 1);
     EXPECT_TRUE(game->GetInput().PointerPressedThisFrame());
     EXPECT_FALSE(window->QuitRequested());
+}
+
+// The window's frame is the picture a screenshot takes at the window's size, translucent layers
+// included (with the software renderer they are filled straight into the window's surface).
+TEST_F(OffscreenWindow, ShowsThePictureAScreenshotTakes) {
+    Node* dim = game->ActiveScene()->CreateRoot("Dim");
+    dim->SetSize({1080, 1920});
+    dim->AddBehaviour<Image>("", Color{0, 0, 0, 0.55f});
+    Node* panel = game->ActiveScene()->CreateRoot("Panel");
+    panel->SetLocalPosition({-200, 300, 0});
+    panel->SetSize({400, 300});
+    panel->AddBehaviour<Image>("", Color{0.9f, 0.7f, 0.2f, 0.8f})->SetCornerRadius(40);
+    game.Frames(1);
+    window->Present(game.engine());
+    WindowGeometry g = window->Geometry(game.engine());
+    SoftwareCanvas canvas(g.outputWidth, g.outputHeight);
+    ASSERT_TRUE(canvas.Valid());
+    canvas.Draw(game.engine());
+    int differing = 0;
+    for (int y = 0; y < g.outputHeight; y += 7)
+        for (int x = 0; x < g.outputWidth; x += 7) {
+            SDL_Color shown = window->PixelAt(x, y), shot = canvas.PixelAt(x, y);
+            if (std::abs(shown.r - shot.r) > 1 || std::abs(shown.g - shot.g) > 1 || std::abs(shown.b - shot.b) > 1)
+                ++differing;
+        }
+    EXPECT_EQ(differing, 0);
+    // The samples did cross the three layers.
+    SDL_Color overCard = canvas.PixelAt(g.outputWidth * 840 / 1080, g.outputHeight * 460 / 1920);
+    SDL_Color overPanel = canvas.PixelAt(g.outputWidth * 340 / 1080, g.outputHeight * 660 / 1920);
+    EXPECT_GT(overCard.b, overCard.r);
+    EXPECT_GT(overPanel.r, overPanel.b);
 }
 
 TEST_F(OffscreenWindow, ClosingTheWindowAsksToQuit) {
