@@ -135,10 +135,9 @@ void Renderer::Draw(Engine& engine) {
     const Camera& camera = engine.MainCamera();
     Vec2 screen = camera.ScreenSize();
     SDL_RenderSetClipRect(_target, nullptr);
-    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_target, 0, 0, 0, 255);
+    SDL_Rect output{0, 0, outW, outH};
     if (screen.x <= 0 || screen.y <= 0 || outW <= 0 || outH <= 0) {
-        SDL_RenderClear(_target);
+        FillRects(&output, 1, {0, 0, 0, 255}, output);
         return;
     }
 
@@ -148,8 +147,7 @@ void Renderer::Draw(Engine& engine) {
     float left = (outW - screen.x * fit) / 2, top = (outH - screen.y * fit) / 2;
     _view = {static_cast<int>(std::lround(left)), static_cast<int>(std::lround(top)),
              static_cast<int>(std::lround(screen.x * fit)), static_cast<int>(std::lround(screen.y * fit))};
-    SDL_Rect output{0, 0, outW, outH};
-    FillRects(&output, 1, {Byte(_background.r), Byte(_background.g), Byte(_background.b), 255}, output);
+    FillRects(&output, 1, ToSdl({_background.r, _background.g, _background.b, 1}), output);
     const SDL_Rect bars[4] = {{0, 0, _view.x, outH},
                               {_view.x + _view.w, 0, outW - _view.x - _view.w, outH},
                               {_view.x, 0, _view.w, _view.y},
@@ -359,16 +357,9 @@ void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int 
     Vec2 p = at.Pixel(centre);
     int left = static_cast<int>(std::lround(p.x - width / 2.0f));
     int top = static_cast<int>(std::lround(p.y - height / 2.0f));
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(_target, &clip);
     SDL_Rect whole{left + visible.x, top + visible.y, visible.w, visible.h};
-    if (!SDL_RenderIsClipEnabled(_target)) {
-        int outW = 0, outH = 0;
-        SDL_GetRendererOutputSize(_target, &outW, &outH);
-        clip = {0, 0, outW, outH};
-    }
     SDL_Rect shown;
-    if (!SDL_IntersectRect(&whole, &clip, &shown)) return;  // off screen
+    if (!SDL_IntersectRect(&whole, &_view, &shown)) return;  // off screen
 
     // A part of the shape (in its own pixels) that is visible, moved onto the output.
     auto onOutput = [&](SDL_Rect part, SDL_Rect& out) {
