@@ -17,13 +17,14 @@
 #include "platform/Log.h"
 #include "progress/Keys.h"
 #include "progress/SavedDeck.h"
+#include "shell/SceneNames.h"
 
 namespace app {
 namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view BattleScene = "GameScene";
+constexpr std::string_view BattleScene = shell::scenes::Game;
 // The coin counter adds its coins one every 0.1 s after a pause of 1 s: this long without a
 // change, and it has counted everything it was given.
 constexpr double CoinsQuietSeconds = 1.2;

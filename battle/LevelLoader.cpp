@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
 #include "shell/AudioManager.h"
+#include "shell/SceneNames.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void LevelLoader::LoadNextLevel() {
     store.SaveInt(Keys::TotalLevel, _totalLevel);
     store.SaveInt(Keys::CurrentLevel, _currentLevel);
     PlayEffect("Click");
-    GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? "MapScene" : "GameScene");
+    GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scenes::Map : shell::scenes::Game);
 }
 
 void LevelLoader::RestartLevel() {

@@ -8,6 +8,7 @@
 // completed-level count keeps raising the enemies' strength.
 #include "platform/Behaviour.h"
 #include "platform/Weak.h"
+#include "shell/SceneNames.h"
 
 namespace platform {
 class Members;
@@ -20,7 +21,7 @@ class LevelLoader : public platform::Behaviour {
     DECK_BEHAVIOUR(LevelLoader, platform::Behaviour)
 public:
     static constexpr int TargetFrameRate = 60;
-    static constexpr int RestartSceneIndex = 2;  // the battle scene's place in the build list
+    static constexpr int RestartSceneIndex = shell::scenes::GamePosition;  // the level, played again
 
     LevelLoader() = default;
 

@@ -23,6 +23,7 @@
 #include "battle/PlayerCardMover.h"
 #include "content/GameSceneBuilder.h"
 #include "content/GameSceneList.h"
+#include "shell/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
@@ -58,7 +59,7 @@ public:
 
     // A fresh battle scene, laid out, its start window tapped away.
     void Start() {
-        engine.LoadSceneNow(content::GameSceneName);
+        engine.LoadSceneNow(shell::scenes::Game);
         Frames(2);
         engine.DeliverTap(*FindNode("StartWindow"));
         Frames(30);
@@ -163,7 +164,7 @@ void LoadScene(benchmark::State& state) {
     platform::LogCapture quiet;
     Battle battle;
     for (auto _ : state) {
-        battle.engine.LoadSceneNow(content::GameSceneName);
+        battle.engine.LoadSceneNow(shell::scenes::Game);
         battle.Frames(2);
     }
     long nodes = 0;

@@ -15,6 +15,8 @@
 #include "content/BattleAssets.h"
 #include "content/BattleLayout.h"
 #include "content/GameContent.h"
+#include "content/SceneContent.h"
+#include "content/ScenePieces.h"
 #include "content/SceneKit.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -35,7 +37,6 @@
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
-#include "shell/AudioManager.h"
 
 namespace content {
 namespace {
@@ -88,13 +89,6 @@ platform::ParticleBurst Burst(int count, Color color, float speed, float lifetim
     burst.size = size;
     burst.gravity = gravity;
     return burst;
-}
-
-void BuildAudio(platform::Scene& scene, const BattleAssets& assets) {
-    // The manager of the first scene keeps serving every later one; a copy would register
-    // nothing, and only pile up among the objects that survive scene changes.
-    if (shell::AudioManager::Instance()) return;
-    Root(scene, "Audio").AddBehaviour<shell::AudioManager>(assets.Sounds().Effects(), assets.Sounds().Music());
 }
 
 void BuildBackground(platform::Scene& scene, Battle& battle) {
@@ -389,25 +383,6 @@ void BuildStartWindow(platform::Scene& scene, Battle& battle) {
     battle.start->_startWindow = window;
 }
 
-void BuildCoinsCounter(platform::Scene& scene) {
-    // The first counter survives scene changes and keeps the total; a copy would neither load nor
-    // show anything, and only pile up among the surviving objects.
-    if (CoinsCounter::Instance()) return;
-    Node& root = Root(scene, "Coins", layout::CoinsCounterPosition);
-    root.SetLayer(platform::DrawLayer::Overlay);
-    auto* counter = root.AddBehaviour<CoinsCounter>();
-    SceneKit::Picture(root, "Icon", Emoji("🪙"), layout::CounterIconOffset, layout::CounterIconSize);
-    auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,
-                                  layout::CounterTextSize, layout::CounterFontSize, layout::TitleColor);
-    count.SetAlignment(platform::TextAlignment::Left);
-    counter->_countText = &count;
-    for (int i = 0; i < layout::CoinImagesCount; ++i) {
-        auto& coin =
-            SceneKit::Picture(root, "FlyingCoin", Emoji("🪙"), layout::CounterIconOffset, layout::FlyingImageSize);
-        counter->_coinsImages.emplace_back(&Hidden(coin.GetNode()));
-    }
-}
-
 void BuildExpCounter(platform::Scene& scene, Battle& battle) {
     Node& root = Root(scene, "ExpCounter", layout::ExpCounterPosition);
     root.SetLayer(platform::DrawLayer::Overlay);
@@ -432,9 +407,11 @@ void BuildExpCounter(platform::Scene& scene, Battle& battle) {
 
 }  // namespace
 
-void BuildGameScene(platform::Scene& scene, const GameContent& content, const BattleAssets& assets) {
+void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
+    const GameContent& content = sceneContent.Game();
+    const BattleAssets& assets = sceneContent.Assets();
     Battle battle;
-    BuildAudio(scene, assets);
+    ScenePieces::AddAudio(scene, sceneContent);
     BuildBackground(scene, battle);
     BuildTopBar(scene, battle);
     BuildField(scene, content, battle);
@@ -446,7 +423,7 @@ void BuildGameScene(platform::Scene& scene, const GameContent& content, const Ba
     BuildWinWindow(scene, content, assets, battle);
     BuildCollectCardPopup(scene, assets, battle);
     BuildStartWindow(scene, battle);
-    BuildCoinsCounter(scene);
+    ScenePieces::AddCoinsCounter(scene);
     BuildExpCounter(scene, battle);
 
     // Drawn below the win window, but it holds the window back while a choice is open.

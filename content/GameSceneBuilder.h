@@ -32,19 +32,14 @@
 //
 // Every window starts hidden at zero scale. The builder runs with the scene not yet live; the
 // behaviours come to life when the whole scene is built.
-#include <string_view>
-
 namespace platform {
 class Scene;
 }  // namespace platform
 
 namespace content {
 
-class BattleAssets;
-class GameContent;
+struct SceneContent;
 
-inline constexpr std::string_view GameSceneName = "GameScene";
-
-void BuildGameScene(platform::Scene& scene, const GameContent& content, const BattleAssets& assets);
+void BuildGameScene(platform::Scene& scene, const SceneContent& content);
 
 }  // namespace content

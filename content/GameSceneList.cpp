@@ -1,7 +1,9 @@
 #include "content/GameSceneList.h"
 
+#include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "content/BattleAssets.h"
 #include "content/ContentLoader.h"
@@ -10,43 +12,48 @@
 #include "content/GameSceneBuilder.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayerCardLook.h"
+#include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
 #include "platform/Engine.h"
+#include "shell/SceneNames.h"
 
 namespace content {
 namespace {
 
-// Everything the game's scenes are built from, read once.
-struct LoadedContent {
-    std::unique_ptr<GameContent> game;
-    std::unique_ptr<BattleAssets> battle;
-};
+namespace scenes = shell::scenes;
 
-std::shared_ptr<const LoadedContent> LoadContent() {
+// Every scene of the build list with the builder that makes it, in build-list order.
+constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.size()> Builders{{
+    {scenes::Splash, BuildPlaceholderScene},
+    {scenes::Entry, BuildPlaceholderScene},
+    {scenes::Game, BuildGameScene},
+    {scenes::Map, BuildPlaceholderScene},
+    {scenes::Inventory, BuildPlaceholderScene},
+}};
+
+constexpr bool FollowsTheBuildList() {
+    for (std::size_t i = 0; i < Builders.size(); ++i)
+        if (Builders[i].first != scenes::BuildList[i]) return false;
+    return true;
+}
+static_assert(FollowsTheBuildList(), "every scene of the build list has its builder, in order");
+
+std::shared_ptr<const SceneContent> LoadContent() {
     ContentLoader loader;
-    auto loaded = std::make_shared<LoadedContent>();
+    auto loaded = std::make_shared<SceneContent>();
     loaded->game = loader.Load();
     loaded->game->SetField(FieldContentLoader::Load(loader.Folder()));
     PlayerCardLook::Install(*loaded->game);
-    loaded->battle = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
+    loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
     return loaded;
 }
 
 }  // namespace
 
 std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) {
-    std::shared_ptr<const LoadedContent> loaded = LoadContent();
-    for (std::string_view name : GameSceneNames) {
-        if (name == GameSceneName) {
-            engine.RegisterScene(std::string(name), [loaded](platform::Scene& scene) {
-                BuildGameScene(scene, *loaded->game, *loaded->battle);
-            });
-        } else {
-            engine.RegisterScene(std::string(name), [loaded, n = std::string(name)](platform::Scene& scene) {
-                BuildPlaceholderScene(scene, n, *loaded->game);
-            });
-        }
-    }
+    std::shared_ptr<const SceneContent> loaded = LoadContent();
+    for (const auto& [name, build] : Builders)
+        engine.RegisterScene(std::string(name), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
     return std::shared_ptr<const GameContent>(loaded, loaded->game.get());
 }
 

@@ -8,7 +8,7 @@
 #include "content/BattleAssets.h"
 #include "content/BattleLayout.h"
 #include "content/GameContent.h"
-#include "content/GameSceneBuilder.h"
+#include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -16,11 +16,13 @@
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
 #include "progress/SavedDeck.h"
+#include "shell/SceneNames.h"
 
 namespace content {
 namespace {
 
 namespace layout = battle_layout;
+namespace scenes = shell::scenes;
 
 void GiveStartersWhenTheDeckIsEmpty(platform::SaveStore& store, const AllCardsSO& catalogue) {
     if (!SavedDeck::IsEmpty(store)) return;
@@ -39,14 +41,15 @@ struct Look {
 };
 
 Look LookOf(const std::string& sceneName) {
-    if (sceneName == "MapScene") return {"World map", "emoji:🗺️"};
-    if (sceneName == "InventoryScene") return {"Your heroes", "emoji:🎒"};
+    if (sceneName == scenes::Map) return {"World map", "emoji:🗺️"};
+    if (sceneName == scenes::Inventory) return {"Your heroes", "emoji:🎒"};
     return {"Deck Heroes", "emoji:🃏"};  // the splash and the entry scene
 }
 
 }  // namespace
 
-void BuildPlaceholderScene(platform::Scene& scene, const std::string& name, const GameContent& content) {
+void BuildPlaceholderScene(platform::Scene& scene, const SceneContent& content) {
+    const std::string& name = scene.Name();
     platform::Node& root = *scene.CreateRoot("Placeholder");
     root.SetSize(layout::ScreenSize);
     SceneKit::Window(root, "Panel", {820, 560});
@@ -54,11 +57,11 @@ void BuildPlaceholderScene(platform::Scene& scene, const std::string& name, cons
     SceneKit::Picture(root, "Picture", look.emoji, {0, 470, 0}, {260, 260});
     SceneKit::Label(root, "Title", look.caption, {0, 140, 0}, {760, 100}, 72, layout::TitleColor);
     platform::Engine& engine = scene.GetEngine();
-    const AllCardsSO& catalogue = content.Catalogue();
+    const AllCardsSO& catalogue = content.Game().Catalogue();
     SceneKit::Button(root, "PlayButton", "To battle", {0, -100, 0}, layout::ButtonSize, layout::ButtonColor,
                      "LoadGameScene", [&engine, &catalogue] {
                          GiveStartersWhenTheDeckIsEmpty(engine.Store(), catalogue);
-                         engine.LoadScene(GameSceneName);
+                         engine.LoadScene(scenes::Game);
                      });
 }
 

@@ -10,16 +10,15 @@
 // fresh install would meet a battle with no card to play.
 //
 //   NAME/Placeholder    Panel, Picture, Title, PlayButton (button:LoadGameScene)
-#include <string>
-
 namespace platform {
 class Scene;
 }  // namespace platform
 
 namespace content {
 
-class GameContent;
+struct SceneContent;
 
-void BuildPlaceholderScene(platform::Scene& scene, const std::string& name, const GameContent& content);
+// Builds the stand-in for the scene's own name.
+void BuildPlaceholderScene(platform::Scene& scene, const SceneContent& content);
 
 }  // namespace content

@@ -7,4 +7,6 @@ struct ExtraKeys {
     // Characters granted by the collection track while all nine inventory entries held a name:
     // a compact JSON array of character names, oldest first, waiting for a free entry.
     static inline const std::string CollectionPendingCards = "CollectionPendingCards_";
+    // Preference store: raised by 150 for each reward of a rewarded advertisement.
+    static inline const std::string RewardCounter = "CC";
 };

@@ -14,6 +14,7 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardMover.h"
 #include "content/GameSceneList.h"
+#include "shell/SceneNames.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -32,7 +33,7 @@ protected:
     GameSceneTest() { content::RegisterGameScenes(engine.engine()); }
 
     void LoadBattle() {
-        ASSERT_TRUE(engine->LoadSceneNow(content::GameSceneName));
+        ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Game));
         engine.Frames(2);  // the level is laid out before the first frame's updates
     }
 
@@ -222,7 +223,7 @@ TEST_F(GameSceneTest, AReloadKeepsOneOfEachObjectThatSurvivesSceneChanges) {
 TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndPlaceholdersLeadToBattle) {
     const auto& list = engine->BuildList();
     ASSERT_GE(list.size(), 5u);
-    for (std::size_t i = 0; i < content::GameSceneNames.size(); ++i) EXPECT_EQ(list[i], content::GameSceneNames[i]);
+    for (std::size_t i = 0; i < shell::scenes::BuildList.size(); ++i) EXPECT_EQ(list[i], shell::scenes::BuildList[i]);
     ASSERT_TRUE(engine->LoadSceneNow("MapScene"));
     std::vector<Behaviour*> buttons = AllBehaviours("Button");
     ASSERT_EQ(buttons.size(), 1u);

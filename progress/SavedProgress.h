@@ -1,0 +1,134 @@
+#pragma once
+// The player's saved progress: one typed read and one write for every stored value of the game,
+// each under its identifier and with its default, written once here. Every part of the game that
+// keeps progress goes through this class; the two stores under it are the only code that touches
+// files. Nothing is cached: a read reads the store, a write replaces the stored value at once.
+//
+// It is a view of the two stores, cheap to make: a behaviour makes one from its own engine
+// (`SavedProgress(GetEngine())`), and content records are handed one by the behaviour that asks
+// them to load or save. Defaults that belong to the caller (a character's authored stats, the
+// collection popup's or the tutorial's configured start) are passed in; every other default is
+// fixed below.
+//
+// The preference store holds the two values that must outlive a reset of progress: the
+// level-ups still to be shown and the advertising reward counter.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Engine;
+class PreferenceStore;
+class SaveStore;
+}  // namespace platform
+
+namespace progress {
+
+class SavedProgress {
+public:
+    // A fresh install's purse.
+    static constexpr int StartingCoins = 10;
+    // The deck's slots ("deckCard_0" to "deckCard_2") and the inventory's entries
+    // ("inventoryCard_0" to "inventoryCard_8").
+    static constexpr int DeckSlots = 3;
+    static constexpr int InventorySlots = 9;
+
+    SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences);
+    // The engine's save store and preference store.
+    explicit SavedProgress(platform::Engine& engine);
+
+    // --- The three switches of the settings menu; all on for a fresh install.
+    bool SoundOn() const;
+    void SetSoundOn(bool on);
+    bool MusicOn() const;
+    void SetMusicOn(bool on);
+    bool VibrationOn() const;
+    void SetVibrationOn(bool on);
+
+    // --- Where the player stands. TotalLevel: zero-based number of the level played next (the
+    // map's current point; shown as this + 1). CurrentLevel: the index of the level layout that
+    // the battle loads. Both 0 for a fresh install.
+    int TotalLevel() const;
+    void SetTotalLevel(int level);
+    int CurrentLevel() const;
+    void SetCurrentLevel(int layout);
+    // Stars (1 to 3) of the latest win of that level; 0 for a level never won.
+    int LevelStars(int level) const;
+    void SetLevelStars(int level, int stars);
+
+    // --- Coins owned.
+    int Coins() const;
+    void SetCoins(int coins);
+
+    // --- The deck: a character name per slot, "" for an empty slot.
+    std::string DeckCard(int slot) const;
+    void SetDeckCard(int slot, std::string_view name);
+    // True while no deck slot holds a name.
+    bool DeckIsEmpty() const;
+
+    // --- The inventory: a character name per entry, "" for a free entry.
+    std::string InventoryCard(int slot) const;
+    void SetInventoryCard(int slot, std::string_view name);
+    // True once the starter cards were placed in the inventory.
+    bool FirstInventoryOpen() const;
+    void SetFirstInventoryOpen(bool opened);
+    // True once the deck slot of that cost was bought; slots of equal cost share the flag.
+    bool DeckSlotBought(int cost) const;
+    void SetDeckSlotBought(int cost, bool bought);
+    // Characters granted by the collection track while every inventory entry held a name, oldest
+    // first; they wait for a free entry.
+    std::vector<std::string> PendingCollectionCards() const;
+    void SetPendingCollectionCards(const std::vector<std::string>& names);
+
+    // --- A character's progress, by its name. A fresh character is at level 1 with no
+    // experience; its health, armor and damage read as what the caller's authored record says.
+    int CharacterLevel(std::string_view character) const;
+    void SetCharacterLevel(std::string_view character, int level);
+    int CharacterExperience(std::string_view character) const;
+    void SetCharacterExperience(std::string_view character, int experience);
+    int CharacterHealth(std::string_view character, int authoredHealth) const;
+    void SetCharacterHealth(std::string_view character, int health);
+    int CharacterArmor(std::string_view character, int authoredArmor) const;
+    void SetCharacterArmor(std::string_view character, int armor);
+    int CharacterDamage(std::string_view character, int authoredDamage) const;
+    void SetCharacterDamage(std::string_view character, int damage);
+    // Unspent skill charges; none at first.
+    int SkillCharges(std::string_view character) const;
+    void SetSkillCharges(std::string_view character, int charges);
+    // A level reached during a level whose display is still owed (kept in the preference store,
+    // so that a reset of progress does not take it).
+    bool LevelUpOwed(std::string_view character) const;
+    void SetLevelUpOwed(std::string_view character, bool owed);
+
+    // --- A skill's progress, by its name: level 1 at first. The chance is written for the record
+    // only; the game always derives it from the level.
+    int SkillLevel(std::string_view skill) const;
+    void SetSkillLevel(std::string_view skill, int level);
+    void SetSkillChance(std::string_view skill, int chancePercent);
+
+    // --- The collection track: the card being filled and its progress in percent.
+    int CollectionCardNumber(int configuredNumber) const;
+    void SetCollectionCardNumber(int number);
+    float CollectionCardPercentage(float configuredPercentage) const;
+    void SetCollectionCardPercentage(float percentage);
+
+    // --- The tutorial: the next main step, and which extra steps are done.
+    int TutorialStep(int configuredStep) const;
+    void SetTutorialStep(int step);
+    bool TutorialDopStepCompleted(int step) const;
+    void SetTutorialDopStepCompleted(int step, bool completed);
+
+    // --- The rewarded advertisement's counter (preference store).
+    int RewardCounter() const;
+    void SetRewardCounter(int value);
+
+    // Erases every value of the save store (and every other file of the app data folder); the
+    // preference store is left as it is.
+    void DeleteAll();
+
+private:
+    platform::SaveStore* _store;
+    platform::PreferenceStore* _preferences;
+};
+
+}  // namespace progress

@@ -1,0 +1,130 @@
+#include "progress/SavedProgress.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/PreferenceStore.h"
+#include "platform/SaveStore.h"
+#include "tests/platform/StoreTestSupport.h"
+
+namespace progress {
+namespace {
+
+using storetest::ReadFile;
+using storetest::TempFolder;
+
+struct SavedProgressTest : ::testing::Test {
+    TempFolder data, prefsFolder;
+    platform::SaveStore store{data.Path()};
+    platform::PreferenceStore prefs{prefsFolder.Path()};
+    SavedProgress progress{store, prefs};
+};
+
+// What a fresh install reads: no file exists yet.
+TEST_F(SavedProgressTest, AFreshInstallReadsTheDefaults) {
+    EXPECT_TRUE(progress.SoundOn());
+    EXPECT_TRUE(progress.MusicOn());
+    EXPECT_TRUE(progress.VibrationOn());
+    EXPECT_EQ(progress.TotalLevel(), 0);
+    EXPECT_EQ(progress.CurrentLevel(), 0);
+    EXPECT_EQ(progress.LevelStars(4), 0);
+    EXPECT_EQ(progress.Coins(), 10);
+    EXPECT_TRUE(progress.DeckIsEmpty());
+    EXPECT_EQ(progress.InventoryCard(8), "");
+    EXPECT_FALSE(progress.FirstInventoryOpen());
+    EXPECT_FALSE(progress.DeckSlotBought(250));
+    EXPECT_TRUE(progress.PendingCollectionCards().empty());
+    EXPECT_EQ(progress.CharacterLevel("Knight"), 1);
+    EXPECT_EQ(progress.CharacterExperience("Knight"), 0);
+    EXPECT_EQ(progress.CharacterHealth("Knight", 17), 17);
+    EXPECT_EQ(progress.CharacterArmor("Knight", 2), 2);
+    EXPECT_EQ(progress.CharacterDamage("Knight", 5), 5);
+    EXPECT_EQ(progress.SkillCharges("Knight"), 0);
+    EXPECT_FALSE(progress.LevelUpOwed("Knight"));
+    EXPECT_EQ(progress.SkillLevel("Fury"), 1);
+    EXPECT_EQ(progress.CollectionCardNumber(3), 3);
+    EXPECT_FLOAT_EQ(progress.CollectionCardPercentage(25), 25);
+    EXPECT_EQ(progress.TutorialStep(2), 2);
+    EXPECT_FALSE(progress.TutorialDopStepCompleted(0));
+    EXPECT_EQ(progress.RewardCounter(), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+}
+
+// Each write lands under the identifier players' devices already hold, in compact JSON.
+struct StoredCase {
+    const char* identifier;
+    std::function<void(SavedProgress&)> write;
+    const char* json;
+};
+
+TEST_F(SavedProgressTest, WritesLandUnderTheirIdentifiers) {
+    const StoredCase cases[] = {
+        {"SettingsSound_", [](SavedProgress& p) { p.SetSoundOn(false); }, "false"},
+        {"SettingsMusic_", [](SavedProgress& p) { p.SetMusicOn(false); }, "false"},
+        {"SettingsVibro_", [](SavedProgress& p) { p.SetVibrationOn(false); }, "false"},
+        {"total_level_", [](SavedProgress& p) { p.SetTotalLevel(12); }, "12"},
+        {"current_leve_", [](SavedProgress& p) { p.SetCurrentLevel(3); }, "3"},
+        {"level_stars_12", [](SavedProgress& p) { p.SetLevelStars(12, 2); }, "2"},
+        {"total_coins_", [](SavedProgress& p) { p.SetCoins(59); }, "59"},
+        {"deckCard_2", [](SavedProgress& p) { p.SetDeckCard(2, "Elf Archer"); }, "\"Elf Archer\""},
+        {"inventoryCard_8", [](SavedProgress& p) { p.SetInventoryCard(8, ""); }, "\"\""},
+        {"firstInventoryOpen_", [](SavedProgress& p) { p.SetFirstInventoryOpen(true); }, "true"},
+        {"inventorySlotLock_250", [](SavedProgress& p) { p.SetDeckSlotBought(250, true); }, "true"},
+        {"CollectionPendingCards_", [](SavedProgress& p) { p.SetPendingCollectionCards({"Mage", "Orc"}); },
+         "\"[\\\"Mage\\\",\\\"Orc\\\"]\""},
+        {"character_level_Elf Archer", [](SavedProgress& p) { p.SetCharacterLevel("Elf Archer", 4); }, "4"},
+        {"character_experience_Knight", [](SavedProgress& p) { p.SetCharacterExperience("Knight", 3); }, "3"},
+        {"character_health_Knight", [](SavedProgress& p) { p.SetCharacterHealth("Knight", 21); }, "21"},
+        {"character_armor_Knight", [](SavedProgress& p) { p.SetCharacterArmor("Knight", 3); }, "3"},
+        {"character_damage_Knight", [](SavedProgress& p) { p.SetCharacterDamage("Knight", 6); }, "6"},
+        {"TotalSkillCharges_Knight", [](SavedProgress& p) { p.SetSkillCharges("Knight", 2); }, "2"},
+        {"skill_level_Fury", [](SavedProgress& p) { p.SetSkillLevel("Fury", 2); }, "2"},
+        {"skill_chance_Fury", [](SavedProgress& p) { p.SetSkillChance("Fury", 30); }, "30"},
+        {"CollectionCardNumber_", [](SavedProgress& p) { p.SetCollectionCardNumber(1); }, "1"},
+        {"CollectionCardPercentage_", [](SavedProgress& p) { p.SetCollectionCardPercentage(33.5f); }, "33.5"},
+        {"TutorialStepNumber_", [](SavedProgress& p) { p.SetTutorialStep(4); }, "4"},
+        {"TutorialDopStepCompleted_0", [](SavedProgress& p) { p.SetTutorialDopStepCompleted(0, true); }, "true"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.identifier);
+        c.write(progress);
+        EXPECT_EQ(ReadFile(data.Path() / c.identifier), c.json);
+    }
+}
+
+TEST_F(SavedProgressTest, ValuesReadBackAsWritten) {
+    progress.SetDeckCard(1, "Mage");
+    progress.SetPendingCollectionCards({"Orc", "Elf"});
+    progress.SetCharacterHealth("Knight", 21);
+    progress.SetLevelStars(3, 3);
+    EXPECT_EQ(progress.DeckCard(1), "Mage");
+    EXPECT_FALSE(progress.DeckIsEmpty());
+    EXPECT_EQ(progress.PendingCollectionCards(), (std::vector<std::string>{"Orc", "Elf"}));
+    EXPECT_EQ(progress.CharacterHealth("Knight", 17), 21);
+    EXPECT_EQ(progress.LevelStars(3), 3);
+    EXPECT_EQ(progress.LevelStars(2), 0);
+}
+
+// A pending level-up and the reward counter live in the preference store, so a reset of
+// progress keeps them.
+TEST_F(SavedProgressTest, AResetKeepsWhatThePreferenceStoreHolds) {
+    progress.SetLevelUpOwed("Knight", true);
+    progress.SetRewardCounter(150);
+    progress.SetCoins(59);
+    progress.DeleteAll();
+    EXPECT_EQ(progress.Coins(), 10);
+    EXPECT_TRUE(progress.LevelUpOwed("Knight"));
+    EXPECT_EQ(progress.RewardCounter(), 150);
+    EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 1);
+    EXPECT_EQ(prefs.GetInt("CC", 0), 150);
+}
+
+TEST_F(SavedProgressTest, APendingListThatIsNotAListReadsAsEmpty) {
+    store.SaveString("CollectionPendingCards_", "not a list");
+    EXPECT_TRUE(progress.PendingCollectionCards().empty());
+}
+
+}  // namespace
+}  // namespace progress
