@@ -18,6 +18,9 @@
 #include "progress/Keys.h"
 #include "progress/SavedDeck.h"
 
+using progress::Keys;
+using progress::SavedDeck;
+
 namespace app {
 namespace {
 

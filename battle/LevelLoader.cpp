@@ -10,6 +10,7 @@
 #include "progress/Keys.h"
 #include "shell/AudioManager.h"
 
+namespace battle {
 namespace {
 
 void PlayEffect(std::string_view clipName) {
@@ -25,8 +26,8 @@ void LevelLoader::OnCreated() { GetEngine().GetTime().SetTargetFrameRate(TargetF
 
 void LevelLoader::OnFirstFrame() {
     auto& store = GetEngine().Store();
-    _currentLevel = store.LoadInt(Keys::CurrentLevel, 0);
-    _totalLevel = store.LoadInt(Keys::TotalLevel, 0);
+    _currentLevel = store.LoadInt(progress::Keys::CurrentLevel, 0);
+    _totalLevel = store.LoadInt(progress::Keys::TotalLevel, 0);
     LoadLevel();
 }
 
@@ -40,8 +41,8 @@ void LevelLoader::LoadNextLevel() {
     ++_currentLevel;
     ++_totalLevel;
     auto& store = GetEngine().Store();
-    store.SaveInt(Keys::TotalLevel, _totalLevel);
-    store.SaveInt(Keys::CurrentLevel, _currentLevel);
+    store.SaveInt(progress::Keys::TotalLevel, _totalLevel);
+    store.SaveInt(progress::Keys::CurrentLevel, _currentLevel);
     PlayEffect("Click");
     GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? "MapScene" : "GameScene");
 }
@@ -52,7 +53,7 @@ void LevelLoader::RestartLevel() {
 }
 
 void LevelLoader::SetLevel() {
-    if (_levelForLoad != 0) GetEngine().Store().SaveInt(Keys::CurrentLevel, _levelForLoad - 1);
+    if (_levelForLoad != 0) GetEngine().Store().SaveInt(progress::Keys::CurrentLevel, _levelForLoad - 1);
 }
 
 void LevelLoader::DescribeMembers(platform::Members& m) const {
@@ -62,3 +63,5 @@ void LevelLoader::DescribeMembers(platform::Members& m) const {
     m.Field("_currentLevel", _currentLevel);
     m.Field("_totalLevel", _totalLevel);
 }
+
+}  // namespace battle

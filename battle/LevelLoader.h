@@ -14,6 +14,8 @@ class Members;
 class Text;
 }  // namespace platform
 
+namespace battle {
+
 class CardsSequenceMover;
 
 class LevelLoader : public platform::Behaviour {
@@ -49,3 +51,5 @@ private:
     int _currentLevel = 0;
     int _totalLevel = 0;
 };
+
+}  // namespace battle

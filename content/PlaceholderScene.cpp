@@ -17,6 +17,10 @@
 #include "platform/Scene.h"
 #include "progress/SavedDeck.h"
 
+using battle::AllCardsSO;
+using battle::CharacterDataSO;
+using progress::SavedDeck;
+
 namespace content {
 namespace {
 

@@ -3,8 +3,12 @@
 // Like those, each is a prefix; the identifiers here are used as they stand.
 #include <string>
 
+namespace progress {
+
 struct ExtraKeys {
     // Characters granted by the collection track while all nine inventory entries held a name:
     // a compact JSON array of character names, oldest first, waiting for a free entry.
     static inline const std::string CollectionPendingCards = "CollectionPendingCards_";
 };
+
+}  // namespace progress
