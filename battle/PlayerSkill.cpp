@@ -5,6 +5,8 @@
 #include "platform/ui/ParticleEffect.h"
 #include "results/SkillsShower.h"
 
+namespace battle {
+
 void PlayerSkill::DescribeMembers(platform::Members& members) const {
     members.Field("_skillData", _skillData);
     members.Field("_FX", _FX);
@@ -13,7 +15,9 @@ void PlayerSkill::DescribeMembers(platform::Members& members) const {
 }
 
 void PlayerSkill::ShowActivation() {
-    if (auto* shower = SkillsShower::Instance(); shower && _skillData)
+    if (auto* shower = results::SkillsShower::Instance(); shower && _skillData)
         shower->ShowDamageHP(_skillData->Name(), GetNode(), _showDelay);
     if (auto* fx = _FX.Get()) fx->Play();
 }
+
+}  // namespace battle

@@ -38,6 +38,24 @@
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
 
+using battle::CardsSequenceMover;
+using battle::FinishAction;
+using battle::GameDeck;
+using battle::LevelLoader;
+using battle::LevelProgressBar;
+using battle::PlayerCardMover;
+using battle::StartAction;
+using battle::StartWindow;
+using results::CoinsCounter;
+using results::CollectCardPopup;
+using results::DamageShower;
+using results::ExpCounter;
+using results::LoseWindow;
+using results::SkillsShower;
+using results::UpgradeStatsPopup;
+using results::WinDeck;
+using results::WinWindow;
+
 namespace content {
 namespace {
 

@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "results/FlyingImages.h"
 
+namespace results {
+
 ExpCounter* ExpCounter::Instance() { return platform::SingleInstance<ExpCounter>::Get(); }
 
 void ExpCounter::OnCreated() {
@@ -44,3 +46,5 @@ void ExpCounter::DescribeMembers(platform::Members& m) const {
     m.Field("_currentCount", _currentCount);
     m.Field("CurrentCount", _currentCount);
 }
+
+}  // namespace results

@@ -5,6 +5,8 @@
 #include "platform/Random.h"
 #include "platform/TweenManager.h"
 
+namespace results {
+
 namespace flying_images {
 
 void Play(platform::Engine& engine, const std::vector<platform::Weak<platform::Node>>& images,
@@ -34,3 +36,5 @@ void Play(platform::Engine& engine, const std::vector<platform::Weak<platform::N
 }
 
 }  // namespace flying_images
+
+}  // namespace results

@@ -8,6 +8,8 @@
 #include "platform/ui/Text.h"
 #include "results/CoinsCounter.h"
 
+namespace results {
+
 void LoseWindow::StartActionOnLose() {
     int reward = 0;
     if (auto* coins = CoinsCounter::Instance()) reward = coins->GetCurrentLevelReward();
@@ -16,3 +18,5 @@ void LoseWindow::StartActionOnLose() {
 }
 
 void LoseWindow::DescribeMembers(platform::Members& m) const { m.Field("_coinsText", _coinsText); }
+
+}  // namespace results

@@ -7,6 +7,8 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 
+namespace results {
+
 using platform::Node;
 
 namespace {
@@ -40,3 +42,5 @@ void SkillsShower::ShowDamageHP(const std::string& name, Node& skillTransform, f
 }
 
 void SkillsShower::DescribeMembers(platform::Members& m) const { m.Field("_nameText", _nameText); }
+
+}  // namespace results

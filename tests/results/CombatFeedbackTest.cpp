@@ -17,6 +17,8 @@
 #include "results/Vibration.h"
 #include "support/TestEngine.h"
 
+namespace results {
+
 using namespace platform;
 using testing_support::TestEngine;
 
@@ -282,12 +284,12 @@ TEST(SkillsShower, ASecondCaptionTakesTheLabelOver) {
 }
 
 TEST(PlayerSkill, ActivationPlaysTheEffectAtOnceAndShowsTheNameAfterTheDelay) {
-    SkillDataSO::Authored authored;
+    battle::SkillDataSO::Authored authored;
     authored.name = "Stone Skin";
-    SkillDataSO record(authored);  // before the scene: the skill points to it until the scene is gone
+    battle::SkillDataSO record(authored);  // before the scene: the skill points to it until the scene is gone
     FeedbackScene scene;
     auto* fx = scene.skillObject->CreateChild("SkillFX")->AddBehaviour<ParticleEffect>();
-    auto* skill = scene.skillObject->AddBehaviour<PlayerSkill>();
+    auto* skill = scene.skillObject->AddBehaviour<battle::PlayerSkill>();
     skill->_skillData = &record;
     skill->_FX = fx;
     skill->_showDelay = 0.25f;
@@ -336,3 +338,5 @@ TEST(Vibration, SwitchedOffHapticsSilenceEveryPattern) {
 }
 
 }  // namespace
+
+}  // namespace results

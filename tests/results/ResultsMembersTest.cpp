@@ -18,6 +18,7 @@
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
 
+namespace results {
 namespace {
 
 std::vector<std::string> NamesOf(const platform::Behaviour& behaviour) {
@@ -70,3 +71,5 @@ TEST(ResultsMembers, RunTimeStateStartsAsTheGameSays) {
 }
 
 }  // namespace
+
+}  // namespace results
