@@ -8,7 +8,7 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "shell/AudioManager.h"
 
 namespace battle {

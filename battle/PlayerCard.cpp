@@ -20,7 +20,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 #include "results/UpgradeStatsPopup.h"
 
 namespace battle {

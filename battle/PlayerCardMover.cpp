@@ -15,8 +15,8 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
-#include "results/DamageShower.h"
-#include "results/Vibration.h"
+#include "results/feedback/DamageShower.h"
+#include "results/feedback/Vibration.h"
 #include "shell/AudioManager.h"
 
 namespace battle {

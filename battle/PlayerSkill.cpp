@@ -3,7 +3,7 @@
 #include "battle/SkillDataSO.h"
 #include "platform/Members.h"
 #include "platform/ui/ParticleEffect.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 
 namespace battle {
 

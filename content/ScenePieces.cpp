@@ -7,7 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "shell/AudioManager.h"
 
 namespace content {

@@ -8,7 +8,7 @@
 #include "platform/Members.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 
 namespace results {
 

@@ -6,7 +6,7 @@
 #include "platform/Members.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 
 namespace results {
 

@@ -14,9 +14,9 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
-#include "results/Vibration.h"
+#include "results/feedback/Vibration.h"
 #include "results/WinDeck.h"
 #include "shell/AudioManager.h"
 

@@ -25,7 +25,7 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "support/TestEngine.h"
 #include "tests/battle/FieldTestSupport.h"
 

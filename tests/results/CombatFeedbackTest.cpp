@@ -12,9 +12,9 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/DamageShower.h"
-#include "results/SkillsShower.h"
-#include "results/Vibration.h"
+#include "results/feedback/DamageShower.h"
+#include "results/feedback/SkillsShower.h"
+#include "results/feedback/Vibration.h"
 #include "support/TestEngine.h"
 
 namespace results {

@@ -9,9 +9,9 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/ExpCounter.h"
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 #include "results/LoseWindow.h"
 #include "support/TestEngine.h"
 

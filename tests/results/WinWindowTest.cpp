@@ -16,7 +16,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
 #include "results/CollectionCard.h"
 #include "results/UpgradeStatsPopup.h"

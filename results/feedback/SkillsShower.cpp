@@ -1,4 +1,4 @@
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 
 #include "platform/Engine.h"
 #include "platform/Members.h"

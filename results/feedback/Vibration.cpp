@@ -1,4 +1,4 @@
-#include "results/Vibration.h"
+#include "results/feedback/Vibration.h"
 
 #include "platform/Engine.h"
 #include "platform/Haptics.h"

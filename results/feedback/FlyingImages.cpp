@@ -1,4 +1,4 @@
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 
 #include "platform/Engine.h"
 #include "platform/Node.h"

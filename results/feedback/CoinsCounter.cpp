@@ -1,4 +1,4 @@
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 
 namespace results {
 namespace {

@@ -1,4 +1,4 @@
-#include "results/DamageShower.h"
+#include "results/feedback/DamageShower.h"
 
 #include <fmt/format.h>
 
