@@ -10,7 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "progress/SavedProgress.h"
 #include "progress/map/MapPoint.h"
-#include "results/Vibration.h"
+#include "results/feedback/Vibration.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneNames.h"
 
@@ -98,7 +98,7 @@ void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
     progress.SetTotalLevel(index);
     progress.SetCurrentLevel(index);
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
-    Vibration::VibrateTic();
+    results::Vibration::VibrateTic();
     GetEngine().LoadScene(progress.DeckIsEmpty() ? shell::scenes::Inventory : shell::scenes::Game);
 }
 
