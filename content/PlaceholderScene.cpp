@@ -45,9 +45,8 @@ struct Look {
 };
 
 Look LookOf(const std::string& sceneName) {
-    if (sceneName == scenes::Map) return {"World map", "emoji:🗺️"};
     if (sceneName == scenes::Inventory) return {"Your heroes", "emoji:🎒"};
-    return {"Deck Heroes", "emoji:🃏"};  // the splash and the entry scene
+    return {"Deck Heroes", "emoji:🃏"};  // the splash
 }
 
 }  // namespace
@@ -61,6 +60,11 @@ void BuildPlaceholderScene(platform::Scene& scene, const SceneContent& content) 
     SceneKit::Picture(root, "Picture", look.emoji, {0, 470, 0}, {260, 260});
     SceneKit::Label(root, "Title", look.caption, {0, 140, 0}, {760, 100}, 72, layout::TitleColor);
     platform::Engine& engine = scene.GetEngine();
+    if (name == scenes::Splash) {
+        SceneKit::Button(root, "PlayButton", "Start", {0, -100, 0}, layout::ButtonSize, layout::ButtonColor,
+                         "LoadEntryScene", [&engine] { engine.LoadScene(scenes::Entry); });
+        return;
+    }
     const AllCardsSO& catalogue = content.Game().Catalogue();
     SceneKit::Button(root, "PlayButton", "To battle", {0, -100, 0}, layout::ButtonSize, layout::ButtonColor,
                      "LoadGameScene", [&engine, &catalogue] {
