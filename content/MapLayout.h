@@ -82,13 +82,13 @@ inline constexpr Vec3 BattleButtonPosition{240, -855, 0};
 inline constexpr Color InventoryButtonColor{0.22f, 0.45f, 0.75f, 1};
 
 // --- The scroll slider, turned upright (its value grows upwards), and its buttons; each press
-// scrolls eight points.
+// moves the slider by eight points' worth of its span (the map follows it once the opening
+// scroll is over).
 inline constexpr Vec3 SliderPosition{470, 40, 0};
 inline constexpr Vec2 SliderSize{1140, 22};
 inline constexpr Vec3 ScrollUpPosition{470, 690, 0};
 inline constexpr Vec3 ScrollDownPosition{470, -610, 0};
 inline constexpr Vec2 ScrollButtonSize{130, 130};
 inline constexpr int ScrollPagePoints = 8;
-inline constexpr double ScrollPageDuration = 0.3;
 
 }  // namespace content::map_layout

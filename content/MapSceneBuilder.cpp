@@ -13,7 +13,6 @@
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
-#include "platform/TweenManager.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -159,15 +158,7 @@ void BuildScroll(platform::Scene& scene, progress::MapShower& shower, int level)
     const float page = spanPoints > 0 ? static_cast<float>(layout::ScrollPagePoints) / static_cast<float>(spanPoints) : 1;
     auto scroll = [weak = Weak<platform::Slider>(slider)](float by) {
         return [weak, by] {
-            platform::Slider* s = weak.Get();
-            if (!s) return;
-            Weak<platform::Slider> target(s);
-            s->GetEngine().Tweens().Float(
-                s->GetNode(), [target] { return target ? target->Value() : 0.0f; },
-                [target](float v) {
-                    if (target) target->SetValue(v);
-                },
-                s->Value() + by, layout::ScrollPageDuration);
+            if (platform::Slider* s = weak.Get()) s->SetValue(s->Value() + by);
         };
     };
     SceneKit::Button(root, "ScrollUp", "▲", layout::ScrollUpPosition, layout::ScrollButtonSize, look::ButtonColor,

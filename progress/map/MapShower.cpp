@@ -85,7 +85,8 @@ void MapShower::OnFrame() {
     }
     // A path shorter than the span's end point has nothing to scroll.
     const int spanEnd = count >= SliderSpanFromEnd ? count - SliderSpanFromEnd : 0;
-    map->SetAnchoredPosition({map->AnchoredPosition().x, slider->Value() * (first - PointY(spanEnd))});
+    // + 0 turns the -0 of a slider at 0 into 0.
+    map->SetAnchoredPosition({map->AnchoredPosition().x, slider->Value() * (first - PointY(spanEnd)) + 0.0f});
 }
 
 void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
