@@ -79,7 +79,9 @@ progress::MapPoint& BuildPoint(Node& map, const battle::LevelsDataSO& levels, in
         image->SetColor(layout::BossPointColor);
     } else {
         image = &SceneKit::Panel(node, "Image", {}, layout::PointSize, layout::PointColor, layout::PointSize.x / 2);
-        SceneKit::Label(node, "Number", std::to_string(index + 1), {}, layout::PointSize, layout::PointFontSize,
+        // Numbers of three digits and more in a smaller size, to stay inside the point.
+        const float fontSize = index + 1 >= 100 ? layout::PointFontSize * 0.8f : layout::PointFontSize;
+        SceneKit::Label(node, "Number", std::to_string(index + 1), {}, layout::PointSize, fontSize,
                         layout::PointTextColor);
     }
     point->_image = image;
