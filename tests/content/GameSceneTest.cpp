@@ -226,14 +226,14 @@ TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashStandInL
     const auto& list = engine->BuildList();
     ASSERT_GE(list.size(), 5u);
     for (std::size_t i = 0; i < shell::scenes::BuildList.size(); ++i) EXPECT_EQ(list[i], shell::scenes::BuildList[i]);
-    ASSERT_TRUE(engine->LoadSceneNow("SplashScene"));
+    ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Splash));
     std::vector<Behaviour*> buttons = AllBehaviours("Button");
     ASSERT_EQ(buttons.size(), 1u);
     auto* start = static_cast<platform::Button*>(buttons.front());
     EXPECT_EQ(start->Operation(), "LoadEntryScene");
     start->Click();
     engine.Frames(1);
-    EXPECT_EQ(engine->ActiveScene()->Name(), "EntryScene");
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Entry);
 }
 
 }  // namespace

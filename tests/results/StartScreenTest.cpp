@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "results/BackgroundChanger.h"
 #include "results/GameStartScreen.h"
+#include "shell/SceneNames.h"
 #include "support/TestEngine.h"
 
 namespace results {
@@ -25,7 +26,7 @@ struct StartScene {
     Node* menu = nullptr;
 
     StartScene() {
-        game.StartScene("EntryScene", [this](platform::Scene& scene) {
+        game.StartScene(std::string(shell::scenes::Entry), [this](platform::Scene& scene) {
             Node* root = scene.CreateRoot("Start");
             screen = root->AddBehaviour<GameStartScreen>();
             title = root->CreateChild("Title");
@@ -77,7 +78,7 @@ std::vector<std::string> Cycle(std::vector<std::string> pictures, int calls, int
     TestEngine game;
     BackgroundChanger* changer = nullptr;
     std::vector<platform::Image*> images;
-    game.StartScene("EntryScene", [&](platform::Scene& scene) {
+    game.StartScene(std::string(shell::scenes::Entry), [&](platform::Scene& scene) {
         Node* root = scene.CreateRoot("Backgrounds");
         changer = root->AddBehaviour<BackgroundChanger>();
         for (int i = 0; i < 2; ++i) {
