@@ -54,7 +54,6 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     const GameContent& content = sceneContent.Game();
     const BattleAssets& assets = sceneContent.Assets();
     BattleParts parts;
-    ScenePieces::AddAudio(scene, sceneContent);
     BattleFieldBuilder::AddBackground(scene, parts);
     BattleFieldBuilder::AddTopBar(scene, parts);
     BattleFieldBuilder::AddField(scene, content, parts);
