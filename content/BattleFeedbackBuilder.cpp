@@ -97,8 +97,8 @@ void BattleFeedbackBuilder::AddExpCounter(platform::Scene& scene, BattleParts& p
     counter->_countText = &count;
     counter->_winText = &win;
     for (int i = 0; i < layout::StarImagesCount; ++i) {
-        auto& star =
-            SceneKit::Picture(root, "FlyingStar", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::FlyingImageSize);
+        auto& star = SceneKit::Picture(root, "FlyingStar", SceneKit::Emoji("✨"), layout::CounterIconOffset,
+                                       layout::FlyingImageSize);
         counter->_starsImages.emplace_back(&SceneKit::Hidden(star.GetNode()));
     }
     parts.expCounter = counter;

@@ -103,7 +103,8 @@ void BattleWindowsBuilder::AddLoseWindow(platform::Scene& scene, BattleParts& pa
     parts.loseWindow = window;
 }
 
-void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameContent& content, const BattleAssets& assets, BattleParts& parts) {
+void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameContent& content, const BattleAssets& assets,
+                                        BattleParts& parts) {
     Node& root = SceneKit::Hidden(SceneKit::Root(scene, "WinWindow", {}, layout::WinPanelSize));
     auto* window = root.AddBehaviour<WinWindow>();
     SceneKit::Backdrop(root);
@@ -112,7 +113,8 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
 
     // The resting places first (dim stars), then the stars, which wait hidden below them.
     for (std::size_t i = 0; i < layout::StarPlaces.size(); ++i) {
-        auto& place = SceneKit::Picture(root, "StarPlace", SceneKit::Emoji("⭐"), layout::StarPlaces[i], layout::StarSlotSize);
+        auto& place =
+            SceneKit::Picture(root, "StarPlace", SceneKit::Emoji("⭐"), layout::StarPlaces[i], layout::StarSlotSize);
         place.SetColor({0.25f, 0.25f, 0.3f, 0.55f});
         place.GetNode().SetLocalRotation({0, 0, layout::StarTurns[i]});
         window->_starsPositions.emplace_back(&place.GetNode());
