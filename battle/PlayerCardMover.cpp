@@ -15,6 +15,7 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
+#include "progress/tutorial/Tutorial.h"
 #include "results/feedback/DamageShower.h"
 #include "results/feedback/Vibration.h"
 #include "shell/AudioManager.h"
@@ -48,7 +49,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             if (!money) return;
             money->GetCardMoney();
             money->CoverByPlayerCard();
-            results::Vibration::VibrateTic();
+            results::Vibration::VibrateTic(GetEngine().GetHaptics());
             ReturnAfterPickUp();
         });
         ReportTutorialStep(7);
@@ -63,7 +64,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             bonus->CoverByPlayerCard();
             ReturnAfterPickUp();
         });
-        results::Vibration::VibrateLittle();
+        results::Vibration::VibrateLittle(GetEngine().GetHaptics());
         return;
     }
     if (auto* enemyCard = hit.GetBehaviour<EnemyCard>()) {
@@ -72,7 +73,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         StartMove(*enemyCard, [this, enemy] {
             if (enemy) FightCards(enemy.Get());
         });
-        results::Vibration::VibrateTic();
+        results::Vibration::VibrateTic(GetEngine().GetHaptics());
     }
 }
 
@@ -80,7 +81,7 @@ void PlayerCardMover::SelectCard(PlayerCard& card) {
     auto& tweens = GetEngine().Tweens();
     if (PlayerCard* previous = _selectedCard.Get()) tweens.Scale(previous->GetNode(), RestingScale, 0.3);
     _selectedCard = &card;
-    results::Vibration::VibrateTic();
+    results::Vibration::VibrateTic(GetEngine().GetHaptics());
     PlayEffect("PickCard");
     // Each selection records its own card's place when its tween ends: the last to end wins.
     platform::Weak<platform::Node> node(&card.GetNode());
@@ -167,7 +168,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
             if (shower) shower->ShowDamageHP(cardNode, damageToPlayer);
             if (shower) shower->ShowEnemyDeath(enemyNode);
             PlayEffect("EnemyDeath");
-            results::Vibration::VibrateMid();
+            results::Vibration::VibrateMid(GetEngine().GetHaptics());
             enemyCard->CoverByPlayerCard();
         }
         tweens.Scale(cardNode, SelectedScale, 0.3);
@@ -185,7 +186,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
 
     if (!enemyDead) {
         platform::Log::Info("player dead");
-        results::Vibration::VibrateMid();
+        results::Vibration::VibrateMid(GetEngine().GetHaptics());
         PlayEffect("Death");
         enemyCard->ShowWin();
         if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
@@ -194,7 +195,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
         platform::Log::Info("all dead");
         if (shower) shower->ShowPlayerDeath(cardNode);
         PlayEffect("Death");
-        results::Vibration::VibrateHard();
+        results::Vibration::VibrateHard(GetEngine().GetHaptics());
         enemyCard->CoverByPlayerCard();
     }
     tweens.ScaleY(cardNode, 0, 0.1);
@@ -216,7 +217,7 @@ void PlayerCardMover::SetLayoutUpdate(bool use) {
 }
 
 void PlayerCardMover::ReportTutorialStep(int step) {
-    if (TutorialCompleteStep) TutorialCompleteStep(step);
+    if (auto* tutorial = progress::Tutorial::Instance()) tutorial->CompleteStep(step);
 }
 
 void PlayerCardMover::DescribeMembers(platform::Members& members) const {

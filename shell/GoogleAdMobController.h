@@ -73,7 +73,8 @@ public:
     // --- Interstitial.
     void RequestAndLoadInterstitialAd();
     void Request_Interstitials();
-    void ShowInterstitialAd();
+    // Virtual so that a test can count the level end's requests.
+    virtual void ShowInterstitialAd();
 
     // --- Rewarded ad. Without a callback the reward adds RewardCoins to "CC".
     void RequestAndLoadRewardedAd();
