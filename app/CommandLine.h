@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/ads/LocalAdsService.h"
 
 namespace app {
 
@@ -19,6 +22,9 @@ struct CommandLine {
     std::optional<std::string> scene;
     int fps = 60;
     std::optional<int> botLevels;
+    // The device's network, and what the local ads service's loads deliver.
+    bool networkOn = true;
+    platform::AdFill ads = platform::AdFill::Fill;
 };
 
 struct ParseResult {
@@ -29,5 +35,7 @@ struct ParseResult {
 // `args` are the arguments after the program name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// "fill", "nofill" or "error": what the local ads service's loads deliver.
+std::optional<platform::AdFill> ParseAdFill(std::string_view text);
 
 }  // namespace app

@@ -92,7 +92,7 @@ platform::MemberJson HeldBanner(const platform::BannerView* view) {
 
 // The controller behind a callback, unless it is gone or going (a newer one replaced it).
 GoogleAdMobController* Living(const platform::Weak<GoogleAdMobController>& self) {
-    GoogleAdMobController* controller = Living(self);
+    GoogleAdMobController* controller = self.Get();
     return controller && !controller->GetNode().IsDestroyPending() ? controller : nullptr;
 }
 
@@ -438,6 +438,55 @@ void GoogleAdMobController::OpenAdInspector() {
 
 void GoogleAdMobController::OnAppStateChanged(AppState state) {
     PrintStatus(std::string("App State is ") + (state == AppState::Background ? "Background" : "Foreground"));
+}
+
+// --- Operations by name -------------------------------------------------------------------------
+
+bool GoogleAdMobController::CallOperation(std::string_view name, const platform::OperationReply& reply) {
+    using Operation = void (GoogleAdMobController::*)();
+    static const std::pair<std::string_view, Operation> plain[] = {
+        {"RequestBannerAd", &GoogleAdMobController::RequestBannerAd},
+        {"Request_Banners", &GoogleAdMobController::Request_Banners},
+        {"ShowBannerAd", &GoogleAdMobController::ShowBannerAd},
+        {"HideBanner", &GoogleAdMobController::HideBanner},
+        {"DestroyBannerAd", &GoogleAdMobController::DestroyBannerAd},
+        {"RequestRect_BannerAd", &GoogleAdMobController::RequestRect_BannerAd},
+        {"Show_Rect_BannerAd", &GoogleAdMobController::Show_Rect_BannerAd},
+        {"Hide_Rect_BannerAd", &GoogleAdMobController::Hide_Rect_BannerAd},
+        {"RequestAndLoadAppOpenAd", &GoogleAdMobController::RequestAndLoadAppOpenAd},
+        {"ShowAppOpenAd", &GoogleAdMobController::ShowAppOpenAd},
+        {"DestroyAppOpenAd", &GoogleAdMobController::DestroyAppOpenAd},
+        {"RequestAndLoadInterstitialAd", &GoogleAdMobController::RequestAndLoadInterstitialAd},
+        {"Request_Interstitials", &GoogleAdMobController::Request_Interstitials},
+        {"ShowInterstitialAd", &GoogleAdMobController::ShowInterstitialAd},
+        {"RequestAndLoadRewardedAd", &GoogleAdMobController::RequestAndLoadRewardedAd},
+        {"Request_RewardedAds", &GoogleAdMobController::Request_RewardedAds},
+        {"RequestAndLoadRewardedInterstitialAd", &GoogleAdMobController::RequestAndLoadRewardedInterstitialAd},
+        {"OpenAdInspector", &GoogleAdMobController::OpenAdInspector},
+    };
+    for (const auto& [operationName, operation] : plain) {
+        if (operationName != name) continue;
+        (this->*operation)();
+        return true;
+    }
+    if (name == "ShowRewardedAd") {
+        ShowRewardedAd();
+    } else if (name == "ShowRewardedInterstitialAd") {
+        ShowRewardedInterstitialAd();
+    } else if (name == "ShowRewardedAd(rewardCallback)") {
+        ShowRewardedAd([reply] { reply("rewardCallback()"); });
+    } else if (name == "ShowRewardedInterstitialAd(rewardCallback)") {
+        ShowRewardedInterstitialAd([reply](const platform::Reward& reward) {
+            reply("rewardCallback(" + AmountText(reward.Amount) + " " + reward.Type + ")");
+        });
+    } else if (name == "OnAppStateChanged(Background)") {
+        OnAppStateChanged(AppState::Background);
+    } else if (name == "OnAppStateChanged(Foreground)") {
+        OnAppStateChanged(AppState::Foreground);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // --- Members ------------------------------------------------------------------------------------

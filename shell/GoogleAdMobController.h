@@ -114,6 +114,11 @@ public:
     void OnCreated() override;
     void OnFirstFrame() override;
     void DescribeMembers(platform::Members& members) const override;
+    // Every public operation without arguments, by its name; the two with a reward callback as
+    // "ShowRewardedAd(rewardCallback)" and "ShowRewardedInterstitialAd(rewardCallback)", whose
+    // callback replies "rewardCallback()" or "rewardCallback(AMOUNT TYPE)"; the app state as
+    // "OnAppStateChanged(Background)" and "OnAppStateChanged(Foreground)".
+    bool CallOperation(std::string_view name, const platform::OperationReply& reply) override;
 
     // What the controller holds, for tests and scripts.
     platform::BannerView* bannerView() const { return _bannerView.get(); }

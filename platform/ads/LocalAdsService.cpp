@@ -397,7 +397,8 @@ void LocalAdsService::Present(FullScreenAd& ad, std::function<void(const Reward&
     Label(cover, "Badge", fmt::format("Ad · {}", FormatName(format)), {-250, 870}, {520, 80}, 40, kMuted);
     _showing->countdown = &Label(cover, "Countdown", rewardedKind ? fmt::format("Reward in {} s", int(AdSeconds))
                                                                   : fmt::format("{} s", int(AdSeconds)),
-                                 {190, 870}, {300, 80}, 44, kGold);
+                                 {150, 870}, {420, 80}, 44, kGold);
+    _showing->countdown->SetWrap(false);
     MakeButton(cover, "Close", "✕", {460, 870}, {110, 110}, kCloseColor, "CloseAd", [self] {
         if (self) self->CloseShowing(true);
     });
@@ -411,7 +412,7 @@ void LocalAdsService::Present(FullScreenAd& ad, std::function<void(const Reward&
     Node& content = body.GetNode();
     const std::string& picture =
         _houseAd.pictures.empty() ? std::string("emoji:🃏") : _houseAd.pictures[_nextPicture++ % _houseAd.pictures.size()];
-    Panel(content, "Glow", {0, 300}, {620, 620}, {1, 0.82f, 0.3f, 0.18f}, 310);
+    Panel(content, "Glow", {0, 300}, {620, 620}, {0.36f, 0.42f, 0.66f, 1}, 310);
     Child(content, "Hero", {0, 300}, {480, 480}).AddBehaviour<Image>(picture);
     Label(content, "Title", _houseAd.title, {0, -110}, {860, 130}, 104, kGold);
     Label(content, "Tagline", _houseAd.tagline, {0, -250}, {780, 140}, 50, {1, 1, 1, 1}, false);
@@ -527,7 +528,7 @@ void LocalAdsService::OpenAdInspector(std::function<void(std::optional<AdError>)
     Weak<LocalAdsService> self(this);
     Label(cover, "Title", "Ad inspector", {-120, 840}, {760, 100}, 64, kGold);
     Image& list = Panel(cover, "Formats", {0, 200}, {940, 1100}, kCardColor, 36);
-    Text& lines = Label(list.GetNode(), "Lines", InspectorText(), {0, 0}, {860, 1000}, 48, {1, 1, 1, 1}, false);
+    Text& lines = Label(list.GetNode(), "Lines", InspectorText(), {0, 200}, {860, 600}, 48, {1, 1, 1, 1}, false);
     lines.SetAlignment(TextAlignment::Left);
     MakeButton(cover, "Close", "✕", {460, 840}, {110, 110}, kCloseColor, "CloseAdInspector",
                [self, onClosed = std::move(onClosed)] {
