@@ -37,9 +37,8 @@ void FinishAction::Activate(FinishType finishType) {
     if (InterstitialRequest) InterstitialRequest();
 }
 
-void FinishAction::DescribeMembers(platform::Members& members) const {
-    members.Field("_finishableObjects", _finishableObjects);
-    members.Field("_isActivated", _isActivated);
-}
+DECK_MEMBERS(FinishAction,
+    DECK_SCENE_FIELD(_finishableObjects),
+    DECK_FIELD(_isActivated))
 
 }  // namespace battle
