@@ -57,12 +57,10 @@ void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
     }
 }
 
-void BonusCard::DescribeMembers(platform::Members& m) const {
-    Card::DescribeMembers(m);
-    m.Field("_cardType", _cardType);
-    m.Field("_value", _value);
-    m.Field("_valueText", _valueText);
-    m.Field("_pickFX", _pickFX);
-}
+DECK_MEMBERS(BonusCard,
+    DECK_FIELD(_cardType),
+    DECK_FIELD(_value),
+    DECK_SCENE_FIELD(_valueText),
+    DECK_FIELD(_pickFX))
 
 }  // namespace battle

@@ -144,20 +144,19 @@ void CardsSequenceMover::Engage(Card& card) {
     card.SwitchActivation(true);
 }
 
-void CardsSequenceMover::DescribeMembers(platform::Members& m) const {
-    m.Field("_finishAction", _finishAction);
-    m.Field("_levelsDataSO", _levelsDataSO);
-    m.Field("_levelProgressBar", _levelProgressBar);
-    m.Field("_backgroundTransform", _backgroundTransform);
-    m.Field("_backgrounds", _backgrounds);
-    m.Field("_firstRaw", _firstRaw);
-    m.Field("_secondRaw", _secondRaw);
-    m.Field("_thirdRaw", _thirdRaw);
-    m.Field("_currentCardsPrefabs", _currentCardsPrefabs);
-    m.Field("_cardsFirstRaw", _cardsFirstRaw);
-    m.Field("_cardsSecondRaw", _cardsSecondRaw);
-    m.Field("_cardsThirdRaw", _cardsThirdRaw);
-    m.Field("_currentPrefabsNumber", _currentPrefabsNumber);
-}
+DECK_MEMBERS(CardsSequenceMover,
+    DECK_SCENE_FIELD(_finishAction),
+    DECK_SCENE_FIELD(_levelsDataSO),
+    DECK_SCENE_FIELD(_levelProgressBar),
+    DECK_SCENE_FIELD(_backgroundTransform),
+    DECK_SCENE_FIELD(_backgrounds),
+    DECK_SCENE_FIELD(_firstRaw),
+    DECK_SCENE_FIELD(_secondRaw),
+    DECK_SCENE_FIELD(_thirdRaw),
+    DECK_FIELD(_currentCardsPrefabs),
+    DECK_FIELD(_cardsFirstRaw),
+    DECK_FIELD(_cardsSecondRaw),
+    DECK_FIELD(_cardsThirdRaw),
+    DECK_FIELD(_currentPrefabsNumber))
 
 }  // namespace battle

@@ -49,20 +49,18 @@ void EnemyCard::ShowWin() {
         .SetLoops(WinPunchLoops, platform::LoopType::Yoyo);
 }
 
-void EnemyCard::DescribeMembers(platform::Members& m) const {
-    Card::DescribeMembers(m);
-    m.Field("_livesCount", _livesCount);
-    m.Field("_damage", _damage);
-    m.Field("_armor", _armor);
-    m.Field("_exp", _exp);
-    m.Field("_isBoss", _isBoss);
-    m.Field("_livesText", _livesText);
-    m.Field("_damageText", _damageText);
-    m.Field("_armorText", _armorText);
-    m.Field("LivesCount", LivesCount());
-    m.Field("Damage", Damage());
-    m.Field("Armor", Armor());
-    m.Field("Exp", Exp());
-}
+DECK_MEMBERS(EnemyCard,
+    DECK_FIELD(_livesCount),
+    DECK_FIELD(_damage),
+    DECK_FIELD(_armor),
+    DECK_FIELD(_exp),
+    DECK_FIELD(_isBoss),
+    DECK_SCENE_FIELD(_livesText),
+    DECK_SCENE_FIELD(_damageText),
+    DECK_SCENE_FIELD(_armorText),
+    DECK_PROPERTY(LivesCount),
+    DECK_PROPERTY(Damage),
+    DECK_PROPERTY(Armor),
+    DECK_PROPERTY(Exp))
 
 }  // namespace battle

@@ -38,9 +38,8 @@ void FinishAction::Activate(FinishType finishType) {
     if (auto* ads = shell::GoogleAdMobController::instance()) ads->ShowInterstitialAd();
 }
 
-void FinishAction::DescribeMembers(platform::Members& members) const {
-    members.Field("_finishableObjects", _finishableObjects);
-    members.Field("_isActivated", _isActivated);
-}
+DECK_MEMBERS(FinishAction,
+    DECK_SCENE_FIELD(_finishableObjects),
+    DECK_FIELD(_isActivated))
 
 }  // namespace battle

@@ -56,12 +56,11 @@ void LevelLoader::SetLevel() {
     if (_levelForLoad != 0) progress::SavedProgress(GetEngine()).SetCurrentLevel(_levelForLoad - 1);
 }
 
-void LevelLoader::DescribeMembers(platform::Members& m) const {
-    m.Field("_cardsSequenceMover", _cardsSequenceMover);
-    m.Field("_levelNumberText", _levelNumberText);
-    m.Field("_levelForLoad", _levelForLoad);
-    m.Field("_currentLevel", _currentLevel);
-    m.Field("_totalLevel", _totalLevel);
-}
+DECK_MEMBERS(LevelLoader,
+    DECK_SCENE_FIELD(_cardsSequenceMover),
+    DECK_SCENE_FIELD(_levelNumberText),
+    DECK_FIELD(_levelForLoad),
+    DECK_FIELD(_currentLevel),
+    DECK_FIELD(_totalLevel))
 
 }  // namespace battle

@@ -42,11 +42,9 @@ void MoneyCard::GetCardMoney() {
     GetEngine().Destroy(&fxNode, MoneyFXLifetime);
 }
 
-void MoneyCard::DescribeMembers(platform::Members& m) const {
-    Card::DescribeMembers(m);
-    m.Field("_cost", _cost);
-    m.Field("_costText", _costText);
-    m.Field("_moneyFX", _moneyFX);
-}
+DECK_MEMBERS(MoneyCard,
+    DECK_FIELD(_cost),
+    DECK_SCENE_FIELD(_costText),
+    DECK_FIELD(_moneyFX))
 
 }  // namespace battle

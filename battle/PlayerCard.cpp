@@ -192,19 +192,18 @@ PlayerSkill* PlayerCard::TryUseSkill() {
     return nullptr;
 }
 
-void PlayerCard::DescribeMembers(platform::Members& members) const {
-    members.Field("_characterData", _characterData);
-    members.Field("_livesText", _livesText);
-    members.Field("_damageText", _damageText);
-    members.Field("_armorText", _armorText);
-    members.Field("_iconImage", _iconImage);
-    members.Field("_levelText", _levelText);
-    members.Field("_lvlBarImage", _lvlBarImage);
-    members.Field("_levelUpFX", _levelUpFX);
-    members.Field("_currentLivesCount", _currentLivesCount);
-    members.Field("_currentSkills", _currentSkills);
-    members.Field("CurrentLivesCount", _currentLivesCount);
-    members.Field("CharacterData", _characterData);
-}
+DECK_MEMBERS(PlayerCard,
+    DECK_SCENE_FIELD(_characterData),
+    DECK_SCENE_FIELD(_livesText),
+    DECK_SCENE_FIELD(_damageText),
+    DECK_SCENE_FIELD(_armorText),
+    DECK_SCENE_FIELD(_iconImage),
+    DECK_SCENE_FIELD(_levelText),
+    DECK_SCENE_FIELD(_lvlBarImage),
+    DECK_SCENE_FIELD(_levelUpFX),
+    DECK_FIELD(_currentLivesCount),
+    DECK_FIELD(_currentSkills),
+    DECK_PROPERTY(CurrentLivesCount),
+    DECK_PROPERTY(CharacterData))
 
 }  // namespace battle

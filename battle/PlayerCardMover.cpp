@@ -220,11 +220,10 @@ void PlayerCardMover::ReportTutorialStep(int step) {
     if (auto* tutorial = progress::Tutorial::Instance()) tutorial->CompleteStep(step);
 }
 
-void PlayerCardMover::DescribeMembers(platform::Members& members) const {
-    members.Field("_gameDeck", _gameDeck);
-    members.Field("_selectedCard", _selectedCard);
-    members.Field("_startCardPosition", _startCardPosition);
-    members.Field("_canUse", _canUse);
-}
+DECK_MEMBERS(PlayerCardMover,
+    DECK_SCENE_FIELD(_gameDeck),
+    DECK_FIELD(_selectedCard),
+    DECK_FIELD(_startCardPosition),
+    DECK_FIELD(_canUse))
 
 }  // namespace battle

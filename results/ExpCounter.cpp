@@ -39,12 +39,11 @@ void ExpCounter::StartActionOnWin() {
     if (auto* text = _winText.Get()) text->SetText(fmt::format("x{0}", _currentCount));
 }
 
-void ExpCounter::DescribeMembers(platform::Members& m) const {
-    m.Field("_countText", _countText);
-    m.Field("_winText", _winText);
-    m.Field("_starsImages", _starsImages);
-    m.Field("_currentCount", _currentCount);
-    m.Field("CurrentCount", _currentCount);
-}
+DECK_MEMBERS(ExpCounter,
+    DECK_SCENE_FIELD(_countText),
+    DECK_SCENE_FIELD(_winText),
+    DECK_SCENE_FIELD(_starsImages),
+    DECK_FIELD(_currentCount),
+    DECK_PROPERTY(CurrentCount))
 
 }  // namespace results

@@ -101,14 +101,13 @@ void UpgradeStatsPopup::CloseAfterChoice() {
     if (auto* window = _winWindow.Get()) window->CheckPopups(false);
 }
 
-void UpgradeStatsPopup::DescribeMembers(platform::Members& m) const {
-    m.Field("_rewardText", _rewardText);
-    m.Field("_windowTransform", _windowTransform);
-    m.Field("_winWindow", _winWindow);
-    m.Field("_buttons", _buttons);
-    m.Field("_currentCard", _currentCard);
-    m.Field("_currentCardNumber", _currentCardNumber);
-    m.Field("_cardsSequence", _cardsSequence);
-}
+DECK_MEMBERS(UpgradeStatsPopup,
+    DECK_SCENE_FIELD(_rewardText),
+    DECK_SCENE_FIELD(_windowTransform),
+    DECK_SCENE_FIELD(_winWindow),
+    DECK_SCENE_FIELD(_buttons),
+    DECK_FIELD(_currentCard),
+    DECK_FIELD(_currentCardNumber),
+    DECK_FIELD(_cardsSequence))
 
 }  // namespace results

@@ -81,16 +81,15 @@ void WinDeck::OnAfterFrame() {
     if (auto* layout = _horizLayoutGroup.Get()) layout->ForceLayout();
 }
 
-void WinDeck::DescribeMembers(platform::Members& m) const {
+DECK_MEMBERS(WinDeck,
     // The catalogue prints the names of the cards it holds.
-    if (_allCardsSO) m.Field("_allCardsSO", _allCardsSO->CardsPrefabs());
-    else m.Field("_allCardsSO", nullptr);
-    m.Field("_horizLayoutGroup", _horizLayoutGroup);
-    m.Field("_totalExpText", _totalExpText);
-    m.Field("_expTextPrefab", _expTextPrefab);
-    m.Field("_levelUpPrefab", _levelUpPrefab);
-    m.Field("_cards", _cards);
-    m.Field("_experience", _experience);
-}
+    DECK_SHOWN(_allCardsSO, self._allCardsSO ? platform::AsMember(self._allCardsSO->CardsPrefabs())
+                                             : platform::MemberJson(nullptr)),
+    DECK_SCENE_FIELD(_horizLayoutGroup),
+    DECK_SCENE_FIELD(_totalExpText),
+    DECK_SCENE_FIELD(_expTextPrefab),
+    DECK_SCENE_FIELD(_levelUpPrefab),
+    DECK_FIELD(_cards),
+    DECK_FIELD(_experience))
 
 }  // namespace results

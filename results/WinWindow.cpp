@@ -102,17 +102,16 @@ void WinWindow::PlayStarsSound() {
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Stars");
 }
 
-void WinWindow::DescribeMembers(platform::Members& m) const {
-    m.Field("_winDeck", _winDeck);
-    m.Field("_gameDeck", _gameDeck);
-    m.Field("_collectCardPopup", _collectCardPopup);
-    m.Field("_rewardText", _rewardText);
-    m.Field("_coinsText", _coinsText);
-    m.Field("_buttonNext", _buttonNext);
-    m.Field("_stars", _stars);
-    m.Field("_starsPositions", _starsPositions);
-    m.Field("_isPopupOpened", _isPopupOpened);
-    m.Field("_isActivated", _isActivated);
-}
+DECK_MEMBERS(WinWindow,
+    DECK_SCENE_FIELD(_winDeck),
+    DECK_SCENE_FIELD(_gameDeck),
+    DECK_SCENE_FIELD(_collectCardPopup),
+    DECK_SCENE_FIELD(_rewardText),
+    DECK_SCENE_FIELD(_coinsText),
+    DECK_SCENE_FIELD(_buttonNext),
+    DECK_SCENE_FIELD(_stars),
+    DECK_SCENE_FIELD(_starsPositions),
+    DECK_FIELD(_isPopupOpened),
+    DECK_FIELD(_isActivated))
 
 }  // namespace results

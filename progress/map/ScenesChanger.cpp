@@ -34,8 +34,7 @@ void ScenesChanger::ChangeScene(std::string_view scene) {
     GetEngine().LoadScene(scene);
 }
 
-void ScenesChanger::DescribeMembers(platform::Members& members) const {
-    members.Field("_battleButton", _battleButton);
-}
+DECK_MEMBERS(ScenesChanger,
+    DECK_FIELD(_battleButton))
 
 }  // namespace progress

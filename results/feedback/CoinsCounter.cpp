@@ -55,13 +55,12 @@ void CoinsCounter::ShowCount() {
     if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
 }
 
-void CoinsCounter::DescribeMembers(platform::Members& m) const {
-    m.Field("_countText", _countText);
-    m.Field("_coinsImages", _coinsImages);
-    m.Field("_currentCount", _currentCount);
-    m.Field("_currentLevelCount", _currentLevelCount);
-    m.Field("CurrentCount", _currentCount);
-    m.Field("CurrentLevelCount", _currentLevelCount);
-}
+DECK_MEMBERS(CoinsCounter,
+    DECK_SCENE_FIELD(_countText),
+    DECK_SCENE_FIELD(_coinsImages),
+    DECK_FIELD(_currentCount),
+    DECK_FIELD(_currentLevelCount),
+    DECK_PROPERTY(CurrentCount),
+    DECK_PROPERTY(CurrentLevelCount))
 
 }  // namespace results

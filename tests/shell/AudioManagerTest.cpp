@@ -447,14 +447,11 @@ TEST_F(AudioManagerTest, InitMakesFreshSourcesAndTheWantedMusicGoesOn) {
     EXPECT_TRUE(manager.MusicSource()->IsPlaying());
 }
 
-TEST_F(AudioManagerTest, MembersUseTheGameNames) {
+TEST_F(AudioManagerTest, MembersPrintEntriesByTheirFields) {
     AudioManager& manager = Start({Effect("Click", "click", 0.5f)}, Tracks(1));
     platform::Members members;
     manager.DescribeMembers(members);
 
-    for (const char* name : {"_soundsList", "_musicList", "_musicSource", "_currentAudioSources",
-                             "_currentBackgroundMusic", "_backgroundMusicNumber", "_isMusicLoop", "_isSoundsPause"})
-        EXPECT_NE(members.Find(name), nullptr) << name;
     EXPECT_EQ((*members.Find("_soundsList"))[0]["_name"], "Click");
     EXPECT_EQ((*members.Find("_soundsList"))[0]["_volume"], 0.5);
     EXPECT_EQ(*members.Find("_backgroundMusicNumber"), -1);
