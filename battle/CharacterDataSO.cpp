@@ -1,5 +1,6 @@
 #include "battle/CharacterDataSO.h"
 
+#include "battle/Leveling.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -43,12 +44,9 @@ void CharacterDataSO::Save() {
 }
 
 void CharacterDataSO::AddExperience(int value) {
-    _experience += value;
-    int threshold = _experienceStep * _level;
-    if (_experience >= threshold) {
-        _experience -= threshold;
-        AddLevel();
-    }
+    const LevelProgress after = AfterExperienceGain({_level, _experience}, value, _experienceStep);
+    _experience = after.experience;
+    if (after.level > _level) AddLevel();
     Save();
 }
 

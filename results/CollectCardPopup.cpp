@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
 #include "results/CollectionCard.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace results {
 
@@ -33,7 +33,7 @@ void CollectCardPopup::ShowPopup(float delay) {
     auto& engine = GetEngine();
     _currentCardNumber = engine.Store().LoadInt(progress::Keys::CollectionCardNumber, _currentCardNumber);
     _currentPercentage = engine.Store().LoadFloat(progress::Keys::CollectionCardPercentage, _currentPercentage);
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("CollectionCardProgress");
+    shell::PlayEffect("CollectionCardProgress");
 
     // A complete track shows nothing.
     if (_currentCardNumber < 0 || _currentCardNumber >= static_cast<int>(_collectionCardsPrefabs.size())) return;

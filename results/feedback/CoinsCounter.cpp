@@ -1,7 +1,5 @@
 #include "results/feedback/CoinsCounter.h"
 
-#include <string>
-
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/SaveStore.h"
@@ -9,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
 #include "results/feedback/FlyingImages.h"
+#include "results/feedback/GainCount.h"
 
 namespace results {
 namespace {
@@ -33,14 +32,14 @@ void CoinsCounter::AddCoins(int count, platform::Vec3 worldPosition) {
 }
 
 platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
-    co_await platform::WaitSeconds(1);
-    for (int i = 0; i < count; ++i) {
-        ++_currentCount;
-        ++_currentLevelCount;
-        ShowCount();
-        co_await platform::WaitSeconds(0.1);
-    }
-    GetEngine().Store().SaveInt(progress::Keys::TotalCoins, _currentCount);
+    return gain_count::CountIn(
+        count,
+        [this] {
+            ++_currentCount;
+            ++_currentLevelCount;
+            ShowCount();
+        },
+        [this] { GetEngine().Store().SaveInt(progress::Keys::TotalCoins, _currentCount); });
 }
 
 bool CoinsCounter::TryGetCoins(int count) {
@@ -57,9 +56,7 @@ int CoinsCounter::GetCurrentLevelReward() {
     return reward;
 }
 
-void CoinsCounter::ShowCount() {
-    if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
-}
+void CoinsCounter::ShowCount() { gain_count::ShowNumber(_countText, _currentCount); }
 
 void CoinsCounter::DescribeMembers(platform::Members& m) const {
     m.Field("_countText", _countText);
