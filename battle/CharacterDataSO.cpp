@@ -1,5 +1,6 @@
 #include "battle/CharacterDataSO.h"
 
+#include "battle/Leveling.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "platform/Members.h"
 #include "progress/SavedProgress.h"
@@ -34,12 +35,9 @@ void CharacterDataSO::Save(progress::SavedProgress& progress) const {
 }
 
 void CharacterDataSO::AddExperience(int value, progress::SavedProgress& progress) {
-    _experience += value;
-    int threshold = _experienceStep * _level;
-    if (_experience >= threshold) {
-        _experience -= threshold;
-        AddLevel(progress);
-    }
+    const LevelProgress after = AfterExperienceGain({_level, _experience}, value, _experienceStep);
+    _experience = after.experience;
+    if (after.level > _level) AddLevel(progress);
     Save(progress);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -28,9 +29,10 @@ void Show(const platform::Weak<platform::Text>& label, int value) {
 void EnemyCard::OnCreated() {
     if (!_isBoss) {
         const int t = CompletedLevelsForScaling(GetEngine());
-        _livesCount += platform::Random::Range(t / 2, t);
-        _damage *= 1 + t / 3;
-        _armor *= 1 + t / 3;
+        const GrowthDraw extraLives = ExtraValueDraw(t);
+        _livesCount += platform::Random::Range(extraLives.from, extraLives.to);
+        _damage *= EnemyStatFactor(t);
+        _armor *= EnemyStatFactor(t);
     }
     Show(_livesText, _livesCount);
     Show(_damageText, _damage);

@@ -9,17 +9,13 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "results/feedback/CoinsCounter.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace battle {
 namespace {
 
 constexpr int ExtraCoinsEnd = 3;  // 0, 1 or 2 coins more than authored
 constexpr double MoneyFXLifetime = 2;
-
-void PlayEffect(std::string_view clipName) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
-}
 
 }  // namespace
 
@@ -32,10 +28,10 @@ void MoneyCard::GetCardMoney() {
     if (auto* counter = results::CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
     auto* fx = _moneyFX.Get();
     if (!fx) {
-        PlayEffect("BonusCoins");
+        shell::PlayEffect("BonusCoins");
         return;
     }
-    PlayEffect("BonusChest");
+    shell::PlayEffect("BonusChest");
     platform::Node& fxNode = fx->GetNode();
     fxNode.SetParent(nullptr, true);
     fx->Play();

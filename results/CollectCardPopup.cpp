@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
 #include "results/CollectionCard.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace results {
 
@@ -33,7 +33,7 @@ void CollectCardPopup::ShowPopup(float delay) {
     const progress::SavedProgress progress(engine);
     _currentCardNumber = progress.CollectionCardNumber(_currentCardNumber);
     _currentPercentage = progress.CollectionCardPercentage(_currentPercentage);
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("CollectionCardProgress");
+    shell::PlayEffect("CollectionCardProgress");
 
     // A complete track shows nothing.
     if (_currentCardNumber < 0 || _currentCardNumber >= static_cast<int>(_collectionCardsPrefabs.size())) return;

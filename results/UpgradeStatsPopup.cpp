@@ -10,7 +10,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "results/WinWindow.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace results {
 
@@ -68,7 +68,7 @@ void UpgradeStatsPopup::UpgradeArmor() {
     if (_currentCardNumber < 0) return;  // no window is shown
     if (battle::PlayerCard* card = _currentCard.Get()) card->AddStatsArmor();
     if (auto* reward = _rewardText.Get()) reward->SetText("+1 Armor");
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     CloseAfterChoice();
 }
 
@@ -76,7 +76,7 @@ void UpgradeStatsPopup::UpgradeDamage() {
     if (_currentCardNumber < 0) return;
     if (battle::PlayerCard* card = _currentCard.Get()) card->AddStatsDamage();
     if (auto* reward = _rewardText.Get()) reward->SetText("+1 Damage");
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     CloseAfterChoice();
 }
 

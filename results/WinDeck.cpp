@@ -6,6 +6,7 @@
 
 #include "battle/AllCardsSO.h"
 #include "battle/CharacterDataSO.h"
+#include "battle/Leveling.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
 #include "battle/SavedDeckCards.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
+#include "results/WinRules.h"
 
 namespace results {
 
@@ -34,7 +36,7 @@ void WinDeck::LoadCards() {
     auto& engine = GetEngine();
     const progress::SavedProgress progress(engine);
     int totalLevel = progress.TotalLevel();
-    _experience = 2 * totalLevel + 2;
+    _experience = WinExperience(totalLevel);
     if (auto* text = _totalExpText.Get()) text->SetText(fmt::format("x{0}", _experience));
 
     double delay = GrowStep;
@@ -59,7 +61,8 @@ void WinDeck::ShowStats() {
         const battle::CharacterDataSO& character = *card->CharacterData();
         Node& cardNode = card->GetNode();
 
-        if (_levelUpPrefab && _experience + character.Experience() >= character.ExperienceStep() * character.Level()) {
+        if (_levelUpPrefab &&
+            battle::ReachesLevelUp(character.Experience() + _experience, character.Level(), character.ExperienceStep())) {
             Node* marker = engine.Instantiate(*_levelUpPrefab, &cardNode);
             marker->SetLocalPosition(LevelUpMarkerPlace);
         }
@@ -68,7 +71,7 @@ void WinDeck::ShowStats() {
         if (_expTextPrefab) {
             // Read now: the card adds this win's experience only 0.8 s later.
             int experience = character.Experience();
-            int needed = character.ExperienceStep() * character.Level();
+            int needed = battle::LevelUpThreshold(character.Level(), character.ExperienceStep());
             Node* label = engine.Instantiate(*_expTextPrefab, &cardNode);
             label->SetLocalPosition(ExpLabelPlace);
             if (auto* text = label->GetBehaviour<platform::Text>())

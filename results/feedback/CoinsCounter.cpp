@@ -1,13 +1,12 @@
 #include "results/feedback/CoinsCounter.h"
 
-#include <string>
-
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
 #include "results/feedback/FlyingImages.h"
+#include "results/feedback/GainCount.h"
 
 namespace results {
 
@@ -27,14 +26,14 @@ void CoinsCounter::AddCoins(int count, platform::Vec3 worldPosition) {
 }
 
 platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
-    co_await platform::WaitSeconds(1);
-    for (int i = 0; i < count; ++i) {
-        ++_currentCount;
-        ++_currentLevelCount;
-        ShowCount();
-        co_await platform::WaitSeconds(0.1);
-    }
-    progress::SavedProgress(GetEngine()).SetCoins(_currentCount);
+    return gain_count::CountIn(
+        count,
+        [this] {
+            ++_currentCount;
+            ++_currentLevelCount;
+            ShowCount();
+        },
+        [this] { progress::SavedProgress(GetEngine()).SetCoins(_currentCount); });
 }
 
 bool CoinsCounter::TryGetCoins(int count) {
@@ -51,9 +50,7 @@ int CoinsCounter::GetCurrentLevelReward() {
     return reward;
 }
 
-void CoinsCounter::ShowCount() {
-    if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
-}
+void CoinsCounter::ShowCount() { gain_count::ShowNumber(_countText, _currentCount); }
 
 DECK_MEMBERS(CoinsCounter,
     DECK_SCENE_FIELD(_countText),

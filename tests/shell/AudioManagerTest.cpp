@@ -16,6 +16,7 @@
 #include "platform/Random.h"
 #include "shell/Audio.h"
 #include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 #include "support/TestEngine.h"
 
 using platform::AudioClip;
@@ -514,3 +515,19 @@ TEST_F(AudioSourceTest, EachSourceHasItsOwnIdAndVolumeIsClamped) {
 }
 
 }  // namespace
+
+TEST_F(AudioManagerTest, PlayEffectGoesThroughTheLivingManagerAndIsSilentWithoutOne) {
+    shell::PlayEffect("Click");  // no manager yet
+    AudioManager& manager = Start({Effect("Click", "click")});
+    Heard();
+
+    shell::PlayEffect("Click");
+    EXPECT_EQ(Names(Heard()), (std::vector<std::string>{"click"}));
+
+    game->Destroy(&manager.GetNode());
+    game.Frames(1);
+    ASSERT_EQ(AudioManager::Instance(), nullptr);
+    shell::PlayEffect("Click");
+    EXPECT_TRUE(Heard().empty());
+    EXPECT_TRUE(log.Errors().empty());
+}
