@@ -24,6 +24,8 @@
 #include "platform/Random.h"
 #include "platform/sdl/SdlPaths.h"
 
+using battle::PlayerCardTemplate;
+
 namespace app {
 namespace {
 

@@ -19,6 +19,9 @@
 #include "progress/SavedDeck.h"
 #include "shell/SceneNames.h"
 
+using progress::Keys;
+using progress::SavedDeck;
+
 namespace app {
 namespace {
 

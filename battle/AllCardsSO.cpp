@@ -4,6 +4,8 @@
 #include "battle/PlayerCardTemplate.h"
 #include "platform/Members.h"
 
+namespace battle {
+
 const PlayerCardTemplate* AllCardsSO::GetCardPrefabByName(std::string_view name) const {
     const PlayerCardTemplate* found = nullptr;
     for (const PlayerCardTemplate* cardPrefab : _cardsPrefabs)
@@ -12,3 +14,5 @@ const PlayerCardTemplate* AllCardsSO::GetCardPrefabByName(std::string_view name)
 }
 
 void AllCardsSO::DescribeMembers(platform::Members& members) const { members.Field("_cardsPrefabs", _cardsPrefabs); }
+
+}  // namespace battle

@@ -10,6 +10,8 @@ namespace platform {
 class Members;
 }  // namespace platform
 
+namespace battle {
+
 class PlayerCardTemplate;
 
 class AllCardsSO {
@@ -33,3 +35,5 @@ public:
 private:
     std::vector<const PlayerCardTemplate*> _cardsPrefabs;
 };
+
+}  // namespace battle

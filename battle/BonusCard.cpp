@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "shell/AudioManager.h"
 
+namespace battle {
 namespace {
 
 constexpr double PickFXLifetime = 2;
@@ -63,3 +64,5 @@ void BonusCard::DescribeMembers(platform::Members& m) const {
     m.Field("_valueText", _valueText);
     m.Field("_pickFX", _pickFX);
 }
+
+}  // namespace battle

@@ -10,6 +10,8 @@ class ParticleEffect;
 class Text;
 }  // namespace platform
 
+namespace battle {
+
 class PlayerCard;
 
 enum class BonusCardType { None = 0, Lives = 1, Damage = 2, Exp = 3 };
@@ -32,3 +34,5 @@ public:
     platform::Weak<platform::Text> _valueText;
     platform::Weak<platform::ParticleEffect> _pickFX;  // may be absent
 };
+
+}  // namespace battle

@@ -5,6 +5,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 
+namespace battle {
 namespace {
 
 constexpr platform::Vec3 CoverPunch{0.1f, 0.1f, 0.1f};
@@ -36,3 +37,5 @@ void Card::DescribeMembers(platform::Members& m) const {
     m.Field("IsActive", IsActive);
     m.Field("CoveredByPlayerCard", static_cast<int>(CoveredByPlayerCard.SubscriberCount()));
 }
+
+}  // namespace battle

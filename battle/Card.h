@@ -13,6 +13,8 @@ class Image;
 class Members;
 }  // namespace platform
 
+namespace battle {
+
 class Card : public platform::Behaviour {
     DECK_BEHAVIOUR(Card, platform::Behaviour)
 public:
@@ -37,3 +39,5 @@ public:
     // Whether the player may play this card; the field sets it in the front row.
     bool IsActive = false;
 };
+
+}  // namespace battle

@@ -6,6 +6,8 @@
 #include "platform/Members.h"
 #include "platform/Weak.h"
 
+namespace battle {
+
 class Card;
 class FieldCardTemplate;
 
@@ -48,3 +50,5 @@ platform::MemberJson MemberValue(const CardsRawOf<Slot>& row) {
     return platform::MemberJson::array(
         {MemberValue(row._firstCard), MemberValue(row._secondCard), MemberValue(row._thirdCard)});
 }
+
+}  // namespace battle

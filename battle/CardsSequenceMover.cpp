@@ -14,6 +14,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 
+namespace battle {
 namespace {
 
 float AdvanceDelay() {
@@ -158,3 +159,5 @@ void CardsSequenceMover::DescribeMembers(platform::Members& m) const {
     m.Field("_cardsThirdRaw", _cardsThirdRaw);
     m.Field("_currentPrefabsNumber", _currentPrefabsNumber);
 }
+
+}  // namespace battle

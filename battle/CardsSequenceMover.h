@@ -19,6 +19,8 @@ class Members;
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class Card;
 class FinishAction;
 class LevelProgressBar;
@@ -75,3 +77,5 @@ private:
     CardsRaw _cardsThirdRaw;
     int _currentPrefabsNumber = 0;
 };
+
+}  // namespace battle

@@ -6,6 +6,7 @@
 #include "platform/SaveStore.h"
 #include "progress/Keys.h"
 
+namespace battle {
 namespace {
 
 platform::SaveStore& Store() { return platform::Engine::Current().Store(); }
@@ -25,20 +26,20 @@ CharacterDataSO::CharacterDataSO(Authored authored)
 
 void CharacterDataSO::Load() {
     auto& store = Store();
-    _level = store.LoadInt(Keys::CharacterLevel + _name, 1);
-    _experience = store.LoadInt(Keys::CharacterExperience + _name, 0);
-    _totalHealth = store.LoadInt(Keys::CharacterHealth + _name, HealthForLevel());
-    _totalArmor = store.LoadInt(Keys::CharacterArmor + _name, _armor);
-    _totalDamage = store.LoadInt(Keys::CharacterDamage + _name, _damage);
+    _level = store.LoadInt(progress::Keys::CharacterLevel + _name, 1);
+    _experience = store.LoadInt(progress::Keys::CharacterExperience + _name, 0);
+    _totalHealth = store.LoadInt(progress::Keys::CharacterHealth + _name, HealthForLevel());
+    _totalArmor = store.LoadInt(progress::Keys::CharacterArmor + _name, _armor);
+    _totalDamage = store.LoadInt(progress::Keys::CharacterDamage + _name, _damage);
 }
 
 void CharacterDataSO::Save() {
     auto& store = Store();
-    store.SaveInt(Keys::CharacterLevel + _name, _level);
-    store.SaveInt(Keys::CharacterExperience + _name, _experience);
-    store.SaveInt(Keys::CharacterHealth + _name, HealthForLevel());
-    store.SaveInt(Keys::CharacterArmor + _name, _totalArmor);
-    store.SaveInt(Keys::CharacterDamage + _name, _totalDamage);
+    store.SaveInt(progress::Keys::CharacterLevel + _name, _level);
+    store.SaveInt(progress::Keys::CharacterExperience + _name, _experience);
+    store.SaveInt(progress::Keys::CharacterHealth + _name, HealthForLevel());
+    store.SaveInt(progress::Keys::CharacterArmor + _name, _totalArmor);
+    store.SaveInt(progress::Keys::CharacterDamage + _name, _totalDamage);
 }
 
 void CharacterDataSO::AddExperience(int value) {
@@ -54,7 +55,7 @@ void CharacterDataSO::AddExperience(int value) {
 void CharacterDataSO::AddLevel() {
     ++_level;
     auto& store = Store();
-    const std::string key = Keys::TotalSkillCharges + _name;
+    const std::string key = progress::Keys::TotalSkillCharges + _name;
     store.SaveInt(key, store.LoadInt(key, 0) + _skillChargesPerLevel);
 }
 
@@ -99,3 +100,5 @@ void CharacterDataSO::DescribeMembers(platform::Members& members) const {
     members.Field("CurrentDamage", CurrentDamage());
     members.Field("CurrentArmor", CurrentArmor());
 }
+
+}  // namespace battle

@@ -15,6 +15,8 @@ namespace platform {
 class Members;
 }  // namespace platform
 
+namespace battle {
+
 class PlayerSkillTemplate;
 
 class CharacterDataSO {
@@ -91,3 +93,5 @@ private:
     int _bonusDamage = 0;
     int _bonusHealth = 0;
 };
+
+}  // namespace battle

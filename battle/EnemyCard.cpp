@@ -10,6 +10,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 
+namespace battle {
 namespace {
 
 constexpr platform::Vec3 WinPunch{0.1f, 0.1f, 0.1f};
@@ -63,3 +64,5 @@ void EnemyCard::DescribeMembers(platform::Members& m) const {
     m.Field("Armor", Armor());
     m.Field("Exp", Exp());
 }
+
+}  // namespace battle

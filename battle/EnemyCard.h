@@ -10,6 +10,8 @@ class Members;
 class Text;
 }  // namespace platform
 
+namespace battle {
+
 class EnemyCard : public Card {
     DECK_BEHAVIOUR(EnemyCard, Card)
 public:
@@ -39,3 +41,5 @@ public:
     platform::Weak<platform::Text> _damageText;
     platform::Weak<platform::Text> _armorText;
 };
+
+}  // namespace battle

@@ -4,6 +4,8 @@
 #include "battle/MoneyCard.h"
 #include "platform/Node.h"
 
+namespace battle {
+
 FieldCardTemplate::FieldCardTemplate(std::string name, FieldCardValues values, Look look)
     : platform::Template(name, {}), _values(std::move(values)), _look(std::move(look)) {
     SetBuild([this](platform::Node& root) { BuildCard(root); });
@@ -39,3 +41,5 @@ void FieldCardTemplate::BuildCard(platform::Node& root) const {
     card->IsActive = _values.isActive;
     if (_look) _look(root, *card, *this);
 }
+
+}  // namespace battle

@@ -16,6 +16,8 @@ namespace platform {
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class Card;
 
 enum class FieldCardKind { Enemy = 0, Bonus = 1, Money = 2 };
@@ -61,3 +63,5 @@ private:
     FieldCardValues _values;
     Look _look;
 };
+
+}  // namespace battle

@@ -6,7 +6,11 @@
 #include "platform/SaveStore.h"
 #include "progress/Keys.h"
 
+namespace battle {
+
 // The saved count of completed levels (0 on a fresh install; never read as negative).
 inline int CompletedLevelsForScaling(platform::Engine& engine) {
-    return std::max(0, engine.Store().LoadInt(Keys::TotalLevel, 0));
+    return std::max(0, engine.Store().LoadInt(progress::Keys::TotalLevel, 0));
 }
+
+}  // namespace battle

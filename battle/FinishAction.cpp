@@ -4,6 +4,7 @@
 #include "platform/Node.h"
 #include "shell/AudioManager.h"
 
+namespace battle {
 namespace {
 
 void PlayEffect(const char* name) {
@@ -40,3 +41,5 @@ void FinishAction::DescribeMembers(platform::Members& members) const {
     members.Field("_finishableObjects", _finishableObjects);
     members.Field("_isActivated", _isActivated);
 }
+
+}  // namespace battle

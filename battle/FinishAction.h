@@ -20,6 +20,8 @@ class Members;
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class FinishAction : public platform::Behaviour {
     DECK_BEHAVIOUR(FinishAction, platform::Behaviour)
 public:
@@ -39,3 +41,5 @@ public:
 private:
     bool _isActivated = false;
 };
+
+}  // namespace battle

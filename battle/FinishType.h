@@ -3,6 +3,8 @@
 // How a level ended, and the two small interfaces through which scene objects react to the start
 // and the end of a level.
 
+namespace battle {
+
 enum class FinishType { None = 0, Win = 1, Lose = 2 };
 
 // Implemented by objects that react to the end of a level (win window, counters, lose window).
@@ -19,3 +21,5 @@ public:
     virtual ~IStartable() = default;
     virtual void StartGameAction() = 0;
 };
+
+}  // namespace battle

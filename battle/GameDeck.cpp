@@ -11,12 +11,14 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "progress/SavedDeck.h"
 
+namespace battle {
+
 void GameDeck::OnEnabled() { CreateCards(); }
 
 void GameDeck::CreateCards() {
     auto& engine = GetEngine();
     for (int slot = 0; slot < SlotsCount; ++slot) {
-        const PlayerCardTemplate* prefab = SavedDeck::Card(engine.Store(), _allCardsSO, slot);
+        const PlayerCardTemplate* prefab = progress::SavedDeck::Card(engine.Store(), _allCardsSO, slot);
         if (!prefab) continue;
         platform::Node* cardNode = engine.Instantiate(*prefab, &GetNode());
         engine.Tweens().Scale(*cardNode, 0.9f, 0.3);
@@ -47,3 +49,5 @@ void GameDeck::DescribeMembers(platform::Members& members) const {
     members.Field("CurrentCardsCount", _currentCardsCount);
     members.Field("StartCardsCount", _startCardsCount);
 }
+
+}  // namespace battle

@@ -15,6 +15,8 @@ class HorizontalLayoutGroup;
 class Members;
 }  // namespace platform
 
+namespace battle {
+
 class AllCardsSO;
 class FinishAction;
 class PlayerCard;
@@ -50,3 +52,5 @@ private:
     int _currentCardsCount = 0;
     int _startCardsCount = 0;
 };
+
+}  // namespace battle

@@ -8,6 +8,8 @@
 
 #include "battle/CardsRaw.h"
 
+namespace battle {
+
 class LevelData {
 public:
     LevelData() = default;
@@ -26,3 +28,5 @@ public:
     std::string _backgroundSprite;
     std::optional<std::string> _finishCardSprite;
 };
+
+}  // namespace battle

@@ -11,6 +11,7 @@
 #include "shell/AudioManager.h"
 #include "shell/SceneNames.h"
 
+namespace battle {
 namespace {
 
 void PlayEffect(std::string_view clipName) {
@@ -26,8 +27,8 @@ void LevelLoader::OnCreated() { GetEngine().GetTime().SetTargetFrameRate(TargetF
 
 void LevelLoader::OnFirstFrame() {
     auto& store = GetEngine().Store();
-    _currentLevel = store.LoadInt(Keys::CurrentLevel, 0);
-    _totalLevel = store.LoadInt(Keys::TotalLevel, 0);
+    _currentLevel = store.LoadInt(progress::Keys::CurrentLevel, 0);
+    _totalLevel = store.LoadInt(progress::Keys::TotalLevel, 0);
     LoadLevel();
 }
 
@@ -41,8 +42,8 @@ void LevelLoader::LoadNextLevel() {
     ++_currentLevel;
     ++_totalLevel;
     auto& store = GetEngine().Store();
-    store.SaveInt(Keys::TotalLevel, _totalLevel);
-    store.SaveInt(Keys::CurrentLevel, _currentLevel);
+    store.SaveInt(progress::Keys::TotalLevel, _totalLevel);
+    store.SaveInt(progress::Keys::CurrentLevel, _currentLevel);
     PlayEffect("Click");
     GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scenes::Map : shell::scenes::Game);
 }
@@ -53,7 +54,7 @@ void LevelLoader::RestartLevel() {
 }
 
 void LevelLoader::SetLevel() {
-    if (_levelForLoad != 0) GetEngine().Store().SaveInt(Keys::CurrentLevel, _levelForLoad - 1);
+    if (_levelForLoad != 0) GetEngine().Store().SaveInt(progress::Keys::CurrentLevel, _levelForLoad - 1);
 }
 
 void LevelLoader::DescribeMembers(platform::Members& m) const {
@@ -63,3 +64,5 @@ void LevelLoader::DescribeMembers(platform::Members& m) const {
     m.Field("_currentLevel", _currentLevel);
     m.Field("_totalLevel", _totalLevel);
 }
+
+}  // namespace battle

@@ -15,6 +15,8 @@ class Members;
 class Text;
 }  // namespace platform
 
+namespace battle {
+
 class CardsSequenceMover;
 
 class LevelLoader : public platform::Behaviour {
@@ -50,3 +52,5 @@ private:
     int _currentLevel = 0;
     int _totalLevel = 0;
 };
+
+}  // namespace battle

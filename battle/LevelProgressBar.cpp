@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
+namespace battle {
+
 void LevelProgressBar::SetParameters(int count, const std::optional<std::string>& finishSprite) {
     _totalCount = static_cast<float>(count);
     if (!finishSprite) return;
@@ -30,3 +32,5 @@ void LevelProgressBar::DescribeMembers(platform::Members& m) const {
     m.Field("_finishCardImage", _finishCardImage);
     m.Field("_totalCount", _totalCount);
 }
+
+}  // namespace battle

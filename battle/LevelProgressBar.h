@@ -13,6 +13,8 @@ class Members;
 class Slider;
 }  // namespace platform
 
+namespace battle {
+
 class LevelProgressBar : public platform::Behaviour {
     DECK_BEHAVIOUR(LevelProgressBar, platform::Behaviour)
 public:
@@ -36,3 +38,5 @@ public:
 private:
     float _totalCount = 0;
 };
+
+}  // namespace battle

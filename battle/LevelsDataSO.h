@@ -9,6 +9,8 @@
 
 #include "battle/LevelData.h"
 
+namespace battle {
+
 class LevelsDataSO {
 public:
     LevelsDataSO() = default;
@@ -23,3 +25,5 @@ public:
     std::string _name;
     std::vector<LevelData> _levelPresets;
 };
+
+}  // namespace battle

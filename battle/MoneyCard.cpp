@@ -8,9 +8,10 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "shell/AudioManager.h"
 
+namespace battle {
 namespace {
 
 constexpr int ExtraCoinsEnd = 3;  // 0, 1 or 2 coins more than authored
@@ -28,7 +29,7 @@ void MoneyCard::OnCreated() {
 }
 
 void MoneyCard::GetCardMoney() {
-    if (auto* counter = CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
+    if (auto* counter = results::CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
     auto* fx = _moneyFX.Get();
     if (!fx) {
         PlayEffect("BonusCoins");
@@ -47,3 +48,5 @@ void MoneyCard::DescribeMembers(platform::Members& m) const {
     m.Field("_costText", _costText);
     m.Field("_moneyFX", _moneyFX);
 }
+
+}  // namespace battle

@@ -10,6 +10,8 @@ class ParticleEffect;
 class Text;
 }  // namespace platform
 
+namespace battle {
+
 class MoneyCard : public Card {
     DECK_BEHAVIOUR(MoneyCard, Card)
 public:
@@ -29,3 +31,5 @@ public:
     platform::Weak<platform::Text> _costText;
     platform::Weak<platform::ParticleEffect> _moneyFX;  // may be absent
 };
+
+}  // namespace battle

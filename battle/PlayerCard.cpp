@@ -20,9 +20,10 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 #include "results/UpgradeStatsPopup.h"
 
+namespace battle {
 namespace {
 
 // The experience bar's fill for the character's present level and experience.
@@ -118,7 +119,7 @@ void PlayerCard::AddExpirience(int count, bool useSave) {
     int newExp = character->Experience() + count;
     int threshold = character->ExperienceStep() * character->Level();
     if (!useSave && newExp >= threshold)
-        if (auto* popup = UpgradeStatsPopup::Instance()) popup->UsePopup();
+        if (auto* popup = results::UpgradeStatsPopup::Instance()) popup->UsePopup();
 
     int id = _nextGainId++;
     _pendingGains.push_back({id, count, newExp, useSave});
@@ -144,7 +145,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (cardShown) platform::Log::Info(fmt::format("add EXP_0 {0}", gain.newExp));
     if (gain.newExp >= character->ExperienceStep() * character->Level()) {
         if (gain.useSave || !cardShown) {
-            engine.Prefs().SetInt(Keys::CharacterNeedLevelUP + character->Name(), 1);
+            engine.Prefs().SetInt(progress::Keys::CharacterNeedLevelUP + character->Name(), 1);
             if (cardShown) platform::Log::Info("SAVE " + character->Name());
         } else {
             ShowLevelUp();
@@ -164,7 +165,7 @@ void PlayerCard::OnDestroyed() {
 
 void PlayerCard::CheckForLevelUp() {
     auto& prefs = GetEngine().Prefs();
-    std::string key = Keys::CharacterNeedLevelUP + _characterData->Name();
+    std::string key = progress::Keys::CharacterNeedLevelUP + _characterData->Name();
     if (prefs.GetInt(key, 0) == 1) {
         ShowLevelUp();
         prefs.SetInt(key, 0);
@@ -172,8 +173,8 @@ void PlayerCard::CheckForLevelUp() {
 }
 
 void PlayerCard::ShowLevelUp() {
-    SkillsShower* skillsShower = SkillsShower::Instance();
-    UpgradeStatsPopup* popup = UpgradeStatsPopup::Instance();
+    results::SkillsShower* skillsShower = results::SkillsShower::Instance();
+    results::UpgradeStatsPopup* popup = results::UpgradeStatsPopup::Instance();
     if (!skillsShower || !popup) return;
     if (_levelText)
         GetEngine().Tweens().PunchScale(_levelText->GetNode(), platform::Vec3::Uniform(0.3f), 0.5, 3, 1);
@@ -206,3 +207,5 @@ void PlayerCard::DescribeMembers(platform::Members& members) const {
     members.Field("CurrentLivesCount", _currentLivesCount);
     members.Field("CharacterData", _characterData);
 }
+
+}  // namespace battle

@@ -21,6 +21,8 @@ class ParticleEffect;
 class Text;
 }  // namespace platform
 
+namespace battle {
+
 class CharacterDataSO;
 class PlayerSkill;
 
@@ -90,3 +92,5 @@ private:
     std::vector<PendingGain> _pendingGains;
     int _nextGainId = 0;
 };
+
+}  // namespace battle

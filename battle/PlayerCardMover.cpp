@@ -15,10 +15,11 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
-#include "results/DamageShower.h"
-#include "results/Vibration.h"
+#include "results/feedback/DamageShower.h"
+#include "results/feedback/Vibration.h"
 #include "shell/AudioManager.h"
 
+namespace battle {
 namespace {
 
 constexpr float SelectedScale = 1.1f;
@@ -47,7 +48,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             if (!money) return;
             money->GetCardMoney();
             money->CoverByPlayerCard();
-            Vibration::VibrateTic();
+            results::Vibration::VibrateTic();
             ReturnAfterPickUp();
         });
         ReportTutorialStep(7);
@@ -62,7 +63,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             bonus->CoverByPlayerCard();
             ReturnAfterPickUp();
         });
-        Vibration::VibrateLittle();
+        results::Vibration::VibrateLittle();
         return;
     }
     if (auto* enemyCard = hit.GetBehaviour<EnemyCard>()) {
@@ -71,7 +72,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         StartMove(*enemyCard, [this, enemy] {
             if (enemy) FightCards(enemy.Get());
         });
-        Vibration::VibrateTic();
+        results::Vibration::VibrateTic();
     }
 }
 
@@ -79,7 +80,7 @@ void PlayerCardMover::SelectCard(PlayerCard& card) {
     auto& tweens = GetEngine().Tweens();
     if (PlayerCard* previous = _selectedCard.Get()) tweens.Scale(previous->GetNode(), RestingScale, 0.3);
     _selectedCard = &card;
-    Vibration::VibrateTic();
+    results::Vibration::VibrateTic();
     PlayEffect("PickCard");
     // Each selection records its own card's place when its tween ends: the last to end wins.
     platform::Weak<platform::Node> node(&card.GetNode());
@@ -149,7 +150,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
 
     bool enemyDead = enemyCard->LivesCount() == 0;
     bool playerDead = selected->CurrentLivesCount() <= 0;
-    auto* shower = DamageShower::Instance();
+    auto* shower = results::DamageShower::Instance();
     platform::Node& cardNode = selected->GetNode();
     platform::Node& enemyNode = enemyCard->GetNode();
     platform::Weak<platform::Node> node(&cardNode);
@@ -166,7 +167,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
             if (shower) shower->ShowDamageHP(cardNode, damageToPlayer);
             if (shower) shower->ShowEnemyDeath(enemyNode);
             PlayEffect("EnemyDeath");
-            Vibration::VibrateMid();
+            results::Vibration::VibrateMid();
             enemyCard->CoverByPlayerCard();
         }
         tweens.Scale(cardNode, SelectedScale, 0.3);
@@ -184,7 +185,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
 
     if (!enemyDead) {
         platform::Log::Info("player dead");
-        Vibration::VibrateMid();
+        results::Vibration::VibrateMid();
         PlayEffect("Death");
         enemyCard->ShowWin();
         if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
@@ -193,7 +194,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
         platform::Log::Info("all dead");
         if (shower) shower->ShowPlayerDeath(cardNode);
         PlayEffect("Death");
-        Vibration::VibrateHard();
+        results::Vibration::VibrateHard();
         enemyCard->CoverByPlayerCard();
     }
     tweens.ScaleY(cardNode, 0, 0.1);
@@ -224,3 +225,5 @@ void PlayerCardMover::DescribeMembers(platform::Members& members) const {
     members.Field("_startCardPosition", _startCardPosition);
     members.Field("_canUse", _canUse);
 }
+
+}  // namespace battle

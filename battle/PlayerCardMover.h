@@ -25,6 +25,8 @@ class Members;
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class Card;
 class EnemyCard;
 class GameDeck;
@@ -66,3 +68,5 @@ private:
     platform::Vec3 _startCardPosition;
     bool _canUse = true;
 };
+
+}  // namespace battle

@@ -2,6 +2,8 @@
 
 #include "battle/CharacterDataSO.h"
 
+namespace battle {
+
 PlayerCardTemplate::PlayerCardTemplate(CharacterDataSO& characterData, CardBuildFunction build)
     : platform::Template(characterData.Name(),
                          [this](platform::Node& root) {
@@ -11,3 +13,5 @@ PlayerCardTemplate::PlayerCardTemplate(CharacterDataSO& characterData, CardBuild
       _cardBuild(std::move(build)) {}
 
 const std::string& PlayerCardTemplate::MemberReference() const { return _characterData->Name(); }
+
+}  // namespace battle

@@ -12,6 +12,8 @@ namespace platform {
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class CharacterDataSO;
 
 class PlayerCardTemplate : public platform::Template {
@@ -34,3 +36,5 @@ private:
     CharacterDataSO* _characterData;
     CardBuildFunction _cardBuild;
 };
+
+}  // namespace battle

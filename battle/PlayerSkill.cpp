@@ -3,7 +3,9 @@
 #include "battle/SkillDataSO.h"
 #include "platform/Members.h"
 #include "platform/ui/ParticleEffect.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
+
+namespace battle {
 
 void PlayerSkill::DescribeMembers(platform::Members& members) const {
     members.Field("_skillData", _skillData);
@@ -13,7 +15,9 @@ void PlayerSkill::DescribeMembers(platform::Members& members) const {
 }
 
 void PlayerSkill::ShowActivation() {
-    if (auto* shower = SkillsShower::Instance(); shower && _skillData)
+    if (auto* shower = results::SkillsShower::Instance(); shower && _skillData)
         shower->ShowDamageHP(_skillData->Name(), GetNode(), _showDelay);
     if (auto* fx = _FX.Get()) fx->Play();
 }
+
+}  // namespace battle

@@ -11,6 +11,8 @@ class Members;
 class ParticleEffect;
 }  // namespace platform
 
+namespace battle {
+
 class SkillDataSO;
 
 class PlayerSkill : public platform::Behaviour {
@@ -29,3 +31,5 @@ public:
     platform::Weak<platform::ParticleEffect> _FX;  // played when the skill fires; may be empty
     float _showDelay = 0;                           // seconds before the skill's caption shows
 };
+
+}  // namespace battle

@@ -4,6 +4,8 @@
 #include "battle/SkillDataSO.h"
 #include "platform/Node.h"
 
+namespace battle {
+
 PlayerSkillTemplate::PlayerSkillTemplate(SkillDataSO& skillData, float showDelay,
                                          std::optional<platform::ParticleBurst> effect)
     : platform::Template(skillData.Name(), [this](platform::Node& root) { BuildSkill(root); }),
@@ -17,3 +19,5 @@ void PlayerSkillTemplate::BuildSkill(platform::Node& root) const {
     skill->_showDelay = _showDelay;
     if (_effect) skill->_FX = root.CreateChild("FX")->AddBehaviour<platform::ParticleEffect>(*_effect);
 }
+
+}  // namespace battle

@@ -13,6 +13,8 @@ namespace platform {
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class SkillDataSO;
 
 class PlayerSkillTemplate : public platform::Template {
@@ -34,3 +36,5 @@ private:
     float _showDelay;
     std::optional<platform::ParticleBurst> _effect;
 };
+
+}  // namespace battle

@@ -5,6 +5,8 @@
 #include "platform/SaveStore.h"
 #include "progress/Keys.h"
 
+namespace battle {
+
 SkillDataSO::SkillDataSO(Authored authored)
     : _name(std::move(authored.name)),
       _startChance(authored.startChance),
@@ -14,12 +16,12 @@ SkillDataSO::SkillDataSO(Authored authored)
       _coeffRegen(authored.coeffRegen),
       _iconSprite(std::move(authored.iconSprite)) {}
 
-void SkillDataSO::Load() { _level = platform::Engine::Current().Store().LoadInt(Keys::SkillLevel + _name, 1); }
+void SkillDataSO::Load() { _level = platform::Engine::Current().Store().LoadInt(progress::Keys::SkillLevel + _name, 1); }
 
 void SkillDataSO::Save() {
     auto& store = platform::Engine::Current().Store();
-    store.SaveInt(Keys::SkillLevel + _name, _level);
-    store.SaveInt(Keys::SkillChance + _name, _startChance + _level * _chanceStep);
+    store.SaveInt(progress::Keys::SkillLevel + _name, _level);
+    store.SaveInt(progress::Keys::SkillChance + _name, _startChance + _level * _chanceStep);
 }
 
 void SkillDataSO::AddLevel() {
@@ -44,3 +46,5 @@ void SkillDataSO::DescribeMembers(platform::Members& members) const {
     members.Field("CoeffRegen", _coeffRegen);
     members.Field("TotalChance", TotalChance());
 }
+
+}  // namespace battle

@@ -12,6 +12,8 @@ namespace platform {
 class Members;
 }  // namespace platform
 
+namespace battle {
+
 class SkillDataSO {
 public:
     // What the content sets for a skill.
@@ -62,3 +64,5 @@ private:
     // Progress.
     int _level = 1;
 };
+
+}  // namespace battle

@@ -4,6 +4,8 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 
+namespace battle {
+
 void StartAction::OnEnabled() {
     if (_startWindow) _startWindow->Clicked.Subscribe(this, [this] { Activate(); });
 }
@@ -24,3 +26,5 @@ void StartAction::DescribeMembers(platform::Members& members) const {
     members.Field("_startWindow", _startWindow);
     members.Field("_startableObjects", _startableObjects);
 }
+
+}  // namespace battle

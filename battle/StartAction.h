@@ -12,6 +12,8 @@ class Members;
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class StartWindow;
 
 class StartAction : public platform::Behaviour {
@@ -30,3 +32,5 @@ public:
     platform::Weak<StartWindow> _startWindow;
     std::vector<platform::Weak<platform::Node>> _startableObjects;
 };
+
+}  // namespace battle

@@ -4,6 +4,8 @@
 #include "platform/Node.h"
 #include "platform/ui/Animator.h"
 
+namespace battle {
+
 void StartWindow::OnCreated() { _animator = GetNode().GetBehaviour<platform::Animator>(); }
 
 void StartWindow::CloseOnClick() {
@@ -14,3 +16,5 @@ void StartWindow::CloseOnClick() {
 void StartWindow::OnTap(platform::Node& /*hit*/) { CloseOnClick(); }
 
 void StartWindow::DescribeMembers(platform::Members& members) const { members.Field("_animator", _animator); }
+
+}  // namespace battle

@@ -11,6 +11,8 @@ class Members;
 class Node;
 }  // namespace platform
 
+namespace battle {
+
 class StartWindow : public platform::Behaviour {
     DECK_BEHAVIOUR(StartWindow, platform::Behaviour)
 public:
@@ -31,3 +33,5 @@ public:
 private:
     platform::Weak<platform::Animator> _animator;  // found on the window's own object
 };
+
+}  // namespace battle

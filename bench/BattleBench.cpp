@@ -29,6 +29,12 @@
 #include "platform/Node.h"
 #include "platform/SaveStore.h"
 
+using battle::Card;
+using battle::CardsSequenceMover;
+using battle::FinishAction;
+using battle::PlayerCard;
+using battle::PlayerCardMover;
+
 namespace {
 
 using platform::Node;

@@ -14,6 +14,10 @@
 #include "platform/ui/Text.h"
 #include "results/CollectionCard.h"
 
+using battle::CharacterDataSO;
+using battle::PlayerCardTemplate;
+using results::CollectionCardTemplate;
+
 namespace content {
 namespace {
 

@@ -11,7 +11,9 @@
 #include "content/SoundLibrary.h"
 #include "platform/Template.h"
 
+namespace results {
 class CollectionCardTemplate;
+}  // namespace results
 
 namespace content {
 
@@ -29,7 +31,7 @@ public:
 
     const SoundLibrary& Sounds() const { return _sounds; }
     // The collection track, in the order its cards are won.
-    const std::vector<const CollectionCardTemplate*>& CollectionTrack() const { return _track; }
+    const std::vector<const results::CollectionCardTemplate*>& CollectionTrack() const { return _track; }
     // A label "{0}/{1}" under a card of the win window's deck row (its root carries the Text).
     const platform::Template& ExpTextPrefab() const { return _expTextPrefab; }
     // The marker on a card of the win window's deck row that this win levels up.
@@ -37,8 +39,8 @@ public:
 
 private:
     SoundLibrary _sounds;
-    std::vector<std::unique_ptr<CollectionCardTemplate>> _trackTemplates;
-    std::vector<const CollectionCardTemplate*> _track;
+    std::vector<std::unique_ptr<results::CollectionCardTemplate>> _trackTemplates;
+    std::vector<const results::CollectionCardTemplate*> _track;
     platform::Template _expTextPrefab;
     platform::Template _levelUpPrefab;
 };

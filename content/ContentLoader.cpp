@@ -42,6 +42,10 @@
 #include "platform/SaveStore.h"
 #include "progress/Keys.h"
 
+using battle::CharacterDataSO;
+using battle::SkillDataSO;
+using progress::Keys;
+
 namespace content {
 namespace {
 

@@ -12,6 +12,15 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 
+using battle::BonusCard;
+using battle::BonusCardType;
+using battle::Card;
+using battle::EnemyCard;
+using battle::FieldCardKind;
+using battle::FieldCardTemplate;
+using battle::FieldCardValues;
+using battle::MoneyCard;
+
 namespace content {
 namespace {
 

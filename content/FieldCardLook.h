@@ -15,8 +15,10 @@ namespace platform {
 class Node;
 }  // namespace platform
 
+namespace battle {
 class Card;
 class FieldCardTemplate;
+}  // namespace battle
 
 namespace content {
 
@@ -32,15 +34,15 @@ struct FieldCardLook {
     static constexpr platform::Color MoneyColor{0.80f, 0.60f, 0.16f, 1};
 
     // The face colour of a bonus card of this kind.
-    static platform::Color BonusColor(BonusCardType type);
+    static platform::Color BonusColor(battle::BonusCardType type);
     // What a bonus card that gives nothing reads in place of "+N".
     static constexpr std::string_view EmptyBonusCaption = "Free pass";
     // The icon beside a bonus card's "+N".
-    static std::string_view BonusIcon(BonusCardType type);
+    static std::string_view BonusIcon(battle::BonusCardType type);
 
     // Dresses a freshly built field card (the templates' Look): face image (`_mainImage`),
     // emoji, title, number labels wired to the card's fields, and the card's effect if any.
-    static void Dress(platform::Node& root, Card& card, const FieldCardTemplate& source);
+    static void Dress(platform::Node& root, battle::Card& card, const battle::FieldCardTemplate& source);
 };
 
 }  // namespace content

@@ -12,11 +12,11 @@
 namespace content {
 
 struct FieldContent {
-    std::vector<std::unique_ptr<FieldCardTemplate>> cards;
-    LevelsDataSO levels;
+    std::vector<std::unique_ptr<battle::FieldCardTemplate>> cards;
+    battle::LevelsDataSO levels;
 
     // The template of that name, or nullptr.
-    const FieldCardTemplate* FindCard(std::string_view name) const {
+    const battle::FieldCardTemplate* FindCard(std::string_view name) const {
         for (const auto& card : cards)
             if (card->Name() == name) return card.get();
         return nullptr;

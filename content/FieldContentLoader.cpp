@@ -12,6 +12,14 @@
 #include "content/ContentJson.h"
 #include "content/FieldCardLook.h"
 
+using battle::BonusCardType;
+using battle::CardsRawPreset;
+using battle::FieldCardKind;
+using battle::FieldCardTemplate;
+using battle::FieldCardValues;
+using battle::LevelData;
+using battle::LevelsDataSO;
+
 namespace content {
 namespace {
 

@@ -1,5 +1,10 @@
 #include "content/GameContent.h"
 
+using battle::CharacterDataSO;
+using battle::PlayerCardTemplate;
+using battle::PlayerSkillTemplate;
+using battle::SkillDataSO;
+
 namespace content {
 
 SkillDataSO& GameContent::AddSkill(SkillDataSO::Authored authored) {

@@ -28,38 +28,38 @@ public:
     GameContent& operator=(const GameContent&) = delete;
 
     // --- Adding (the loader, and tests that author content by hand).
-    SkillDataSO& AddSkill(SkillDataSO::Authored authored);
-    PlayerSkillTemplate& AddSkillTemplate(SkillDataSO& skill, float showDelay,
-                                          std::optional<platform::ParticleBurst> effect);
-    CharacterDataSO& AddCharacter(CharacterDataSO::Authored authored);
+    battle::SkillDataSO& AddSkill(battle::SkillDataSO::Authored authored);
+    battle::PlayerSkillTemplate& AddSkillTemplate(battle::SkillDataSO& skill, float showDelay,
+                                                  std::optional<platform::ParticleBurst> effect);
+    battle::CharacterDataSO& AddCharacter(battle::CharacterDataSO::Authored authored);
     // A card template for the character, listed last in the catalogue.
-    PlayerCardTemplate& AddCardTemplate(CharacterDataSO& character);
+    battle::PlayerCardTemplate& AddCardTemplate(battle::CharacterDataSO& character);
 
     // --- Reading.
-    const std::vector<std::unique_ptr<SkillDataSO>>& Skills() const { return _skills; }
-    const std::vector<std::unique_ptr<CharacterDataSO>>& Characters() const { return _characters; }
-    const std::vector<std::unique_ptr<PlayerSkillTemplate>>& SkillTemplates() const { return _skillTemplates; }
-    const std::vector<std::unique_ptr<PlayerCardTemplate>>& CardTemplates() const { return _cardTemplates; }
-    SkillDataSO* FindSkill(std::string_view name) const;
-    CharacterDataSO* FindCharacter(std::string_view name) const;
-    const AllCardsSO& Catalogue() const { return _catalogue; }
+    const std::vector<std::unique_ptr<battle::SkillDataSO>>& Skills() const { return _skills; }
+    const std::vector<std::unique_ptr<battle::CharacterDataSO>>& Characters() const { return _characters; }
+    const std::vector<std::unique_ptr<battle::PlayerSkillTemplate>>& SkillTemplates() const { return _skillTemplates; }
+    const std::vector<std::unique_ptr<battle::PlayerCardTemplate>>& CardTemplates() const { return _cardTemplates; }
+    battle::SkillDataSO* FindSkill(std::string_view name) const;
+    battle::CharacterDataSO* FindCharacter(std::string_view name) const;
+    const battle::AllCardsSO& Catalogue() const { return _catalogue; }
 
     // The player card's build step, for every card template made so far.
-    void SetPlayerCardBuild(const PlayerCardTemplate::CardBuildFunction& build);
+    void SetPlayerCardBuild(const battle::PlayerCardTemplate::CardBuildFunction& build);
 
     // --- Field cards and level presets, as FieldContentLoader reads them; set once, before any
     // scene refers to them.
     void SetField(FieldContent field) { _field = std::move(field); }
     const FieldContent& Field() const { return _field; }
-    const LevelsDataSO& Levels() const { return _field.levels; }
+    const battle::LevelsDataSO& Levels() const { return _field.levels; }
 
 private:
     // Declared in the order they may refer to each other; torn down in reverse.
-    std::vector<std::unique_ptr<SkillDataSO>> _skills;
-    std::vector<std::unique_ptr<PlayerSkillTemplate>> _skillTemplates;
-    std::vector<std::unique_ptr<CharacterDataSO>> _characters;
-    std::vector<std::unique_ptr<PlayerCardTemplate>> _cardTemplates;
-    AllCardsSO _catalogue;
+    std::vector<std::unique_ptr<battle::SkillDataSO>> _skills;
+    std::vector<std::unique_ptr<battle::PlayerSkillTemplate>> _skillTemplates;
+    std::vector<std::unique_ptr<battle::CharacterDataSO>> _characters;
+    std::vector<std::unique_ptr<battle::PlayerCardTemplate>> _cardTemplates;
+    battle::AllCardsSO _catalogue;
     FieldContent _field;
 };
 

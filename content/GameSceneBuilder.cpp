@@ -28,15 +28,33 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
-#include "results/DamageShower.h"
+#include "results/feedback/DamageShower.h"
 #include "results/ExpCounter.h"
 #include "results/LoseWindow.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
+
+using battle::CardsSequenceMover;
+using battle::FinishAction;
+using battle::GameDeck;
+using battle::LevelLoader;
+using battle::LevelProgressBar;
+using battle::PlayerCardMover;
+using battle::StartAction;
+using battle::StartWindow;
+using results::CoinsCounter;
+using results::CollectCardPopup;
+using results::DamageShower;
+using results::ExpCounter;
+using results::LoseWindow;
+using results::SkillsShower;
+using results::UpgradeStatsPopup;
+using results::WinDeck;
+using results::WinWindow;
 
 namespace content {
 namespace {

@@ -18,6 +18,10 @@
 #include "progress/SavedDeck.h"
 #include "shell/SceneNames.h"
 
+using battle::AllCardsSO;
+using battle::CharacterDataSO;
+using progress::SavedDeck;
+
 namespace content {
 namespace {
 

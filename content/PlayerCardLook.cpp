@@ -12,6 +12,9 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 
+using battle::CharacterDataSO;
+using battle::PlayerCard;
+
 namespace content {
 namespace {
 

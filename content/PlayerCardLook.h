@@ -11,7 +11,9 @@ namespace platform {
 class Node;
 }  // namespace platform
 
+namespace battle {
 class CharacterDataSO;
+}  // namespace battle
 
 namespace content {
 
@@ -29,7 +31,7 @@ struct PlayerCardLook {
 
     // The build step of a player-card template: the PlayerCard of `character` on `root`, with
     // every node its fields refer to.
-    static void Build(platform::Node& root, CharacterDataSO& character);
+    static void Build(platform::Node& root, battle::CharacterDataSO& character);
     // Gives every player-card template of the content this build step.
     static void Install(GameContent& content);
 };

@@ -7,7 +7,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "shell/AudioManager.h"
 
 namespace content {
@@ -27,12 +27,12 @@ void ScenePieces::AddAudio(platform::Scene& scene, const SceneContent& content) 
 }
 
 void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
-    if (CoinsCounter::Instance()) return;
+    if (results::CoinsCounter::Instance()) return;
     Node& root = *scene.CreateRoot("Coins");
     root.SetLocalPosition(layout::CoinsCounterPosition);
     root.SetSize({100, 100});
     root.SetLayer(platform::DrawLayer::Overlay);
-    auto* counter = root.AddBehaviour<CoinsCounter>();
+    auto* counter = root.AddBehaviour<results::CoinsCounter>();
     SceneKit::Picture(root, "Icon", Emoji("🪙"), layout::CounterIconOffset, layout::CounterIconSize);
     auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset, layout::CounterTextSize,
                                   layout::CounterFontSize, layout::TitleColor);

@@ -3,6 +3,8 @@
 // Like those, each is a prefix; the identifiers here are used as they stand.
 #include <string>
 
+namespace progress {
+
 struct ExtraKeys {
     // Characters granted by the collection track while all nine inventory entries held a name:
     // a compact JSON array of character names, oldest first, waiting for a free entry.
@@ -10,3 +12,5 @@ struct ExtraKeys {
     // Preference store: raised by 150 for each reward of a rewarded advertisement.
     static inline const std::string RewardCounter = "CC";
 };
+
+}  // namespace progress

@@ -8,6 +8,8 @@
 #include <array>
 #include <string>
 
+namespace progress {
+
 struct Keys {
     static inline const std::string SettingsSound = "SettingsSound_";
     static inline const std::string SettingsMusic = "SettingsMusic_";
@@ -73,3 +75,5 @@ struct Keys {
         return all;
     }
 };
+
+}  // namespace progress

@@ -6,6 +6,8 @@
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 
+namespace progress {
+
 std::string SavedDeck::Name(const platform::SaveStore& store, int slot) { return store.LoadString(Key(slot), ""); }
 
 bool SavedDeck::IsEmpty(const platform::SaveStore& store) {
@@ -14,10 +16,12 @@ bool SavedDeck::IsEmpty(const platform::SaveStore& store) {
     return true;
 }
 
-const PlayerCardTemplate* SavedDeck::Card(const platform::SaveStore& store, const AllCardsSO* catalogue, int slot) {
+const battle::PlayerCardTemplate* SavedDeck::Card(const platform::SaveStore& store, const battle::AllCardsSO* catalogue, int slot) {
     std::string name = Name(store, slot);
     if (name.empty()) return nullptr;
-    const PlayerCardTemplate* prefab = catalogue ? catalogue->GetCardPrefabByName(name) : nullptr;
+    const battle::PlayerCardTemplate* prefab = catalogue ? catalogue->GetCardPrefabByName(name) : nullptr;
     if (!prefab) platform::Log::Error(fmt::format("Deck slot {0}: no card named '{1}'", slot, name));
     return prefab;
 }
+
+}  // namespace progress

@@ -10,8 +10,12 @@ namespace platform {
 class SaveStore;
 }  // namespace platform
 
+namespace battle {
 class AllCardsSO;
 class PlayerCardTemplate;
+}  // namespace battle
+
+namespace progress {
 
 struct SavedDeck {
     static constexpr int Slots = 3;
@@ -24,5 +28,7 @@ struct SavedDeck {
     // The catalogue's template for the character saved in `slot`; nullptr for an empty slot, and
     // for a name the catalogue does not hold (the content changed since it was saved), then with
     // one error line "Deck slot {0}: no card named '{1}'".
-    static const PlayerCardTemplate* Card(const platform::SaveStore& store, const AllCardsSO* catalogue, int slot);
+    static const battle::PlayerCardTemplate* Card(const platform::SaveStore& store, const battle::AllCardsSO* catalogue, int slot);
 };
+
+}  // namespace progress

@@ -17,6 +17,8 @@
 #include "results/CollectionCard.h"
 #include "shell/AudioManager.h"
 
+namespace results {
+
 using platform::Node;
 
 namespace {
@@ -29,8 +31,8 @@ std::string PercentageText(float percentage) {
 
 void CollectCardPopup::ShowPopup(float delay) {
     auto& engine = GetEngine();
-    _currentCardNumber = engine.Store().LoadInt(Keys::CollectionCardNumber, _currentCardNumber);
-    _currentPercentage = engine.Store().LoadFloat(Keys::CollectionCardPercentage, _currentPercentage);
+    _currentCardNumber = engine.Store().LoadInt(progress::Keys::CollectionCardNumber, _currentCardNumber);
+    _currentPercentage = engine.Store().LoadFloat(progress::Keys::CollectionCardPercentage, _currentPercentage);
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("CollectionCardProgress");
 
     // A complete track shows nothing.
@@ -66,16 +68,16 @@ platform::Routine CollectCardPopup::ShowPercentage() {
         ShowProgress();
         co_await platform::WaitSeconds(0.05);
     }
-    GetEngine().Store().SaveFloat(Keys::CollectionCardPercentage, _currentPercentage);
+    GetEngine().Store().SaveFloat(progress::Keys::CollectionCardPercentage, _currentPercentage);
     if (Node* claim = _buttonClaim.Get()) GetEngine().Tweens().Scale(*claim, 1, 0.5);
 }
 
 void CollectCardPopup::ShowWinCard() {
     auto& engine = GetEngine();
     ++_currentCardNumber;
-    engine.Store().SaveInt(Keys::CollectionCardNumber, _currentCardNumber);
+    engine.Store().SaveInt(progress::Keys::CollectionCardNumber, _currentCardNumber);
     _currentPercentage = 0;
-    engine.Store().SaveFloat(Keys::CollectionCardPercentage, 0);
+    engine.Store().SaveFloat(progress::Keys::CollectionCardPercentage, 0);
     if (auto* card = _currentCard.Get()) card->AddToInventory();
     if (auto* text = _percentageText.Get()) text->SetText("100 %");
 
@@ -111,3 +113,5 @@ void CollectCardPopup::DescribeMembers(platform::Members& m) const {
     m.Field("_currentCardNumber", _currentCardNumber);
     m.Field("_currentPercentage", _currentPercentage);
 }
+
+}  // namespace results

@@ -18,6 +18,8 @@ class Node;
 class Text;
 }  // namespace platform
 
+namespace results {
+
 class CollectionCard;
 class CollectionCardTemplate;
 
@@ -54,3 +56,5 @@ private:
     int _currentCardNumber = 0;
     float _currentPercentage = 0;
 };
+
+}  // namespace results

@@ -14,16 +14,17 @@
 #include "progress/ExtraKeys.h"
 #include "progress/Keys.h"
 
+namespace results {
 namespace {
 
-std::string NameOf(const PlayerCardTemplate* cardPrefab) {
+std::string NameOf(const battle::PlayerCardTemplate* cardPrefab) {
     if (!cardPrefab || !cardPrefab->CharacterData()) return {};
     return cardPrefab->CharacterData()->Name();
 }
 
 std::vector<std::string> LoadPending(const platform::SaveStore& store) {
     std::vector<std::string> names;
-    auto list = nlohmann::json::parse(store.LoadString(ExtraKeys::CollectionPendingCards, ""), nullptr, false);
+    auto list = nlohmann::json::parse(store.LoadString(progress::ExtraKeys::CollectionPendingCards, ""), nullptr, false);
     if (!list.is_array()) return names;
     for (const auto& entry : list)
         if (entry.is_string()) names.push_back(entry.get<std::string>());
@@ -31,7 +32,7 @@ std::vector<std::string> LoadPending(const platform::SaveStore& store) {
 }
 
 void SavePending(platform::SaveStore& store, const std::vector<std::string>& names) {
-    store.SaveString(ExtraKeys::CollectionPendingCards, nlohmann::json(names).dump());
+    store.SaveString(progress::ExtraKeys::CollectionPendingCards, nlohmann::json(names).dump());
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void CollectionCard::AddToInventory() {
     if (name.empty()) return;
     auto& store = GetEngine().Store();
     for (int slot = 0; slot < InventorySlotsCount; ++slot) {
-        std::string id = Keys::InventoryCard + std::to_string(slot);
+        std::string id = progress::Keys::InventoryCard + std::to_string(slot);
         if (store.LoadString(id, "").empty()) {
             store.SaveString(id, name);
             return;
@@ -77,7 +78,7 @@ void CollectionCard::DescribeMembers(platform::Members& m) const {
     m.Field("FilledImage", _filledImage);
 }
 
-CollectionCardTemplate::CollectionCardTemplate(std::string name, const PlayerCardTemplate* cardPrefab, LookBuilder look)
+CollectionCardTemplate::CollectionCardTemplate(std::string name, const battle::PlayerCardTemplate* cardPrefab, LookBuilder look)
     : platform::Template(std::move(name), {}), _cardPrefab(cardPrefab) {
     SetBuild([cardPrefab, look = std::move(look)](platform::Node& root) {
         platform::Image* fill = nullptr;
@@ -96,3 +97,5 @@ CollectionCardTemplate::CollectionCardTemplate(std::string name, const PlayerCar
 }
 
 std::string CollectionCardTemplate::CharacterName() const { return NameOf(_cardPrefab); }
+
+}  // namespace results

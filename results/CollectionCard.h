@@ -22,7 +22,11 @@ class Members;
 class Node;
 }  // namespace platform
 
+namespace battle {
 class PlayerCardTemplate;
+}  // namespace battle
+
+namespace results {
 
 class CollectionCard : public platform::Behaviour {
     DECK_BEHAVIOUR(CollectionCard, platform::Behaviour)
@@ -45,7 +49,7 @@ public:
     void DescribeMembers(platform::Members& members) const override;
 
     // Set on the template.
-    const PlayerCardTemplate* _cardPrefab = nullptr;
+    const battle::PlayerCardTemplate* _cardPrefab = nullptr;
     platform::Weak<platform::Image> _filledImage;
 };
 
@@ -56,12 +60,14 @@ class CollectionCardTemplate : public platform::Template {
 public:
     using LookBuilder = std::function<platform::Image*(platform::Node& root)>;
 
-    CollectionCardTemplate(std::string name, const PlayerCardTemplate* cardPrefab, LookBuilder look = {});
+    CollectionCardTemplate(std::string name, const battle::PlayerCardTemplate* cardPrefab, LookBuilder look = {});
 
-    const PlayerCardTemplate* CardPrefab() const { return _cardPrefab; }
+    const battle::PlayerCardTemplate* CardPrefab() const { return _cardPrefab; }
     // The granted character's name; empty without a card template.
     std::string CharacterName() const;
 
 private:
-    const PlayerCardTemplate* _cardPrefab;
+    const battle::PlayerCardTemplate* _cardPrefab;
 };
+
+}  // namespace results

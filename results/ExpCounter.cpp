@@ -8,7 +8,9 @@
 #include "platform/Members.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
+
+namespace results {
 
 ExpCounter* ExpCounter::Instance() { return platform::SingleInstance<ExpCounter>::Get(); }
 
@@ -44,3 +46,5 @@ void ExpCounter::DescribeMembers(platform::Members& m) const {
     m.Field("_currentCount", _currentCount);
     m.Field("CurrentCount", _currentCount);
 }
+
+}  // namespace results

@@ -17,7 +17,9 @@ class Node;
 class Text;
 }  // namespace platform
 
-class ExpCounter : public platform::Behaviour, public IFinishable {
+namespace results {
+
+class ExpCounter : public platform::Behaviour, public battle::IFinishable {
     DECK_BEHAVIOUR(ExpCounter, platform::Behaviour)
 public:
     ExpCounter() = default;
@@ -44,3 +46,5 @@ private:
 
     int _currentCount = 0;
 };
+
+}  // namespace results

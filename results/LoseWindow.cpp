@@ -6,7 +6,9 @@
 #include "platform/Members.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
+
+namespace results {
 
 void LoseWindow::StartActionOnLose() {
     int reward = 0;
@@ -16,3 +18,5 @@ void LoseWindow::StartActionOnLose() {
 }
 
 void LoseWindow::DescribeMembers(platform::Members& m) const { m.Field("_coinsText", _coinsText); }
+
+}  // namespace results

@@ -11,7 +11,9 @@ class Members;
 class Text;
 }  // namespace platform
 
-class LoseWindow : public platform::Behaviour, public IFinishable {
+namespace results {
+
+class LoseWindow : public platform::Behaviour, public battle::IFinishable {
     DECK_BEHAVIOUR(LoseWindow, platform::Behaviour)
 public:
     LoseWindow() = default;
@@ -24,3 +26,5 @@ public:
     // Set in the scene.
     platform::Weak<platform::Text> _coinsText;
 };
+
+}  // namespace results

@@ -12,6 +12,8 @@
 #include "results/WinWindow.h"
 #include "shell/AudioManager.h"
 
+namespace results {
+
 using platform::Node;
 
 namespace {
@@ -28,7 +30,7 @@ void UpgradeStatsPopup::UsePopup() {
     if (auto* window = _winWindow.Get()) window->CheckPopups(true);
 }
 
-void UpgradeStatsPopup::AddToSequence(PlayerCard* playerCard) {
+void UpgradeStatsPopup::AddToSequence(battle::PlayerCard* playerCard) {
     bool wasEmpty = _currentCardNumber == -1;
     _cardsSequence.emplace_back(playerCard);
     ++_currentCardNumber;
@@ -49,7 +51,7 @@ void UpgradeStatsPopup::ShowWindow() {
         if (Node* node = button.Get()) tweens.Kill(*node);
     if (auto* reward = _rewardText.Get()) tweens.Kill(reward->GetNode());
     if (window) {
-        if (PlayerCard* card = _currentCard.Get()) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
+        if (battle::PlayerCard* card = _currentCard.Get()) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
         tweens.Scale(*window, 1, 0.3).SetDelay(0.3);
     }
     tweens.Scale(GetNode(), 1, 0.3).SetDelay(0.3);
@@ -60,7 +62,7 @@ void UpgradeStatsPopup::ShowWindow() {
 
 void UpgradeStatsPopup::UpgradeArmor() {
     if (_currentCardNumber < 0) return;  // no window is shown
-    if (PlayerCard* card = _currentCard.Get()) card->AddStatsArmor();
+    if (battle::PlayerCard* card = _currentCard.Get()) card->AddStatsArmor();
     if (auto* reward = _rewardText.Get()) reward->SetText("+1 Armor");
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
     CloseAfterChoice();
@@ -68,7 +70,7 @@ void UpgradeStatsPopup::UpgradeArmor() {
 
 void UpgradeStatsPopup::UpgradeDamage() {
     if (_currentCardNumber < 0) return;
-    if (PlayerCard* card = _currentCard.Get()) card->AddStatsDamage();
+    if (battle::PlayerCard* card = _currentCard.Get()) card->AddStatsDamage();
     if (auto* reward = _rewardText.Get()) reward->SetText("+1 Damage");
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
     CloseAfterChoice();
@@ -104,3 +106,5 @@ void UpgradeStatsPopup::DescribeMembers(platform::Members& m) const {
     m.Field("_currentCardNumber", _currentCardNumber);
     m.Field("_cardsSequence", _cardsSequence);
 }
+
+}  // namespace results

@@ -17,7 +17,12 @@ class Node;
 class Text;
 }  // namespace platform
 
+namespace battle {
 class PlayerCard;
+}  // namespace battle
+
+namespace results {
+
 class WinWindow;
 
 class UpgradeStatsPopup : public platform::Behaviour {
@@ -30,12 +35,12 @@ public:
     // Tells the win window that a popup is open, so that a win from now on waits for it.
     void UsePopup();
     // Queues a card for a choice; the first card of an empty queue opens the window.
-    void AddToSequence(PlayerCard* playerCard);
+    void AddToSequence(battle::PlayerCard* playerCard);
     void UpgradeArmor();
     void UpgradeDamage();
 
     int CurrentCardNumber() const { return _currentCardNumber; }
-    PlayerCard* CurrentCard() const { return _currentCard.Get(); }
+    battle::PlayerCard* CurrentCard() const { return _currentCard.Get(); }
 
     void OnCreated() override;
     void DescribeMembers(platform::Members& members) const override;
@@ -50,7 +55,9 @@ private:
     void ShowWindow();
     void CloseAfterChoice();
 
-    platform::Weak<PlayerCard> _currentCard;
+    platform::Weak<battle::PlayerCard> _currentCard;
     int _currentCardNumber = -1;
-    std::vector<platform::Weak<PlayerCard>> _cardsSequence;
+    std::vector<platform::Weak<battle::PlayerCard>> _cardsSequence;
 };
+
+}  // namespace results

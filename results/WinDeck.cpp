@@ -19,6 +19,8 @@
 #include "progress/Keys.h"
 #include "progress/SavedDeck.h"
 
+namespace results {
+
 using platform::Node;
 
 namespace {
@@ -31,19 +33,19 @@ constexpr platform::Vec3 ExpLabelPlace{0, -250, 0};
 
 void WinDeck::LoadCards() {
     auto& engine = GetEngine();
-    int totalLevel = engine.Store().LoadInt(Keys::TotalLevel, 0);
+    int totalLevel = engine.Store().LoadInt(progress::Keys::TotalLevel, 0);
     _experience = 2 * totalLevel + 2;
     if (auto* text = _totalExpText.Get()) text->SetText(fmt::format("x{0}", _experience));
 
     double delay = GrowStep;
-    for (int slot = 0; slot < SavedDeck::Slots; ++slot) {
+    for (int slot = 0; slot < progress::SavedDeck::Slots; ++slot) {
         // A character the content no longer holds is left out of the row.
-        const PlayerCardTemplate* prefab = SavedDeck::Card(engine.Store(), _allCardsSO, slot);
+        const battle::PlayerCardTemplate* prefab = progress::SavedDeck::Card(engine.Store(), _allCardsSO, slot);
         if (!prefab) continue;
         Node* copy = engine.Instantiate(*prefab, &GetNode());
         copy->SetLocalScale(0);  // hidden until it grows in
         engine.Tweens().Scale(*copy, platform::Vec3::Uniform(0.8f), 0.3).SetDelay(delay);
-        _cards.emplace_back(copy->GetBehaviour<PlayerCard>());
+        _cards.emplace_back(copy->GetBehaviour<battle::PlayerCard>());
         delay += GrowStep;
     }
     Invoke(delay, [this] { ShowStats(); });
@@ -52,9 +54,9 @@ void WinDeck::LoadCards() {
 void WinDeck::ShowStats() {
     auto& engine = GetEngine();
     for (const auto& weakCard : _cards) {
-        PlayerCard* card = weakCard.Get();
+        battle::PlayerCard* card = weakCard.Get();
         if (!card || !card->CharacterData()) continue;
-        const CharacterDataSO& character = *card->CharacterData();
+        const battle::CharacterDataSO& character = *card->CharacterData();
         Node& cardNode = card->GetNode();
 
         if (_levelUpPrefab && _experience + character.Experience() >= character.ExperienceStep() * character.Level()) {
@@ -90,3 +92,5 @@ void WinDeck::DescribeMembers(platform::Members& m) const {
     m.Field("_cards", _cards);
     m.Field("_experience", _experience);
 }
+
+}  // namespace results

@@ -16,8 +16,12 @@ class Template;
 class Text;
 }  // namespace platform
 
+namespace battle {
 class AllCardsSO;
 class PlayerCard;
+}  // namespace battle
+
+namespace results {
 
 class WinDeck : public platform::Behaviour {
     DECK_BEHAVIOUR(WinDeck, platform::Behaviour)
@@ -30,13 +34,13 @@ public:
     void ShowStats();
 
     int Experience() const { return _experience; }
-    const std::vector<platform::Weak<PlayerCard>>& Cards() const { return _cards; }
+    const std::vector<platform::Weak<battle::PlayerCard>>& Cards() const { return _cards; }
 
     void OnAfterFrame() override;
     void DescribeMembers(platform::Members& members) const override;
 
     // Set in the scene.
-    const AllCardsSO* _allCardsSO = nullptr;
+    const battle::AllCardsSO* _allCardsSO = nullptr;
     platform::Weak<platform::HorizontalLayoutGroup> _horizLayoutGroup;
     platform::Weak<platform::Text> _totalExpText;
     // A template whose root carries a Text: the per-card experience label.
@@ -45,6 +49,8 @@ public:
     const platform::Template* _levelUpPrefab = nullptr;
 
 private:
-    std::vector<platform::Weak<PlayerCard>> _cards;
+    std::vector<platform::Weak<battle::PlayerCard>> _cards;
     int _experience = 0;
 };
+
+}  // namespace results

@@ -14,11 +14,13 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
-#include "results/Vibration.h"
+#include "results/feedback/Vibration.h"
 #include "results/WinDeck.h"
 #include "shell/AudioManager.h"
+
+namespace results {
 
 using platform::Node;
 
@@ -50,12 +52,12 @@ void WinWindow::OpenWindow() {
     engine.Tweens().Scale(GetNode(), 1, 0.5).SetDelay(1).OnComplete([self] {
         WinWindow* window = self.Get();
         if (!window) return;
-        GameDeck* deck = window->_gameDeck.Get();
+        battle::GameDeck* deck = window->_gameDeck.Get();
         window->ActivateStars(deck ? deck->CurrentCardsCount() : 0);
         if (auto* winDeck = window->_winDeck.Get()) winDeck->LoadCards();
     });
 
-    int totalLevel = engine.Store().LoadInt(Keys::TotalLevel, 0);
+    int totalLevel = engine.Store().LoadInt(progress::Keys::TotalLevel, 0);
     double nextDelay = 2;
     if ((totalLevel + 1) % 3 == 0) {  // the 3rd, 6th, 9th ... level as shown to the player
         if (auto* popup = _collectCardPopup.Get()) popup->ShowPopup(3.5f);
@@ -65,7 +67,7 @@ void WinWindow::OpenWindow() {
 }
 
 void WinWindow::ActivateStars(int count) {
-    GameDeck* deck = _gameDeck.Get();
+    battle::GameDeck* deck = _gameDeck.Get();
     int stars = deck && deck->CurrentCardsCount() == deck->StartCardsCount() ? 3 : count;
 
     Invoke(1.0, [this] { PlayStarsSound(); });
@@ -92,8 +94,8 @@ void WinWindow::ActivateStars(int count) {
     }
 
     auto& store = GetEngine().Store();
-    int totalLevel = store.LoadInt(Keys::TotalLevel, 0);
-    store.SaveInt(Keys::LevelStars + std::to_string(totalLevel), stars);
+    int totalLevel = store.LoadInt(progress::Keys::TotalLevel, 0);
+    store.SaveInt(progress::Keys::LevelStars + std::to_string(totalLevel), stars);
 }
 
 void WinWindow::PlayStarsSound() {
@@ -112,3 +114,5 @@ void WinWindow::DescribeMembers(platform::Members& m) const {
     m.Field("_isPopupOpened", _isPopupOpened);
     m.Field("_isActivated", _isActivated);
 }
+
+}  // namespace results

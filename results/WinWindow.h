@@ -19,11 +19,16 @@ class Node;
 class Text;
 }  // namespace platform
 
-class CollectCardPopup;
+namespace battle {
 class GameDeck;
+}  // namespace battle
+
+namespace results {
+
+class CollectCardPopup;
 class WinDeck;
 
-class WinWindow : public platform::Behaviour, public IFinishable {
+class WinWindow : public platform::Behaviour, public battle::IFinishable {
     DECK_BEHAVIOUR(WinWindow, platform::Behaviour)
 public:
     WinWindow() = default;
@@ -43,7 +48,7 @@ public:
 
     // Set in the scene.
     platform::Weak<WinDeck> _winDeck;
-    platform::Weak<GameDeck> _gameDeck;
+    platform::Weak<battle::GameDeck> _gameDeck;
     platform::Weak<CollectCardPopup> _collectCardPopup;
     platform::Weak<platform::Text> _rewardText;
     platform::Weak<platform::Text> _coinsText;
@@ -57,3 +62,5 @@ private:
     bool _isPopupOpened = false;
     bool _isActivated = false;
 };
+
+}  // namespace results

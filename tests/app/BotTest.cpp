@@ -21,6 +21,9 @@
 #include "progress/Keys.h"
 #include "support/TestEngine.h"
 
+using battle::PlayerCardTemplate;
+using progress::Keys;
+
 namespace {
 
 using namespace app;

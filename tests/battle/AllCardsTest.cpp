@@ -9,6 +9,7 @@
 #include "platform/Node.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 CharacterDataSO::Authored Named(const char* name) {
@@ -63,3 +64,5 @@ TEST_F(AllCardsTest, CopyIsBuiltByTheCardBuildStepForItsCharacter) {
 }
 
 }  // namespace
+
+}  // namespace battle

@@ -26,12 +26,14 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/DamageShower.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/DamageShower.h"
+#include "results/feedback/SkillsShower.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinWindow.h"
 #include "shell/Audio.h"
 #include "shell/AudioManager.h"
+
+namespace battle {
 
 namespace battle_test {
 
@@ -126,10 +128,10 @@ inline constexpr float Tic = 0.05f, Little = 0.1f, Mid = 0.15f, Hard = 0.2f;
 
 // The displays a battle scene holds, built under `parent`.
 struct Displays {
-    DamageShower* damage = nullptr;
-    SkillsShower* skills = nullptr;
-    UpgradeStatsPopup* popup = nullptr;
-    WinWindow* winWindow = nullptr;
+    results::DamageShower* damage = nullptr;
+    results::SkillsShower* skills = nullptr;
+    results::UpgradeStatsPopup* popup = nullptr;
+    results::WinWindow* winWindow = nullptr;
     platform::Text* damageText = nullptr;
     platform::Text* captionText = nullptr;
 };
@@ -137,7 +139,7 @@ struct Displays {
 inline Displays AddDisplays(platform::Node& parent) {
     Displays d;
     platform::Node* shower = parent.CreateChild("DamageShower");
-    d.damage = shower->AddBehaviour<DamageShower>();
+    d.damage = shower->AddBehaviour<results::DamageShower>();
     platform::Node* number = shower->CreateChild("HpDamage");
     number->SetLocalScale(0);
     d.damage->_hpDamageTransform = number;
@@ -147,14 +149,14 @@ inline Displays AddDisplays(platform::Node& parent) {
     d.damage->_deathRedFX = shower->CreateChild("DeathRed")->AddBehaviour<platform::ParticleEffect>();
 
     platform::Node* skills = parent.CreateChild("SkillsShower");
-    d.skills = skills->AddBehaviour<SkillsShower>();
+    d.skills = skills->AddBehaviour<results::SkillsShower>();
     d.captionText = skills->CreateChild("Caption")->AddBehaviour<platform::Text>("", 48);
     d.skills->_nameText = d.captionText;
 
-    d.winWindow = parent.CreateChild("WinWindow")->AddBehaviour<WinWindow>();
+    d.winWindow = parent.CreateChild("WinWindow")->AddBehaviour<results::WinWindow>();
     platform::Node* popup = parent.CreateChild("UpgradeStatsPopup");
     popup->SetLocalScale(0);
-    d.popup = popup->AddBehaviour<UpgradeStatsPopup>();
+    d.popup = popup->AddBehaviour<results::UpgradeStatsPopup>();
     d.popup->_winWindow = d.winWindow;
     platform::Node* window = popup->CreateChild("Window");
     window->SetLocalScale(0);
@@ -255,7 +257,7 @@ public:
         _engine->Step(1.0 / 60.0);
     }
 
-    DamageShower* Shower() const { return displays.damage; }
+    results::DamageShower* Shower() const { return displays.damage; }
 
     Displays displays;
     FinishAction* finish = nullptr;
@@ -285,3 +287,5 @@ private:
 };
 
 }  // namespace battle_test
+
+}  // namespace battle

@@ -23,6 +23,8 @@
 #include "support/TestEngine.h"
 #include "tests/battle/FieldTestSupport.h"
 
+namespace battle {
+
 using namespace field_test;
 using platform::Node;
 using platform::Vec3;
@@ -344,3 +346,5 @@ TEST(CardsRawTest, SlotsOutsideZeroToTwoAreEmptyAndIgnored) {
 }
 
 }  // namespace
+
+}  // namespace battle

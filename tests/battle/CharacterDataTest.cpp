@@ -13,6 +13,7 @@
 #include "progress/Keys.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 // Base health 10 (+2 per level), damage 3, armor 1, 10 experience per level step.
@@ -57,13 +58,13 @@ TEST_F(CharacterDataTest, NewCharacterLoadsAuthoredStartValues) {
     EXPECT_EQ(hero.TotalHealth(), 12);  // base 10 + level 1 x step 2
     EXPECT_EQ(hero.CurrentDamage(), 3);
     EXPECT_EQ(hero.CurrentArmor(), 1);
-    EXPECT_FALSE(HasStored(Keys::CharacterLevel)) << "loading writes nothing";
+    EXPECT_FALSE(HasStored(progress::Keys::CharacterLevel)) << "loading writes nothing";
 }
 
 TEST_F(CharacterDataTest, MissingHealthDefaultsFromTheLevelJustLoaded) {
-    Store().SaveInt(Keys::CharacterLevel + "Hero", 4);
-    Store().SaveInt(Keys::CharacterExperience + "Hero", 7);
-    Store().SaveInt(Keys::CharacterDamage + "Hero", 9);
+    Store().SaveInt(progress::Keys::CharacterLevel + "Hero", 4);
+    Store().SaveInt(progress::Keys::CharacterExperience + "Hero", 7);
+    Store().SaveInt(progress::Keys::CharacterDamage + "Hero", 9);
     CharacterDataSO hero(Hero());
     hero.Load();
     EXPECT_EQ(hero.Level(), 4);
@@ -87,8 +88,8 @@ class AddExperienceTest : public CharacterDataTest, public ::testing::WithParamI
 
 TEST_P(AddExperienceTest, GainsAtMostOneLevelAndSaves) {
     const ExperienceCase& c = GetParam();
-    Store().SaveInt(Keys::CharacterLevel + "Hero", c.startLevel);
-    Store().SaveInt(Keys::CharacterExperience + "Hero", c.startExperience);
+    Store().SaveInt(progress::Keys::CharacterLevel + "Hero", c.startLevel);
+    Store().SaveInt(progress::Keys::CharacterExperience + "Hero", c.startExperience);
     CharacterDataSO hero(Hero());
     hero.Load();
 
@@ -96,9 +97,9 @@ TEST_P(AddExperienceTest, GainsAtMostOneLevelAndSaves) {
 
     EXPECT_EQ(hero.Level(), c.level);
     EXPECT_EQ(hero.Experience(), c.experience);
-    EXPECT_EQ(Stored(Keys::CharacterLevel), c.level);
-    EXPECT_EQ(Stored(Keys::CharacterExperience), c.experience);
-    EXPECT_EQ(Stored(Keys::TotalSkillCharges, "Hero"), c.level > c.startLevel ? 1 : -999);
+    EXPECT_EQ(Stored(progress::Keys::CharacterLevel), c.level);
+    EXPECT_EQ(Stored(progress::Keys::CharacterExperience), c.experience);
+    EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges, "Hero"), c.level > c.startLevel ? 1 : -999);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, AddExperienceTest,
@@ -121,7 +122,7 @@ TEST_F(CharacterDataTest, RestOfALargeGainLevelsUpOnTheNextCall) {
 
     EXPECT_EQ(hero.Level(), 3);
     EXPECT_EQ(hero.Experience(), 5);
-    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 2);
+    EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 2);
 }
 
 TEST_F(CharacterDataTest, HigherMaximumHealthReachesTheRecordOnlyAtTheNextLoad) {
@@ -131,7 +132,7 @@ TEST_F(CharacterDataTest, HigherMaximumHealthReachesTheRecordOnlyAtTheNextLoad) 
     ASSERT_EQ(hero.Level(), 2);
 
     EXPECT_EQ(hero.TotalHealth(), 12);
-    EXPECT_EQ(Stored(Keys::CharacterHealth), 14);
+    EXPECT_EQ(Stored(progress::Keys::CharacterHealth), 14);
 
     hero.Load();
     EXPECT_EQ(hero.TotalHealth(), 14);
@@ -141,13 +142,13 @@ TEST_F(CharacterDataTest, EachLevelAddsItsChargesToTheStoredOnes) {
     CharacterDataSO hero(Hero(2));
     hero.Load();
     hero.AddLevel();
-    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 2) << "charges never read before start from 0";
+    EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 2) << "charges never read before start from 0";
     hero.AddLevel();
-    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 4);
+    EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 4);
 
-    Store().SaveInt(Keys::TotalSkillCharges + "Hero", 1);  // some were spent in the inventory
+    Store().SaveInt(progress::Keys::TotalSkillCharges + "Hero", 1);  // some were spent in the inventory
     hero.AddLevel();
-    EXPECT_EQ(Stored(Keys::TotalSkillCharges), 3);
+    EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 3);
 }
 
 TEST_F(CharacterDataTest, AddLevelLeavesSavingTheLevelToItsCaller) {
@@ -155,8 +156,8 @@ TEST_F(CharacterDataTest, AddLevelLeavesSavingTheLevelToItsCaller) {
     hero.Load();
     hero.AddLevel();
     EXPECT_EQ(hero.Level(), 2);
-    EXPECT_FALSE(HasStored(Keys::CharacterLevel));
-    EXPECT_FALSE(HasStored(Keys::CharacterHealth));
+    EXPECT_FALSE(HasStored(progress::Keys::CharacterLevel));
+    EXPECT_FALSE(HasStored(progress::Keys::CharacterHealth));
 }
 
 TEST_F(CharacterDataTest, UpgradesStartFromTheAuthoredStatsWhenNeverSaved) {
@@ -164,23 +165,23 @@ TEST_F(CharacterDataTest, UpgradesStartFromTheAuthoredStatsWhenNeverSaved) {
     hero.Load();
     hero.AddStatsArmor();
     EXPECT_EQ(hero.CurrentArmor(), 2);
-    EXPECT_EQ(Stored(Keys::CharacterArmor), 2);
+    EXPECT_EQ(Stored(progress::Keys::CharacterArmor), 2);
     hero.AddStatsDamage();
     EXPECT_EQ(hero.CurrentDamage(), 4);
-    EXPECT_EQ(Stored(Keys::CharacterDamage), 4);
-    EXPECT_EQ(Stored(Keys::CharacterArmor), 2) << "each upgrade saves the whole record";
+    EXPECT_EQ(Stored(progress::Keys::CharacterDamage), 4);
+    EXPECT_EQ(Stored(progress::Keys::CharacterArmor), 2) << "each upgrade saves the whole record";
 }
 
 TEST_F(CharacterDataTest, SaveWritesTheHealthThatFollowsFromTheLevel) {
-    Store().SaveInt(Keys::CharacterLevel + "Hero", 3);
-    Store().SaveInt(Keys::CharacterHealth + "Hero", 50);
+    Store().SaveInt(progress::Keys::CharacterLevel + "Hero", 3);
+    Store().SaveInt(progress::Keys::CharacterHealth + "Hero", 50);
     CharacterDataSO hero(Hero());
     hero.Load();
     ASSERT_EQ(hero.TotalHealth(), 50);
 
     hero.Save();
 
-    EXPECT_EQ(Stored(Keys::CharacterHealth), 16);  // 10 + 3 x 2, not the 50 held in memory
+    EXPECT_EQ(Stored(progress::Keys::CharacterHealth), 16);  // 10 + 3 x 2, not the 50 held in memory
     EXPECT_EQ(hero.TotalHealth(), 50);
 }
 
@@ -192,12 +193,12 @@ TEST_F(CharacterDataTest, BonusesCountEverywhereButAreNeverSaved) {
     hero.AddBonusLives();
     EXPECT_EQ(hero.CurrentDamage(), 5);
     EXPECT_EQ(hero.TotalHealth(), 13);
-    EXPECT_FALSE(HasStored(Keys::CharacterDamage));
-    EXPECT_FALSE(HasStored(Keys::CharacterHealth));
+    EXPECT_FALSE(HasStored(progress::Keys::CharacterDamage));
+    EXPECT_FALSE(HasStored(progress::Keys::CharacterHealth));
 
     hero.AddStatsDamage();
-    EXPECT_EQ(Stored(Keys::CharacterDamage), 4) << "the stored damage carries upgrades only";
-    EXPECT_EQ(Stored(Keys::CharacterHealth), 12);
+    EXPECT_EQ(Stored(progress::Keys::CharacterDamage), 4) << "the stored damage carries upgrades only";
+    EXPECT_EQ(Stored(progress::Keys::CharacterHealth), 12);
     EXPECT_EQ(hero.CurrentDamage(), 6);
 
     hero.Load();  // a new card of the character in another scene
@@ -246,3 +247,5 @@ TEST_F(CharacterDataTest, MembersShowFieldsAndPropertiesUnderTheGameNames) {
 }
 
 }  // namespace
+
+}  // namespace battle

@@ -25,9 +25,11 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "support/TestEngine.h"
 #include "tests/battle/FieldTestSupport.h"
+
+namespace battle {
 
 using namespace field_test;
 using platform::Node;
@@ -50,7 +52,7 @@ protected:
         test->Audio().TakeHeard();
     }
 
-    void SetCompletedLevels(int t) { test->Store().SaveInt(Keys::TotalLevel, t); }
+    void SetCompletedLevels(int t) { test->Store().SaveInt(progress::Keys::TotalLevel, t); }
 
     template <typename T>
     T* Create(const FieldCardTemplate& source) {
@@ -292,15 +294,15 @@ TEST_F(FieldCardsTest, PickEffectMovesOntoThePlayerCardAndGoesAfterTwoSeconds) {
 }
 
 TEST_F(FieldCardsTest, MoneyWithoutEffectPlaysCoinsAndCountsThem) {
-    field->CreateChild("Coins")->AddBehaviour<CoinsCounter>();
+    field->CreateChild("Coins")->AddBehaviour<results::CoinsCounter>();
     auto money = MakeTemplate("Coins", MoneyValues(3));
     auto* card = Create<MoneyCard>(*money);
     const int cost = card->Cost();
     card->GetCardMoney();
     EXPECT_EQ(HeardNames(test.engine()), std::vector<std::string>{"BonusCoins"});
     test.Seconds(1 + 0.1 * cost + 0.05);
-    ASSERT_TRUE(CoinsCounter::Instance());
-    EXPECT_EQ(CoinsCounter::Instance()->CurrentLevelCount(), cost);
+    ASSERT_TRUE(results::CoinsCounter::Instance());
+    EXPECT_EQ(results::CoinsCounter::Instance()->CurrentLevelCount(), cost);
 }
 
 TEST_F(FieldCardsTest, ChestDetachesItsEffectWhereItStandsAndPlaysIt) {
@@ -341,3 +343,5 @@ TEST_F(FieldCardsTest, TemplateMakesAnUnplayableCardThatCatchesTaps) {
 }
 
 }  // namespace
+
+}  // namespace battle

@@ -13,6 +13,8 @@
 #include "shell/Audio.h"
 #include "shell/AudioManager.h"
 
+namespace battle {
+
 namespace field_test {
 
 inline FieldCardValues EnemyValues(int lives, int damage, int armor, int exp = 2, bool boss = false) {
@@ -81,3 +83,5 @@ inline std::vector<std::string> HeardNames(platform::Engine& engine) {
 }
 
 }  // namespace field_test
+
+}  // namespace battle

@@ -15,6 +15,7 @@
 #include "shell/AudioManager.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 // Records what it was told into a list shared by every recorder of the scene.
@@ -136,3 +137,5 @@ TEST_F(FinishActionTest, DestroyedListedObjectIsSkipped) {
 }
 
 }  // namespace
+
+}  // namespace battle

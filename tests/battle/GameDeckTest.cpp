@@ -13,6 +13,7 @@
 #include "progress/Keys.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 class GameDeckTest : public ::testing::Test {
@@ -23,7 +24,7 @@ protected:
     }
     void SaveDeck(std::vector<std::string> slots) {
         for (std::size_t i = 0; i < slots.size(); ++i)
-            _engine->Store().SaveString(Keys::DeckCard + std::to_string(i), slots[i]);
+            _engine->Store().SaveString(progress::Keys::DeckCard + std::to_string(i), slots[i]);
     }
     void Start() { _battle.Start(_engine.engine(), _content.Catalogue()); }
     std::vector<std::string> Names() {
@@ -109,3 +110,5 @@ TEST_F(GameDeckTest, LayoutPullsCardsBackOnlyWhileSwitchedOn) {
 }
 
 }  // namespace
+
+}  // namespace battle

@@ -19,6 +19,8 @@
 #include "support/TestEngine.h"
 #include "tests/battle/FieldTestSupport.h"
 
+namespace battle {
+
 using namespace field_test;
 using platform::Node;
 using testing_support::TestEngine;
@@ -104,8 +106,8 @@ TEST_F(LevelLoaderTest, SavedLevelChoosesPresetAndLabel) {
                                            {5, 5, "P1", "Level 6"}, {8, 40, "P0", "Level 41"}}) {
         SCOPED_TRACE(c.label);
         TestEngine test;
-        test->Store().SaveInt(Keys::CurrentLevel, c.current);
-        test->Store().SaveInt(Keys::TotalLevel, c.total);
+        test->Store().SaveInt(progress::Keys::CurrentLevel, c.current);
+        test->Store().SaveInt(progress::Keys::TotalLevel, c.total);
         BattleScene battle(test, presets.levels);
         test.Frames(1);
         EXPECT_EQ(battle.FirstCardName(), c.preset);
@@ -125,15 +127,15 @@ TEST_F(LevelLoaderTest, NextLevelGoesToTheMapAfterEveryFifthAndSixthLevel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("completed {0}", c.completed));
         TestEngine test;
-        test->Store().SaveInt(Keys::CurrentLevel, 1);  // the map may set the two apart
-        test->Store().SaveInt(Keys::TotalLevel, c.completed - 1);
+        test->Store().SaveInt(progress::Keys::CurrentLevel, 1);  // the map may set the two apart
+        test->Store().SaveInt(progress::Keys::TotalLevel, c.completed - 1);
         BattleScene battle(test, presets.levels);
         test.Frames(1);
         test->Audio().TakeHeard();
 
         battle.loader->LoadNextLevel();
-        EXPECT_EQ(test->Store().LoadInt(Keys::TotalLevel, -1), c.completed);
-        EXPECT_EQ(test->Store().LoadInt(Keys::CurrentLevel, -1), 2);
+        EXPECT_EQ(test->Store().LoadInt(progress::Keys::TotalLevel, -1), c.completed);
+        EXPECT_EQ(test->Store().LoadInt(progress::Keys::CurrentLevel, -1), 2);
         EXPECT_EQ(HeardNames(test.engine()), std::vector<std::string>{"Click"});
         test.Frames(1);
         EXPECT_EQ(battle.Scene(), c.scene);
@@ -157,8 +159,8 @@ TEST_F(LevelLoaderTest, RestartLoadsBuildPositionTwoAndSavesNothing) {
     EXPECT_EQ(battle.Scene(), "GameScene");
     EXPECT_EQ(test->BuildList()[2], "GameScene");
     EXPECT_EQ(battle.builds, 2);
-    EXPECT_FALSE(test->Store().LoadRaw(Keys::CurrentLevel));
-    EXPECT_FALSE(test->Store().LoadRaw(Keys::TotalLevel));
+    EXPECT_FALSE(test->Store().LoadRaw(progress::Keys::CurrentLevel));
+    EXPECT_FALSE(test->Store().LoadRaw(progress::Keys::TotalLevel));
     test.Frames(1);
     EXPECT_EQ(battle.label->GetText(), "Level 1");
 }
@@ -168,11 +170,11 @@ TEST_F(LevelLoaderTest, SetLevelStoresTheChosenPresetCountedFromOne) {
     BattleScene battle(test, presets.levels);
     test.Frames(1);
     battle.loader->SetLevel();  // _levelForLoad 0: nothing
-    EXPECT_FALSE(test->Store().LoadRaw(Keys::CurrentLevel));
+    EXPECT_FALSE(test->Store().LoadRaw(progress::Keys::CurrentLevel));
     battle.loader->_levelForLoad = 3;
     battle.loader->SetLevel();
-    EXPECT_EQ(test->Store().LoadInt(Keys::CurrentLevel, -1), 2);
-    EXPECT_FALSE(test->Store().LoadRaw(Keys::TotalLevel));
+    EXPECT_EQ(test->Store().LoadInt(progress::Keys::CurrentLevel, -1), 2);
+    EXPECT_FALSE(test->Store().LoadRaw(progress::Keys::TotalLevel));
     EXPECT_EQ(battle.Scene(), "GameScene");  // stored for the next start only
     EXPECT_EQ(battle.FirstCardName(), "P0");
 }
@@ -185,3 +187,5 @@ TEST_F(LevelLoaderTest, PresetIndexWrapsPastTheLastAndNegativeReadsTheFirst) {
 }
 
 }  // namespace
+
+}  // namespace battle

@@ -18,6 +18,7 @@
 #include "progress/Keys.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 using battle_test::HeroSpec;
@@ -42,7 +43,7 @@ protected:
         _content.AddHero(knight);
         _content.AddHero({.name = "Mage", .health = 10});
         for (std::size_t i = 0; i < deck.size(); ++i)
-            _engine->Store().SaveString(Keys::DeckCard + std::to_string(i), deck[i]);
+            _engine->Store().SaveString(progress::Keys::DeckCard + std::to_string(i), deck[i]);
         _battle.Start(_engine.engine(), _content.Catalogue());
         _engine.Frames(20);  // the deck has settled
         Forget();
@@ -371,3 +372,5 @@ TEST_F(PlayerCardMoverTest, WithoutATutorialTheTapsGoOn) {
 }
 
 }  // namespace
+
+}  // namespace battle

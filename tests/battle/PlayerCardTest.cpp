@@ -20,6 +20,7 @@
 #include "battle/BattleTestSupport.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 using battle_test::HeroSpec;
@@ -39,11 +40,11 @@ protected:
         return *node->GetBehaviour<PlayerCard>();
     }
     void SaveProgress(const std::string& name, int level, int experience) {
-        _engine->Store().SaveInt(Keys::CharacterLevel + name, level);
-        _engine->Store().SaveInt(Keys::CharacterExperience + name, experience);
+        _engine->Store().SaveInt(progress::Keys::CharacterLevel + name, level);
+        _engine->Store().SaveInt(progress::Keys::CharacterExperience + name, experience);
     }
     int PendingLevelUp(const std::string& name = "Knight") {
-        return _engine->Prefs().GetInt(Keys::CharacterNeedLevelUP + name, -1);
+        return _engine->Prefs().GetInt(progress::Keys::CharacterNeedLevelUP + name, -1);
     }
     static std::string Text(const platform::Weak<platform::Text>& text) { return text->GetText(); }
 
@@ -59,7 +60,7 @@ TEST_F(PlayerCardTest, CreationLoadsCharacterAndSkillsAndFillsTheView) {
         _content.AddHero({.health = 8, .healthStep = 2, .damage = 4, .armor = 1, .experienceStep = 10,
                           .skills = {{"Slash"}, {"Guard"}}});
     SaveProgress("Knight", 2, 5);
-    _engine->Store().SaveInt(Keys::SkillLevel + "Guard", 3);
+    _engine->Store().SaveInt(progress::Keys::SkillLevel + "Guard", 3);
     StartScene();
     _engine.Frames(1);
     PlayerCard& card = Create();
@@ -168,13 +169,13 @@ TEST_F(PlayerCardTest, StatUpgradesAreSavedBonusesAreNot) {
     PlayerCard& card = Create();
     card.AddStatsArmor();
     EXPECT_EQ(Text(card._armorText), "2");
-    EXPECT_EQ(_engine->Store().LoadInt(Keys::CharacterArmor + "Knight", 0), 2);
+    EXPECT_EQ(_engine->Store().LoadInt(progress::Keys::CharacterArmor + "Knight", 0), 2);
     card.AddBonusDamage();
     EXPECT_EQ(Text(card._damageText), "4");
-    EXPECT_EQ(_engine->Store().LoadInt(Keys::CharacterDamage + "Knight", 0), 3) << "the bonus is not saved";
+    EXPECT_EQ(_engine->Store().LoadInt(progress::Keys::CharacterDamage + "Knight", 0), 3) << "the bonus is not saved";
     card.AddStatsDamage();
     EXPECT_EQ(Text(card._damageText), "5");
-    EXPECT_EQ(_engine->Store().LoadInt(Keys::CharacterDamage + "Knight", 0), 4);
+    EXPECT_EQ(_engine->Store().LoadInt(progress::Keys::CharacterDamage + "Knight", 0), 4);
 }
 
 TEST_F(PlayerCardTest, EarlierSkillThatPassesItsDrawWins) {
@@ -247,7 +248,7 @@ TEST_F(PlayerCardTest, LevelUpFromTheWinWindowIsShownByTheNextCardOneSecondAfter
     EXPECT_EQ(PendingLevelUp(), 1);
     EXPECT_TRUE(log.Contains("SAVE Knight"));
     EXPECT_EQ(knight.Level(), 3);
-    EXPECT_EQ(_engine->Store().LoadInt(Keys::CharacterLevel + "Knight", 0), 3);
+    EXPECT_EQ(_engine->Store().LoadInt(progress::Keys::CharacterLevel + "Knight", 0), 3);
     EXPECT_EQ(_displays.captionText->GetText(), "") << "nothing is shown now";
     EXPECT_EQ(winCard._levelUpFX->PlayCount(), 0);
 
@@ -264,7 +265,7 @@ TEST_F(PlayerCardTest, LevelUpFromTheWinWindowIsShownByTheNextCardOneSecondAfter
 
 TEST_F(PlayerCardTest, CardWithoutDisplaysClearsAPendingLevelUpSilently) {
     _content.AddHero({});
-    _engine->Prefs().SetInt(Keys::CharacterNeedLevelUP + "Knight", 1);
+    _engine->Prefs().SetInt(progress::Keys::CharacterNeedLevelUP + "Knight", 1);
     StartScene(false);
     PlayerCard& card = Create();
     _engine.Seconds(1);
@@ -304,8 +305,8 @@ TEST(PlayerCardLifetime, GainStillWaitingWhenTheCardGoesAwayReachesTheCharacter)
         battle_test::BattleContent content;
         testing_support::TestEngine engine;
         CharacterDataSO& knight = content.AddHero({.experienceStep = 10});
-        engine->Store().SaveInt(Keys::CharacterLevel + "Knight", 2);
-        engine->Store().SaveInt(Keys::CharacterExperience + "Knight", 15);
+        engine->Store().SaveInt(progress::Keys::CharacterLevel + "Knight", 2);
+        engine->Store().SaveInt(progress::Keys::CharacterExperience + "Knight", 15);
         platform::Node* holder = nullptr;
         engine.StartScene("GameScene", [&](platform::Scene& scene) {
             battle_test::AddDisplays(*scene.CreateRoot("Services"));
@@ -318,11 +319,13 @@ TEST(PlayerCardLifetime, GainStillWaitingWhenTheCardGoesAwayReachesTheCharacter)
         engine.Frames(1);
         EXPECT_EQ(knight.Level(), c.level);
         EXPECT_EQ(knight.Experience(), c.experience);
-        EXPECT_EQ(engine->Store().LoadInt(Keys::CharacterExperience + "Knight", -1), c.experience);
-        EXPECT_EQ(engine->Prefs().GetInt(Keys::CharacterNeedLevelUP + "Knight", -1), c.pending);
+        EXPECT_EQ(engine->Store().LoadInt(progress::Keys::CharacterExperience + "Knight", -1), c.experience);
+        EXPECT_EQ(engine->Prefs().GetInt(progress::Keys::CharacterNeedLevelUP + "Knight", -1), c.pending);
         engine.Seconds(1);  // the card's own delayed call died with it: nothing is added twice
         EXPECT_EQ(knight.Experience(), c.experience);
     }
 }
 
 }  // namespace
+
+}  // namespace battle

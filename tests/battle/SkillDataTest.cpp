@@ -12,6 +12,7 @@
 #include "progress/Keys.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 SkillDataSO::Authored Skill(const char* name, int startChance, int chanceStep) {
@@ -46,7 +47,7 @@ class TotalChanceTest : public SkillDataTest, public ::testing::WithParamInterfa
 
 TEST_P(TotalChanceTest, FollowsFromTheStoredLevel) {
     const ChanceCase& c = GetParam();
-    Store().SaveInt(Keys::SkillLevel + "Fireball", c.level);
+    Store().SaveInt(progress::Keys::SkillLevel + "Fireball", c.level);
     SkillDataSO skill(Skill("Fireball", c.startChance, c.chanceStep));
     skill.Load();
     EXPECT_EQ(skill.Level(), c.level);
@@ -62,7 +63,7 @@ TEST_F(SkillDataTest, NewSkillIsAtLevelOne) {
     skill.Load();
     EXPECT_EQ(skill.Level(), 1);
     EXPECT_EQ(skill.TotalChance(), 14);
-    EXPECT_FALSE(Store().LoadRaw(Keys::SkillLevel + "Fireball")) << "loading writes nothing";
+    EXPECT_FALSE(Store().LoadRaw(progress::Keys::SkillLevel + "Fireball")) << "loading writes nothing";
 }
 
 TEST_F(SkillDataTest, AddLevelSavesLevelAndChance) {
@@ -71,18 +72,18 @@ TEST_F(SkillDataTest, AddLevelSavesLevelAndChance) {
     skill.AddLevel();
     EXPECT_EQ(skill.Level(), 2);
     EXPECT_EQ(skill.TotalChance(), 18);
-    EXPECT_EQ(Store().LoadInt(Keys::SkillLevel + "Fireball", -1), 2);
-    EXPECT_EQ(Store().LoadInt(Keys::SkillChance + "Fireball", -1), 18);
+    EXPECT_EQ(Store().LoadInt(progress::Keys::SkillLevel + "Fireball", -1), 2);
+    EXPECT_EQ(Store().LoadInt(progress::Keys::SkillChance + "Fireball", -1), 18);
 }
 
 TEST_F(SkillDataTest, StoredChanceIsNeverReadBack) {
-    Store().SaveInt(Keys::SkillLevel + "Fireball", 2);
-    Store().SaveInt(Keys::SkillChance + "Fireball", 99);
+    Store().SaveInt(progress::Keys::SkillLevel + "Fireball", 2);
+    Store().SaveInt(progress::Keys::SkillChance + "Fireball", 99);
     SkillDataSO skill(Skill("Fireball", 10, 4));
     skill.Load();
     EXPECT_EQ(skill.TotalChance(), 18);
     skill.Save();
-    EXPECT_EQ(Store().LoadInt(Keys::SkillChance + "Fireball", -1), 18);
+    EXPECT_EQ(Store().LoadInt(progress::Keys::SkillChance + "Fireball", -1), 18);
 }
 
 TEST_F(SkillDataTest, MembersShowFieldsAndProperties) {
@@ -146,3 +147,5 @@ TEST_F(SkillDataTest, TemplateWithoutEffectBuildsNone) {
 }
 
 }  // namespace
+
+}  // namespace battle

@@ -13,6 +13,7 @@
 #include "platform/ui/Animator.h"
 #include "support/TestEngine.h"
 
+namespace battle {
 namespace {
 
 class StartRecorder : public platform::Behaviour, public IStartable {
@@ -97,3 +98,5 @@ TEST_F(StartActionTest, EmptyListStartsNothing) {
 }
 
 }  // namespace
+
+}  // namespace battle

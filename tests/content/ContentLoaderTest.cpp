@@ -14,6 +14,11 @@
 #include "platform/Members.h"
 #include "support/TestEngine.h"
 
+using battle::CharacterDataSO;
+using battle::PlayerCardTemplate;
+using battle::PlayerSkillTemplate;
+using battle::SkillDataSO;
+
 namespace {
 
 using Json = nlohmann::ordered_json;

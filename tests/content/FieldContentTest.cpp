@@ -25,6 +25,15 @@
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
 
+using battle::BonusCard;
+using battle::BonusCardType;
+using battle::Card;
+using battle::EnemyCard;
+using battle::FieldCardKind;
+using battle::FieldCardValues;
+using battle::LevelData;
+using battle::MoneyCard;
+
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -23,6 +23,8 @@
 #include "platform/ui/Button.h"
 #include "support/TestEngine.h"
 
+using battle::PlayerCardMover;
+
 namespace {
 
 using platform::Behaviour;

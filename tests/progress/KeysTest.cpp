@@ -6,6 +6,7 @@
 
 #include "platform/SaveStore.h"
 
+namespace progress {
 namespace {
 
 struct Prefix {
@@ -66,3 +67,5 @@ TEST(Keys, PrefixesAreDistinctAndUsableAsSaveIdentifiers) {
 }
 
 }  // namespace
+
+}  // namespace progress

@@ -18,6 +18,8 @@
 #include "support/TestEngine.h"
 #include "ResultsFixture.h"
 
+namespace results {
+
 using namespace platform;
 using results_fixture::HeardNames;
 using testing_support::TestEngine;
@@ -63,12 +65,12 @@ struct TrackScene {
 
     SaveStore& Store() { return game->Store(); }
     void Progress(int number, float percent) {
-        Store().SaveInt(Keys::CollectionCardNumber, number);
-        Store().SaveFloat(Keys::CollectionCardPercentage, percent);
+        Store().SaveInt(progress::Keys::CollectionCardNumber, number);
+        Store().SaveFloat(progress::Keys::CollectionCardPercentage, percent);
     }
-    std::string Slot(int slot) { return Store().LoadString(Keys::InventoryCard + std::to_string(slot), ""); }
+    std::string Slot(int slot) { return Store().LoadString(progress::Keys::InventoryCard + std::to_string(slot), ""); }
     void FillSlots(int count) {
-        for (int slot = 0; slot < count; ++slot) Store().SaveString(Keys::InventoryCard + std::to_string(slot), "Old" + std::to_string(slot));
+        for (int slot = 0; slot < count; ++slot) Store().SaveString(progress::Keys::InventoryCard + std::to_string(slot), "Old" + std::to_string(slot));
     }
     // Shows the popup and lets the whole showing run.
     void Showing() {
@@ -113,8 +115,8 @@ TEST(CollectCardPopup, AFirstShowingStartsTheFirstCardAndEndsBetween35And44) {
         scene.game.Seconds(3);
         EXPECT_EQ(scene.popup->CurrentPercentage(), static_cast<float>(gain));
         EXPECT_EQ(scene.percentage->GetText(), std::to_string(gain) + " %");
-        EXPECT_EQ(scene.Store().LoadRaw(Keys::CollectionCardPercentage).value_or(""), std::to_string(gain));
-        EXPECT_EQ(scene.Store().LoadInt(Keys::CollectionCardNumber, -1), -1) << "the card number is not touched";
+        EXPECT_EQ(scene.Store().LoadRaw(progress::Keys::CollectionCardPercentage).value_or(""), std::to_string(gain));
+        EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), -1) << "the card number is not touched";
         EXPECT_FLOAT_EQ(scene.claim->LocalScale().x, 1);
         EXPECT_EQ(scene.light->LocalScale().x, 0);
     }
@@ -124,7 +126,7 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     TrackScene scene;
     scene.Progress(0, 70);
     scene.FillSlots(3);
-    scene.Store().SaveString(Keys::InventoryCard + "1", "");
+    scene.Store().SaveString(progress::Keys::InventoryCard + "1", "");
     scene.Start();
     SeedGain(40);
     scene.popup->ShowPopup(0);
@@ -137,8 +139,8 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     EXPECT_EQ(scene.percentage->GetText(), "100 %");
     EXPECT_EQ(scene.popup->CurrentPercentage(), 0);
     EXPECT_EQ(scene.popup->CurrentCardNumber(), 1);
-    EXPECT_EQ(scene.Store().LoadInt(Keys::CollectionCardNumber, -1), 1);
-    EXPECT_EQ(scene.Store().LoadFloat(Keys::CollectionCardPercentage, -1), 0);
+    EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), 1);
+    EXPECT_EQ(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 0);
     EXPECT_EQ(scene.Slot(1), "Mage") << "the lowest empty slot";
     EXPECT_EQ(scene.Slot(0), "Old0");
     EXPECT_EQ(scene.Slot(2), "Old2");
@@ -147,7 +149,7 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     scene.game.Seconds(3);  // the rest of the gain is dropped
     EXPECT_EQ(scene.popup->CurrentPercentage(), 0);
     EXPECT_EQ(scene.percentage->GetText(), "100 %");
-    EXPECT_EQ(scene.Store().LoadFloat(Keys::CollectionCardPercentage, -1), 0);
+    EXPECT_EQ(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 0);
     EXPECT_GT(scene.light->LocalScale().x, 1.0f - 1e-6f) << "the glow pulses from one up";
     EXPECT_FLOAT_EQ(scene.claim->LocalScale().x, 1);
 
@@ -163,10 +165,10 @@ TEST(CollectCardPopup, ACardFillsInExactlyThreeShowings) {
         Random::Seed(seed);
         scene.Showing();
         scene.Showing();
-        EXPECT_EQ(scene.Store().LoadInt(Keys::CollectionCardNumber, 0), 0) << seed;
+        EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, 0), 0) << seed;
         EXPECT_LE(scene.popup->CurrentPercentage(), 88);
         scene.Showing();
-        EXPECT_EQ(scene.Store().LoadInt(Keys::CollectionCardNumber, 0), 1) << seed;
+        EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, 0), 1) << seed;
         EXPECT_EQ(scene.Slot(0), "Mage");
     }
 }
@@ -178,15 +180,15 @@ TEST(CollectCardPopup, AFullInventoryKeepsTheCharacterForLater) {
     scene.Start();
     LogCapture log;
     scene.Showing();
-    EXPECT_EQ(scene.Store().LoadInt(Keys::CollectionCardNumber, -1), 1) << "the track still advances";
-    EXPECT_EQ(scene.Store().LoadFloat(Keys::CollectionCardPercentage, -1), 0);
+    EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), 1) << "the track still advances";
+    EXPECT_EQ(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 0);
     for (int slot = 0; slot < 9; ++slot) EXPECT_EQ(scene.Slot(slot), "Old" + std::to_string(slot));
-    EXPECT_EQ(scene.Store().LoadString(ExtraKeys::CollectionPendingCards, ""), R"(["Mage"])");
+    EXPECT_EQ(scene.Store().LoadString(progress::ExtraKeys::CollectionPendingCards, ""), R"(["Mage"])");
     EXPECT_TRUE(log.Contains("Inventory full, keeping Mage for later"));
 
     scene.Progress(1, 99);
     scene.Showing();
-    EXPECT_EQ(scene.Store().LoadString(ExtraKeys::CollectionPendingCards, ""), R"(["Mage","Rogue"])");
+    EXPECT_EQ(scene.Store().LoadString(progress::ExtraKeys::CollectionPendingCards, ""), R"(["Mage","Rogue"])");
 
     EXPECT_EQ(CollectionCard::TakePendingCards(), (std::vector<std::string>{"Mage", "Rogue"}));
     EXPECT_TRUE(CollectionCard::TakePendingCards().empty()) << "taken once";
@@ -197,15 +199,15 @@ TEST(CollectCardPopup, AFullInventoryKeepsTheCharacterForLater) {
 TEST(CollectCardPopup, ACompleteTrackOnlyPlaysTheSound) {
     TrackScene scene;
     scene.Progress(2, 0);
-    scene.Store().SaveFloat(Keys::CollectionCardPercentage, 5);
+    scene.Store().SaveFloat(progress::Keys::CollectionCardPercentage, 5);
     scene.Start();
     std::size_t children = scene.popup->GetNode().Children().size();
     scene.Showing();
     EXPECT_EQ(HeardNames(scene.game.engine()), std::vector<std::string>{"CollectionCardProgress"});
     EXPECT_EQ(scene.popup->GetNode().Children().size(), children) << "no card copy";
     EXPECT_EQ(scene.popup->GetNode().LocalScale().x, 0);
-    EXPECT_EQ(scene.Store().LoadFloat(Keys::CollectionCardPercentage, -1), 5) << "nothing saved";
-    EXPECT_EQ(scene.Store().LoadInt(Keys::CollectionCardNumber, -1), 2);
+    EXPECT_EQ(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 5) << "nothing saved";
+    EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), 2);
     EXPECT_EQ(scene.Slot(0), "");
 }
 
@@ -220,7 +222,7 @@ TEST(CollectCardPopup, KeyWRunsAFullShowingAtOnce) {
     scene.game.Frames(1);
     EXPECT_GT(scene.popup->GetNode().LocalScale().x, 0) << "no delay";
     scene.game.Seconds(4);
-    EXPECT_GE(scene.Store().LoadFloat(Keys::CollectionCardPercentage, -1), 35);
+    EXPECT_GE(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 35);
     scene.game.Frames(1);
     EXPECT_EQ(log.Texts().size(), 1u) << "once per key press";
 }
@@ -237,3 +239,5 @@ TEST(CollectCardPopup, HidePopupShrinksItAway) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -12,10 +12,12 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/DamageShower.h"
-#include "results/SkillsShower.h"
-#include "results/Vibration.h"
+#include "results/feedback/DamageShower.h"
+#include "results/feedback/SkillsShower.h"
+#include "results/feedback/Vibration.h"
 #include "support/TestEngine.h"
+
+namespace results {
 
 using namespace platform;
 using testing_support::TestEngine;
@@ -282,12 +284,12 @@ TEST(SkillsShower, ASecondCaptionTakesTheLabelOver) {
 }
 
 TEST(PlayerSkill, ActivationPlaysTheEffectAtOnceAndShowsTheNameAfterTheDelay) {
-    SkillDataSO::Authored authored;
+    battle::SkillDataSO::Authored authored;
     authored.name = "Stone Skin";
-    SkillDataSO record(authored);  // before the scene: the skill points to it until the scene is gone
+    battle::SkillDataSO record(authored);  // before the scene: the skill points to it until the scene is gone
     FeedbackScene scene;
     auto* fx = scene.skillObject->CreateChild("SkillFX")->AddBehaviour<ParticleEffect>();
-    auto* skill = scene.skillObject->AddBehaviour<PlayerSkill>();
+    auto* skill = scene.skillObject->AddBehaviour<battle::PlayerSkill>();
     skill->_skillData = &record;
     skill->_FX = fx;
     skill->_showDelay = 0.25f;
@@ -336,3 +338,5 @@ TEST(Vibration, SwitchedOffHapticsSilenceEveryPattern) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -9,11 +9,13 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/ExpCounter.h"
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 #include "results/LoseWindow.h"
 #include "support/TestEngine.h"
+
+namespace results {
 
 using namespace platform;
 using testing_support::TestEngine;
@@ -37,7 +39,7 @@ struct CountersScene {
     Text* loseCoins = nullptr;
 
     explicit CountersScene(std::optional<int> storedTotal = std::nullopt) {
-        if (storedTotal) game->Store().SaveInt(Keys::TotalCoins, *storedTotal);
+        if (storedTotal) game->Store().SaveInt(progress::Keys::TotalCoins, *storedTotal);
         game.StartScene("GameScene", [&](Scene& s) {
             Node* panel = s.CreateRoot("CoinsPanel");
             panel->SetLayer(DrawLayer::Overlay);
@@ -68,7 +70,7 @@ struct CountersScene {
         });
     }
 
-    int Stored() { return game->Store().LoadInt(Keys::TotalCoins, -1); }
+    int Stored() { return game->Store().LoadInt(progress::Keys::TotalCoins, -1); }
 };
 
 TEST(CoinsCounter, FirstStartShowsTenAndAStoredTotalOtherwise) {
@@ -89,7 +91,7 @@ TEST(CoinsCounter, SurvivesSceneChangesAndACopyLoadsNothing) {
     CountersScene scene;
     EXPECT_EQ(scene.coins->GetNode().GetScene(), &scene.game->PersistentScene());
 
-    scene.game->Store().SaveInt(Keys::TotalCoins, 99);
+    scene.game->Store().SaveInt(progress::Keys::TotalCoins, 99);
     Node* copyRoot = scene.game->ActiveScene()->CreateRoot("CopyPanel");
     auto* copyLabel = copyRoot->CreateChild("CountText")->AddBehaviour<Text>("untouched");
     auto* copy = copyRoot->AddBehaviour<CoinsCounter>();
@@ -119,7 +121,7 @@ TEST(CoinsCounter, GainOfThreeCountsOneCoinATenthApartAndSavesAfterTheLast) {
         EXPECT_EQ(scene.coinsLabel->GetText(), std::to_string(s.shown)) << "frame " << s.frame;
         EXPECT_EQ(scene.Stored(), s.stored) << "frame " << s.frame;
     }
-    EXPECT_TRUE(std::filesystem::exists(scene.game->Store().Folder() / Keys::TotalCoins));
+    EXPECT_TRUE(std::filesystem::exists(scene.game->Store().Folder() / progress::Keys::TotalCoins));
     EXPECT_EQ(scene.coins->CurrentLevelCount(), 3);
 }
 
@@ -142,7 +144,7 @@ TEST(CoinsCounter, OverlappingGainsAreBothCountedAndTheLastSaveHoldsBoth) {
 TEST(CoinsCounter, GainOfNothingOnlyWaitsAndSaves) {
     CountersScene scene(7);
     scene.coins->AddCoins(0, {0, 0, 0});
-    scene.game->Store().SaveInt(Keys::TotalCoins, 1000);  // changed behind the counter's back
+    scene.game->Store().SaveInt(progress::Keys::TotalCoins, 1000);  // changed behind the counter's back
     scene.game.Frames(59);
     EXPECT_EQ(scene.Stored(), 1000);
     scene.game.Frames(1);
@@ -245,3 +247,5 @@ TEST(ExpCounter, StartsAtZeroCountsWithoutSavingAndShowsItsCountAtAWin) {
 }
 
 }  // namespace
+
+}  // namespace results

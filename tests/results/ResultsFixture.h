@@ -16,24 +16,26 @@
 #include "platform/ui/Text.h"
 #include "shell/AudioManager.h"
 
+namespace results {
+
 namespace results_fixture {
 
 // Characters bound to card templates, and the catalogue that lists them. Cards show their armor
 // and damage in labels.
 class Roster {
 public:
-    CharacterDataSO& Add(const std::string& name, int experienceStep = 10) {
-        CharacterDataSO::Authored authored;
+    battle::CharacterDataSO& Add(const std::string& name, int experienceStep = 10) {
+        battle::CharacterDataSO::Authored authored;
         authored.name = name;
         authored.health = 10;
         authored.healthStep = 2;
         authored.damage = 3;
         authored.armor = 2;
         authored.experienceStep = experienceStep;
-        auto& record = *_records.emplace_back(std::make_unique<CharacterDataSO>(authored));
-        auto& prefab = *_prefabs.emplace_back(std::make_unique<PlayerCardTemplate>(
-            record, [](platform::Node& root, CharacterDataSO& character) {
-                auto* card = root.AddBehaviour<PlayerCard>();
+        auto& record = *_records.emplace_back(std::make_unique<battle::CharacterDataSO>(authored));
+        auto& prefab = *_prefabs.emplace_back(std::make_unique<battle::PlayerCardTemplate>(
+            record, [](platform::Node& root, battle::CharacterDataSO& character) {
+                auto* card = root.AddBehaviour<battle::PlayerCard>();
                 card->_characterData = &character;
                 card->_armorText = root.CreateChild("ArmorText")->AddBehaviour<platform::Text>();
                 card->_damageText = root.CreateChild("DamageText")->AddBehaviour<platform::Text>();
@@ -42,13 +44,13 @@ public:
         return record;
     }
 
-    const PlayerCardTemplate* Prefab(std::size_t index) const { return _prefabs.at(index).get(); }
-    const AllCardsSO* Catalogue() const { return &_catalogue; }
+    const battle::PlayerCardTemplate* Prefab(std::size_t index) const { return _prefabs.at(index).get(); }
+    const battle::AllCardsSO* Catalogue() const { return &_catalogue; }
 
 private:
-    std::vector<std::unique_ptr<CharacterDataSO>> _records;
-    std::vector<std::unique_ptr<PlayerCardTemplate>> _prefabs;
-    AllCardsSO _catalogue;
+    std::vector<std::unique_ptr<battle::CharacterDataSO>> _records;
+    std::vector<std::unique_ptr<battle::PlayerCardTemplate>> _prefabs;
+    battle::AllCardsSO _catalogue;
 };
 
 // An audio manager on a root of its own with one short effect per name.
@@ -70,3 +72,5 @@ inline std::vector<std::string> HeardNames(platform::Engine& engine) {
 }
 
 }  // namespace results_fixture
+
+}  // namespace results

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "platform/Members.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
 #include "results/CollectionCard.h"
-#include "results/DamageShower.h"
+#include "results/feedback/DamageShower.h"
 #include "results/ExpCounter.h"
 #include "results/LoseWindow.h"
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
 
+namespace results {
 namespace {
 
 std::vector<std::string> NamesOf(const platform::Behaviour& behaviour) {
@@ -70,3 +71,5 @@ TEST(ResultsMembers, RunTimeStateStartsAsTheGameSays) {
 }
 
 }  // namespace
+
+}  // namespace results

@@ -13,6 +13,8 @@
 #include "support/TestEngine.h"
 #include "ResultsFixture.h"
 
+namespace results {
+
 using namespace platform;
 using results_fixture::HeardNames;
 using testing_support::TestEngine;
@@ -28,7 +30,7 @@ struct PopupScene {
     Text* reward = nullptr;
     WinWindow* winWindow = nullptr;
     Text* winCoins = nullptr;
-    std::vector<PlayerCard*> cards;
+    std::vector<battle::PlayerCard*> cards;
 
     PopupScene() {
         roster.Add("Knight");
@@ -65,24 +67,24 @@ struct PopupScene {
         for (std::size_t i = 0; i < 2; ++i) {
             Node* copy = game->Instantiate(*roster.Prefab(i), deck);
             copy->SetLocalPosition({-300.0f + 600.0f * static_cast<float>(i), -700, 0});
-            cards.push_back(copy->GetBehaviour<PlayerCard>());
+            cards.push_back(copy->GetBehaviour<battle::PlayerCard>());
         }
         game.Frames(1);
     }
 
     Vec3 WindowAt() const { return window->WorldPosition(); }
-    int StoredArmor(PlayerCard* card) {
-        return game->Store().LoadInt(Keys::CharacterArmor + card->CharacterData()->Name(), -1);
+    int StoredArmor(battle::PlayerCard* card) {
+        return game->Store().LoadInt(progress::Keys::CharacterArmor + card->CharacterData()->Name(), -1);
     }
-    int StoredDamage(PlayerCard* card) {
-        return game->Store().LoadInt(Keys::CharacterDamage + card->CharacterData()->Name(), -1);
+    int StoredDamage(battle::PlayerCard* card) {
+        return game->Store().LoadInt(progress::Keys::CharacterDamage + card->CharacterData()->Name(), -1);
     }
 };
 
 TEST(UpgradeStatsPopup, OneCardGetsAWindowAboveItAndItsChoiceIsPersisted) {
     PopupScene scene;
     EXPECT_EQ(UpgradeStatsPopup::Instance(), scene.popup);
-    PlayerCard* knight = scene.cards[0];
+    battle::PlayerCard* knight = scene.cards[0];
     scene.popup->AddToSequence(knight);
     EXPECT_TRUE(scene.winWindow->IsPopupOpened());
     EXPECT_EQ(scene.popup->CurrentCardNumber(), 0);
@@ -120,7 +122,7 @@ TEST(UpgradeStatsPopup, OneCardGetsAWindowAboveItAndItsChoiceIsPersisted) {
 
 TEST(UpgradeStatsPopup, ChoosingDamageRaisesDamageOnly) {
     PopupScene scene;
-    PlayerCard* archer = scene.cards[1];
+    battle::PlayerCard* archer = scene.cards[1];
     scene.popup->AddToSequence(archer);
     scene.popup->UpgradeDamage();
     EXPECT_EQ(archer->CharacterData()->CurrentDamage(), 4);
@@ -131,8 +133,8 @@ TEST(UpgradeStatsPopup, ChoosingDamageRaisesDamageOnly) {
 
 TEST(UpgradeStatsPopup, ASecondCardWaitsAndEachCardIsUpgradedOnce) {
     PopupScene scene;
-    PlayerCard* knight = scene.cards[0];
-    PlayerCard* archer = scene.cards[1];
+    battle::PlayerCard* knight = scene.cards[0];
+    battle::PlayerCard* archer = scene.cards[1];
     scene.popup->AddToSequence(knight);
     scene.game.Frames(20);
     scene.popup->AddToSequence(archer);
@@ -202,3 +204,5 @@ TEST(UpgradeStatsPopup, ACardQueuedWhileThePopupClosesStillGetsItsWindow) {
     for (Node* button : scene.buttons) EXPECT_EQ(button->LocalScale(), Vec3::One());
     EXPECT_TRUE(scene.winWindow->IsPopupOpened());
 }
+
+}  // namespace results

@@ -16,7 +16,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
 #include "results/CollectionCard.h"
 #include "results/UpgradeStatsPopup.h"
@@ -24,6 +24,8 @@
 #include "results/WinWindow.h"
 #include "support/TestEngine.h"
 #include "ResultsFixture.h"
+
+namespace results {
 
 using namespace platform;
 using results_fixture::HeardNames;
@@ -44,7 +46,7 @@ struct WinScene {
     std::vector<std::unique_ptr<CollectionCardTemplate>> track;
     TestEngine game;
 
-    GameDeck* deck = nullptr;
+    battle::GameDeck* deck = nullptr;
     CoinsCounter* coins = nullptr;
     UpgradeStatsPopup* popup = nullptr;
     WinWindow* win = nullptr;
@@ -61,9 +63,9 @@ struct WinScene {
         for (const auto& name : Names) roster.Add(name, experienceStep);
         track.push_back(std::make_unique<CollectionCardTemplate>("Track0", roster.Prefab(2)));
         auto& store = game->Store();
-        store.SaveInt(Keys::TotalLevel, totalLevel);
+        store.SaveInt(progress::Keys::TotalLevel, totalLevel);
         for (std::size_t slot = 0; slot < deckNames.size(); ++slot)
-            store.SaveString(Keys::DeckCard + std::to_string(slot), deckNames[slot]);
+            store.SaveString(progress::Keys::DeckCard + std::to_string(slot), deckNames[slot]);
     }
 
     void Start() {
@@ -73,7 +75,7 @@ struct WinScene {
             coins = coinsRoot->AddBehaviour<CoinsCounter>();
 
             Node* deckRoot = s.CreateRoot("GameDeck");
-            deck = deckRoot->AddBehaviour<GameDeck>();
+            deck = deckRoot->AddBehaviour<battle::GameDeck>();
             deck->_allCardsSO = roster.Catalogue();
 
             Node* popupRoot = s.CreateRoot("UpgradeStatsPopup");
@@ -130,14 +132,14 @@ struct WinScene {
     }
 
     // The deck's card of slot order `index`.
-    PlayerCard* DeckCard(std::size_t index) {
-        std::vector<PlayerCard*> found;
+    battle::PlayerCard* DeckCard(std::size_t index) {
+        std::vector<battle::PlayerCard*> found;
         for (auto& child : deck->GetNode().Children())
-            if (auto* card = child->GetBehaviour<PlayerCard>()) found.push_back(card);
+            if (auto* card = child->GetBehaviour<battle::PlayerCard>()) found.push_back(card);
         return found.at(index);
     }
     void Lose(std::size_t index) { DeckCard(index)->TakeDamage(1000); }
-    int StoredStars() { return game->Store().LoadInt(Keys::LevelStars + std::to_string(game->Store().LoadInt(Keys::TotalLevel, 0)), -1); }
+    int StoredStars() { return game->Store().LoadInt(progress::Keys::LevelStars + std::to_string(game->Store().LoadInt(progress::Keys::TotalLevel, 0)), -1); }
     // Frames from the win (the win happens right after Start, at frame 0).
     void At(int frame) {
         game.Frames(frame - _at);
@@ -164,7 +166,7 @@ TEST(WinWindow, StarsFollowTheCardsKeptAlive) {
         scene.At(90);  // the window has grown: the rating is set
         EXPECT_EQ(scene.reward->GetText(), c.word);
         EXPECT_EQ(scene.StoredStars(), c.stars);
-        EXPECT_EQ(scene.game->Store().LoadRaw(Keys::LevelStars + "4").value_or(""), std::to_string(c.stars));
+        EXPECT_EQ(scene.game->Store().LoadRaw(progress::Keys::LevelStars + "4").value_or(""), std::to_string(c.stars));
         scene.At(300);
         for (int i = 0; i < 3; ++i) {
             Node* star = scene.stars[static_cast<std::size_t>(i)];
@@ -211,14 +213,14 @@ TEST(WinWindow, StarsLightUpInTurnWithTheirSound) {
 
 TEST(WinWindow, AReplayWithFewerStarsLowersTheStoredRating) {
     WinScene scene(6, Names);
-    scene.game->Store().SaveInt(Keys::LevelStars + "6", 3);
+    scene.game->Store().SaveInt(progress::Keys::LevelStars + "6", 3);
     scene.Start();
     scene.Lose(0);
     scene.Lose(2);
     scene.win->StartActionOnWin();
     scene.At(90);
-    EXPECT_EQ(scene.game->Store().LoadInt(Keys::LevelStars + "6", -1), 1);
-    EXPECT_EQ(scene.game->Store().LoadInt(Keys::LevelStars + "5", -1), -1) << "other levels untouched";
+    EXPECT_EQ(scene.game->Store().LoadInt(progress::Keys::LevelStars + "6", -1), 1);
+    EXPECT_EQ(scene.game->Store().LoadInt(progress::Keys::LevelStars + "5", -1), -1) << "other levels untouched";
 }
 
 TEST(WinWindow, EveryCardEarnsTwiceTheShownLevel) {
@@ -268,7 +270,7 @@ TEST(WinWindow, DeckRowGrowsTheSavedCardsOneAfterAnother) {
 
 TEST(WinWindow, ADeckCardOneWinFromItsLevelGetsTheMarkerAndItsProgressBeforeTheWin) {
     WinScene scene(0, {"Knight", "Archer"}, 10);
-    scene.game->Store().SaveInt(Keys::CharacterExperience + "Knight", 9);
+    scene.game->Store().SaveInt(progress::Keys::CharacterExperience + "Knight", 9);
     scene.Start();
     scene.win->StartActionOnWin();
     scene.At(144);  // stats at 1.5 + 0.3 x 3 s for two cards
@@ -285,11 +287,11 @@ TEST(WinWindow, ADeckCardOneWinFromItsLevelGetsTheMarkerAndItsProgressBeforeTheW
     EXPECT_EQ(archer.FindChild("ExpText")->GetBehaviour<Text>()->GetText(), "0/10");
 
     scene.At(144 + 48);  // the persisted path: recorded for the next battle, not shown
-    CharacterDataSO& knightData = *scene.winDeck->Cards()[0]->CharacterData();
+    battle::CharacterDataSO& knightData = *scene.winDeck->Cards()[0]->CharacterData();
     EXPECT_EQ(knightData.Level(), 2);
     EXPECT_EQ(knightData.Experience(), 1);
-    EXPECT_EQ(scene.game->Prefs().GetInt(Keys::CharacterNeedLevelUP + "Knight", 0), 1);
-    EXPECT_EQ(scene.game->Prefs().GetInt(Keys::CharacterNeedLevelUP + "Archer", 0), 0);
+    EXPECT_EQ(scene.game->Prefs().GetInt(progress::Keys::CharacterNeedLevelUP + "Knight", 0), 1);
+    EXPECT_EQ(scene.game->Prefs().GetInt(progress::Keys::CharacterNeedLevelUP + "Archer", 0), 0);
     EXPECT_EQ(scene.popup->CurrentCardNumber(), -1) << "no upgrade window in the win window";
 }
 
@@ -372,3 +374,5 @@ TEST(WinWindow, ASavedNameTheCatalogueLacksIsLeftOut) {
 }
 
 }  // namespace
+
+}  // namespace results

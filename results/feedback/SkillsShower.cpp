@@ -1,4 +1,4 @@
-#include "results/SkillsShower.h"
+#include "results/feedback/SkillsShower.h"
 
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -6,6 +6,8 @@
 #include "platform/SingleInstance.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
+
+namespace results {
 
 using platform::Node;
 
@@ -40,3 +42,5 @@ void SkillsShower::ShowDamageHP(const std::string& name, Node& skillTransform, f
 }
 
 void SkillsShower::DescribeMembers(platform::Members& m) const { m.Field("_nameText", _nameText); }
+
+}  // namespace results

@@ -1,8 +1,9 @@
-#include "results/Vibration.h"
+#include "results/feedback/Vibration.h"
 
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
 
+namespace results {
 namespace {
 
 void Pulse(float amplitude, float frequency, float duration) {
@@ -15,3 +16,5 @@ void Vibration::VibrateTic() { Pulse(0.2f, 0.66f, 0.05f); }
 void Vibration::VibrateLittle() { Pulse(0.2f, 0.66f, 0.1f); }
 void Vibration::VibrateMid() { Pulse(0.25f, 0.66f, 0.15f); }
 void Vibration::VibrateHard() { Pulse(0.25f, 0.66f, 0.2f); }
+
+}  // namespace results

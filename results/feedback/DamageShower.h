@@ -21,6 +21,8 @@ class ParticleEffect;
 class Text;
 }  // namespace platform
 
+namespace results {
+
 class DamageShower : public platform::Behaviour {
     DECK_BEHAVIOUR(DamageShower, platform::Behaviour)
 public:
@@ -56,3 +58,5 @@ private:
     void PopUp(platform::Node& node, double growTime, double shrinkDelay, float shrinkFrom, double shrinkTime);
     void ShowDeath(platform::ParticleEffect* effect, platform::Node& cardTransform);
 };
+
+}  // namespace results

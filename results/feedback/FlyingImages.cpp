@@ -1,9 +1,11 @@
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/TweenManager.h"
+
+namespace results {
 
 namespace flying_images {
 
@@ -34,3 +36,5 @@ void Play(platform::Engine& engine, const std::vector<platform::Weak<platform::N
 }
 
 }  // namespace flying_images
+
+}  // namespace results

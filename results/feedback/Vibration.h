@@ -1,4 +1,7 @@
 #pragma once
+
+namespace results {
+
 // The four haptic patterns of the game: one constant vibration each, through the engine's haptics
 // facility. The patterns read no setting themselves; the facility's global switch (turned by the
 // settings menu) silences all of them.
@@ -13,3 +16,5 @@ struct Vibration {
     static void VibrateMid();
     static void VibrateHard();
 };
+
+}  // namespace results

@@ -14,6 +14,8 @@ class Engine;
 class Node;
 }  // namespace platform
 
+namespace results {
+
 namespace flying_images {
 
 // Where every image lands, relative to its parent.
@@ -23,3 +25,5 @@ void Play(platform::Engine& engine, const std::vector<platform::Weak<platform::N
           platform::Vec3 worldPosition);
 
 }  // namespace flying_images
+
+}  // namespace results

@@ -22,6 +22,8 @@ class Node;
 class Text;
 }  // namespace platform
 
+namespace results {
+
 class CoinsCounter : public platform::Behaviour {
     DECK_BEHAVIOUR(CoinsCounter, platform::Behaviour)
 public:
@@ -53,3 +55,5 @@ private:
     int _currentCount = 0;
     int _currentLevelCount = 0;
 };
+
+}  // namespace results

@@ -19,6 +19,8 @@ class Node;
 class Text;
 }  // namespace platform
 
+namespace results {
+
 class SkillsShower : public platform::Behaviour {
     DECK_BEHAVIOUR(SkillsShower, platform::Behaviour)
 public:
@@ -35,3 +37,5 @@ public:
     // Set in the scene.
     platform::Weak<platform::Text> _nameText;
 };
+
+}  // namespace results

@@ -1,4 +1,4 @@
-#include "results/CoinsCounter.h"
+#include "results/feedback/CoinsCounter.h"
 
 #include <string>
 
@@ -8,8 +8,9 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/FlyingImages.h"
+#include "results/feedback/FlyingImages.h"
 
+namespace results {
 namespace {
 
 constexpr int StartingCoins = 10;
@@ -20,7 +21,7 @@ CoinsCounter* CoinsCounter::Instance() { return platform::SingleInstance<CoinsCo
 
 void CoinsCounter::OnCreated() {
     if (platform::SingleInstance<CoinsCounter>::RegisterFirstWins(this)) {
-        _currentCount = GetEngine().Store().LoadInt(Keys::TotalCoins, StartingCoins);
+        _currentCount = GetEngine().Store().LoadInt(progress::Keys::TotalCoins, StartingCoins);
         ShowCount();
     }
     GetEngine().MarkPersistent(GetNode());
@@ -39,13 +40,13 @@ platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
         ShowCount();
         co_await platform::WaitSeconds(0.1);
     }
-    GetEngine().Store().SaveInt(Keys::TotalCoins, _currentCount);
+    GetEngine().Store().SaveInt(progress::Keys::TotalCoins, _currentCount);
 }
 
 bool CoinsCounter::TryGetCoins(int count) {
     bool covered = _currentCount >= count;
     if (covered) _currentCount -= count;
-    GetEngine().Store().SaveInt(Keys::TotalCoins, _currentCount);
+    GetEngine().Store().SaveInt(progress::Keys::TotalCoins, _currentCount);
     ShowCount();
     return covered;
 }
@@ -68,3 +69,5 @@ void CoinsCounter::DescribeMembers(platform::Members& m) const {
     m.Field("CurrentCount", _currentCount);
     m.Field("CurrentLevelCount", _currentLevelCount);
 }
+
+}  // namespace results

@@ -1,4 +1,4 @@
-#include "results/DamageShower.h"
+#include "results/feedback/DamageShower.h"
 
 #include <fmt/format.h>
 
@@ -10,6 +10,8 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
+
+namespace results {
 
 using platform::Node;
 using platform::Vec3;
@@ -107,3 +109,5 @@ void DamageShower::DescribeMembers(platform::Members& m) const {
     m.Field("_critDamageTransform", _critDamageTransform);
     m.Field("_critBackDamageTransform", _critBackDamageTransform);
 }
+
+}  // namespace results
