@@ -10,6 +10,7 @@
 #include "content/FieldContentLoader.h"
 #include "content/GameContent.h"
 #include "content/GameSceneBuilder.h"
+#include "content/InventorySceneBuilder.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
@@ -28,7 +29,7 @@ constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.
     {scenes::Entry, BuildPlaceholderScene},
     {scenes::Game, BuildGameScene},
     {scenes::Map, BuildPlaceholderScene},
-    {scenes::Inventory, BuildPlaceholderScene},
+    {scenes::Inventory, BuildInventoryScene},
 }};
 
 constexpr bool FollowsTheBuildList() {

@@ -10,7 +10,6 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "progress/SavedProgress.h"
 #include "progress/inventory/TutorialCalls.h"
 #include "shell/AudioManager.h"
 
@@ -58,8 +57,7 @@ void InventorySkillShower::AddLevel() {
     battle::PlayerSkill* playerSkill = _currentSkill.Get();
     battle::SkillDataSO* skill = playerSkill ? playerSkill->SkillData() : nullptr;
     if (!skill) return;
-    SavedProgress progress(GetEngine());
-    skill->AddLevel(progress);
+    skill->AddLevel();
     WriteLevelAndChance();
     for (auto* text : {_skillLevelText.Get(), _skillChanceText.Get()})
         if (text) PopIn(GetEngine(), text->GetNode());

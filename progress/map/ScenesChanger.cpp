@@ -4,7 +4,7 @@
 #include "platform/Members.h"
 #include "platform/ui/Button.h"
 #include "progress/SavedProgress.h"
-#include "results/Vibration.h"
+#include "results/feedback/Vibration.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneNames.h"
 
@@ -30,7 +30,7 @@ void ScenesChanger::LoadGameScene() {
 
 void ScenesChanger::ChangeScene(std::string_view scene) {
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
-    Vibration::VibrateTic();
+    results::Vibration::VibrateTic();
     GetEngine().LoadScene(scene);
 }
 
