@@ -202,8 +202,7 @@ void BuildDeck(Node& parent, const GameContent& content, Inventory& inventory) {
         auto& buy = OperationButton(deckNode, "BuyButton" + std::to_string(i), fmt::format("🪙 {0}", layout::DeckSlotCosts[i]),
                                     {layout::DeckX[i], layout::BuyButtonY, 0}, layout::BuyButtonSize,
                                     layout::BuyButtonColor, "BuyUnlock", slots[i], &progress::InventoryDeckSlot::BuyUnlock);
-        Hidden(buy);
-        slots[i]->_buyButton = &buy;
+        slots[i]->_buyButton = &buy;  // shown: a bought slot's button shrinks away as the scene opens
     }
     inventory.deck = deck;
 }
