@@ -4,10 +4,10 @@
 // 240 x 330 (PlayerCardLook) and are shown at 0.8 in both rows, 192 x 264.
 //
 //     y  905   top bar: coins (left, on the overlay), the title
-//     y  530   details panel (y 220 to 840): portrait, name, level, charges, experience, the
+//     y  517   details panel (y 199 to 835): portrait, name, level, charges, experience, the
 //              three values and two skill rows with their upgrade buttons
-//     y    0   the deck: three slots; locked ones show a lock and their price button
-//     y -200   the remove button, under the selected deck card
+//     y  -10   the deck: three slots; locked ones show a lock and their price button
+//     y -210   the remove button, under the selected deck card
 //     y -500   the collection: three slots of the page shown, the paging arrows at the sides
 //     y -800   map and battle buttons
 //
@@ -32,8 +32,8 @@ inline constexpr Vec3 TitlePosition{60, 905, 0};
 inline constexpr float TitleFontSize = 56;
 
 // --- Details panel.
-inline constexpr Vec3 DetailsPosition{0, 530, 0};
-inline constexpr Vec2 DetailsSize{1000, 620};
+inline constexpr Vec3 DetailsPosition{0, 517, 0};
+inline constexpr Vec2 DetailsSize{1000, 636};
 inline constexpr Vec3 PreTitlePosition{0, 560, 0};
 inline constexpr float PreTitleFontSize = 46;
 inline constexpr Vec3 IconPosition{-370, 700, 0};
@@ -58,8 +58,8 @@ inline constexpr Vec2 StatSize{310, 56};
 inline constexpr float StatFontSize = 40;
 
 // --- Skill rows, each with its upgrade button at the right.
-inline constexpr std::array<float, 2> SkillRowsY{410, 290};
-inline constexpr Vec2 SkillRowSize{960, 112};
+inline constexpr std::array<float, 2> SkillRowsY{415, 275};
+inline constexpr Vec2 SkillRowSize{960, 128};
 inline constexpr float SkillIconX = -420;
 inline constexpr Vec2 SkillIconSize{88, 88};
 inline constexpr Vec3 SkillNameOffset{-190, 22, 0};
@@ -68,7 +68,7 @@ inline constexpr Vec3 SkillChanceOffset{150, 0, 0};
 inline constexpr float SkillNameFontSize = 36;
 inline constexpr float SkillSmallFontSize = 32;
 inline constexpr float UpgradeButtonX = 400;
-inline constexpr Vec2 UpgradeButtonSize{130, 130};
+inline constexpr Vec2 UpgradeButtonSize{128, 128};
 // Charges one upgrade costs.
 inline constexpr int ChargesPerUpgrade = 1;
 
@@ -78,11 +78,11 @@ inline constexpr Vec2 SlotSize{240, 330};  // before the slot's scale
 inline constexpr float SlotRadius = 28;
 inline constexpr Color SlotColor{0, 0, 0, 0.30f};
 inline constexpr Vec2 OutlineSize{264, 354};
-inline constexpr Color OutlineColor{1, 0.84f, 0.3f, 0.85f};
+inline constexpr Color OutlineColor{1, 0.84f, 0.3f, 0.7f};
 
-inline constexpr Vec3 DeckCaptionPosition{0, 182, 0};
+inline constexpr Vec3 DeckCaptionPosition{0, 156, 0};
 inline constexpr float CaptionFontSize = 44;
-inline constexpr float DeckY = 0;
+inline constexpr float DeckY = -10;
 inline constexpr std::array<float, 3> DeckX{-300, 0, 300};
 // The first deck slot is free; the other two are bought. Levels pay a few coins each (money cards
 // of 3 to 20), about 50 by the sixth level and 300 by the thirtieth: the second slot comes early,
@@ -90,7 +90,7 @@ inline constexpr std::array<float, 3> DeckX{-300, 0, 300};
 inline constexpr std::array<int, 3> DeckSlotCosts{0, 50, 250};
 inline constexpr Vec3 LockOffset{0, 70, 0};  // in the slot, before its scale
 inline constexpr Vec2 LockSize{110, 110};
-inline constexpr float BuyButtonY = -55;
+inline constexpr float BuyButtonY = DeckY - 45;
 inline constexpr Vec2 BuyButtonSize{200, 130};
 inline constexpr Color BuyButtonColor{0.80f, 0.58f, 0.16f, 1};
 inline constexpr Vec2 RemoveButtonSize{250, 130};

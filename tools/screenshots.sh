@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/screenshots/ (a fight, a win and a loss) with the game's own
+# Takes the screenshots in docs/screenshots/ (a fight, a win, a loss, the inventory) with the game's own
 # scripted runs, headless.   bash tools/screenshots.sh [GAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
