@@ -36,30 +36,30 @@ inline constexpr Vec3 DetailsPosition{0, 517, 0};
 inline constexpr Vec2 DetailsSize{1000, 636};
 inline constexpr Vec3 PreTitlePosition{0, 560, 0};
 inline constexpr float PreTitleFontSize = 46;
-inline constexpr Vec3 IconPosition{-370, 700, 0};
+inline constexpr Vec3 IconPosition{-370, 707, 0};
 inline constexpr Vec2 IconSize{170, 170};
-inline constexpr Vec3 NamePosition{30, 775, 0};
+inline constexpr Vec3 NamePosition{30, 777, 0};
 inline constexpr float NameFontSize = 60;
-inline constexpr Vec3 LevelPosition{30, 705, 0};
+inline constexpr Vec3 LevelPosition{30, 707, 0};
 inline constexpr float LevelFontSize = 44;
 // The skill charges sit beside the level and go away with it (children of the level text).
 inline constexpr Vec3 ChargesCaptionOffset{340, 45, 0};
 inline constexpr Vec3 ChargesCountOffset{340, -10, 0};
 inline constexpr float ChargesCaptionFontSize = 30;
 inline constexpr float ChargesCountFontSize = 52;
-inline constexpr Vec3 ExpTextPosition{30, 592, 0};
+inline constexpr Vec3 ExpTextPosition{30, 597, 0};
 inline constexpr float ExpFontSize = 36;
 // The experience bar sits above its text and goes away with it (a child of the text).
 inline constexpr Vec3 ExpBarOffset{0, 46, 0};
 inline constexpr Vec2 ExpBarSize{560, 24};
-inline constexpr float StatsY = 515;
+inline constexpr float StatsY = 527;
 inline constexpr std::array<float, 3> StatsX{-320, 0, 320};  // health, armor, damage
 inline constexpr Vec2 StatSize{310, 56};
 inline constexpr float StatFontSize = 40;
 
 // --- Skill rows, each with its upgrade button at the right.
-inline constexpr std::array<float, 2> SkillRowsY{415, 275};
-inline constexpr Vec2 SkillRowSize{960, 128};
+inline constexpr std::array<float, 2> SkillRowsY{420, 276};
+inline constexpr Vec2 SkillRowSize{960, 136};
 inline constexpr float SkillIconX = -420;
 inline constexpr Vec2 SkillIconSize{88, 88};
 inline constexpr Vec3 SkillNameOffset{-190, 22, 0};
@@ -67,8 +67,9 @@ inline constexpr Vec3 SkillLevelOffset{-190, -26, 0};
 inline constexpr Vec3 SkillChanceOffset{150, 0, 0};
 inline constexpr float SkillNameFontSize = 36;
 inline constexpr float SkillSmallFontSize = 32;
-inline constexpr float UpgradeButtonX = 400;
-inline constexpr Vec2 UpgradeButtonSize{128, 128};
+inline constexpr float UpgradeButtonX = 396;
+// Pulsing down to 0.9, the button stays a target of at least 126.
+inline constexpr Vec2 UpgradeButtonSize{140, 140};
 // Charges one upgrade costs.
 inline constexpr int ChargesPerUpgrade = 1;
 
