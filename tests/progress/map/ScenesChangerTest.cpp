@@ -29,22 +29,27 @@ struct ButtonsScene {
     ScenesChanger* changer = nullptr;
     platform::Button* battle = nullptr;
 
-    explicit ButtonsScene(std::array<std::string, 3> deck = {"", "", ""}, bool withBattleButton = true) {
+    explicit ButtonsScene(std::array<std::string, 3> deck = {"", "", ""}, bool withBattleButton = true)
+        : _withBattleButton(withBattleButton) {
         SavedProgress progress(game.engine());
         for (int slot = 0; slot < 3; ++slot)
             if (!deck[slot].empty()) progress.SetDeckCard(slot, deck[slot]);
         map_test::RegisterOtherScenes(game.engine(), scenes::Map);
-        game.StartScene(std::string(scenes::Map), [&](platform::Scene& scene) {
+        // The builder outlives this constructor: a change back to the map builds the scene again.
+        game.StartScene(std::string(scenes::Map), [this](platform::Scene& scene) {
             map_test::AddClickAudio(scene);
             platform::Node* root = scene.CreateRoot("Buttons");
             changer = root->AddBehaviour<ScenesChanger>();
-            if (withBattleButton) {
+            if (_withBattleButton) {
                 battle = root->CreateChild("BattleButton")->AddBehaviour<platform::Button>();
                 changer->_battleButton = battle;
             }
         });
     }
     std::string Scene() { return game->ActiveScene()->Name(); }
+
+private:
+    bool _withBattleButton;
 };
 
 TEST(ScenesChanger, BattleButtonIsInteractableExactlyWhenASavedSlotHoldsAName) {
