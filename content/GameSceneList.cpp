@@ -7,10 +7,13 @@
 
 #include "content/BattleAssets.h"
 #include "content/ContentLoader.h"
+#include "content/EntryLinks.h"
+#include "content/EntrySceneBuilder.h"
 #include "content/FieldContentLoader.h"
 #include "content/GameContent.h"
 #include "content/GameSceneBuilder.h"
 #include "content/InventorySceneBuilder.h"
+#include "content/MapSceneBuilder.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
@@ -26,9 +29,9 @@ namespace scenes = shell::scenes;
 // Every scene of the build list with the builder that makes it, in build-list order.
 constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.size()> Builders{{
     {scenes::Splash, BuildPlaceholderScene},
-    {scenes::Entry, BuildPlaceholderScene},
+    {scenes::Entry, BuildEntryScene},
     {scenes::Game, BuildGameScene},
-    {scenes::Map, BuildPlaceholderScene},
+    {scenes::Map, BuildMapScene},
     {scenes::Inventory, BuildInventoryScene},
 }};
 
@@ -46,6 +49,7 @@ std::shared_ptr<const SceneContent> LoadContent() {
     loaded->game->SetField(FieldContentLoader::Load(loader.Folder()));
     PlayerCardLook::Install(*loaded->game);
     loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
+    loaded->links = EntryLinks::Load(loader.Folder());
     return loaded;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Everything the game's scenes are built from, read once per engine: the content records and
-// templates, and the battle's assets (sounds, collection track, the win window's small
-// templates). The scene builders share it; it lives as long as the engine that may build scenes
+// templates, the battle's assets (sounds, collection track, the win window's small
+// templates) and the entry screen's links. The scene builders share it; it lives as long as the engine that may build scenes
 // from it.
 #include <memory>
+#include <vector>
 
 #include "content/BattleAssets.h"
+#include "content/EntryLinks.h"
 #include "content/GameContent.h"
 
 namespace content {
@@ -13,6 +15,7 @@ namespace content {
 struct SceneContent {
     std::unique_ptr<GameContent> game;
     std::unique_ptr<BattleAssets> assets;
+    std::vector<EntryLink> links;
 
     const GameContent& Game() const { return *game; }
     const BattleAssets& Assets() const { return *assets; }

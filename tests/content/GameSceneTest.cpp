@@ -222,18 +222,18 @@ TEST_F(GameSceneTest, AReloadKeepsOneOfEachObjectThatSurvivesSceneChanges) {
     EXPECT_EQ(AllBehaviours("CoinsCounter").front()->GetNode().Path(), "Persistent/Coins");
 }
 
-TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndPlaceholdersLeadToBattle) {
+TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashStandInLeadsOn) {
     const auto& list = engine->BuildList();
     ASSERT_GE(list.size(), 5u);
     for (std::size_t i = 0; i < shell::scenes::BuildList.size(); ++i) EXPECT_EQ(list[i], shell::scenes::BuildList[i]);
-    ASSERT_TRUE(engine->LoadSceneNow("MapScene"));
+    ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Splash));
     std::vector<Behaviour*> buttons = AllBehaviours("Button");
     ASSERT_EQ(buttons.size(), 1u);
-    auto* play = static_cast<platform::Button*>(buttons.front());
-    EXPECT_EQ(play->Operation(), "LoadGameScene");
-    play->Click();
+    auto* start = static_cast<platform::Button*>(buttons.front());
+    EXPECT_EQ(start->Operation(), "LoadEntryScene");
+    start->Click();
     engine.Frames(1);
-    EXPECT_EQ(engine->ActiveScene()->Name(), "GameScene");
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Entry);
 }
 
 }  // namespace

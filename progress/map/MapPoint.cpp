@@ -1,0 +1,57 @@
+#include "progress/map/MapPoint.h"
+
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Image.h"
+
+namespace progress {
+
+void MapPoint::SetState(MapPointState state) {
+    auto& tweens = GetEngine().Tweens();
+    switch (state) {
+        case MapPointState::Current:
+            if (_isBoss) {
+                tweens.Scale(GetNode(), CurrentBossScale, CurrentBossPulse).SetLoops(-1, platform::LoopType::Yoyo);
+            } else {
+                tweens.Scale(GetNode(), CurrentScale, CurrentPulse).SetLoops(-1, platform::LoopType::Yoyo);
+                TintTo(CurrentColor);
+            }
+            break;
+        case MapPointState::Open:
+            TintTo(_isBoss ? OpenBossColor : OpenColor);
+            break;
+        case MapPointState::None:
+            break;
+    }
+}
+
+void MapPoint::TintTo(platform::Color color) {
+    platform::Image* image = _image.Get();
+    if (!image) return;
+    platform::Weak<platform::Image> weak(image);
+    GetEngine().Tweens().ColorTo(
+        image->GetNode(), [weak] { return weak ? weak->GetColor() : platform::Color{}; },
+        [weak](platform::Color c) {
+            if (weak) weak->SetColor(c);
+        },
+        color, ColorDuration);
+}
+
+void MapPoint::ActivateStars(int count) {
+    for (int i = 0; i < count && i < static_cast<int>(_stars.size()); ++i)
+        if (platform::Node* star = _stars[i].Get()) star->SetActive(true);
+}
+
+void MapPoint::LoadOnClick() { Clicked.Raise(*this); }
+
+void MapPoint::DescribeMembers(platform::Members& members) const {
+    members.Field("_image", _image);
+    members.Field("_isBoss", _isBoss);
+    members.Field("_rectTransform", _rectTransform);
+    members.Field("RectTransforma", _rectTransform);
+    members.Field("_stars", _stars);
+}
+
+}  // namespace progress

@@ -1,0 +1,22 @@
+#include "results/BackgroundChanger.h"
+
+#include "platform/Members.h"
+#include "platform/ui/Image.h"
+
+namespace results {
+
+void BackgroundChanger::ChangeBackground() {
+    ++_currentBackNumber;
+    if (_currentBackNumber >= static_cast<int>(_backgroundSprites.size())) _currentBackNumber = 0;
+    if (_backgroundSprites.empty()) return;  // nothing to show
+    for (auto& background : _backgrounds)
+        if (platform::Image* image = background.Get()) image->SetPicture(_backgroundSprites[_currentBackNumber]);
+}
+
+void BackgroundChanger::DescribeMembers(platform::Members& members) const {
+    members.Field("_backgrounds", _backgrounds);
+    members.Field("_backgroundSprites", _backgroundSprites);
+    members.Field("_currentBackNumber", _currentBackNumber);
+}
+
+}  // namespace results
