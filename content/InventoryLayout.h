@@ -39,7 +39,7 @@ inline constexpr float PreTitleFontSize = 46;
 inline constexpr Vec3 IconPosition{-370, 707, 0};
 inline constexpr Vec2 IconSize{170, 170};
 inline constexpr Vec3 NamePosition{30, 777, 0};
-inline constexpr float NameFontSize = 60;
+inline constexpr float NameFontSize = 56;
 inline constexpr Vec3 LevelPosition{30, 707, 0};
 inline constexpr float LevelFontSize = 44;
 // The skill charges sit beside the level and go away with it (children of the level text).
@@ -94,7 +94,7 @@ inline constexpr Vec2 LockSize{110, 110};
 inline constexpr float BuyButtonY = DeckY - 45;
 inline constexpr Vec2 BuyButtonSize{200, 130};
 inline constexpr Color BuyButtonColor{0.80f, 0.58f, 0.16f, 1};
-inline constexpr Vec2 RemoveButtonSize{250, 130};
+inline constexpr Vec2 RemoveButtonSize{360, 130};
 inline constexpr Color RemoveButtonColor{0.70f, 0.30f, 0.25f, 1};
 
 inline constexpr Vec3 CollectionCaptionPosition{0, -305, 0};
