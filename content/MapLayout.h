@@ -71,7 +71,7 @@ inline constexpr Vec2 MarkerPinSize{64, 64};
 // --- Bars.
 inline constexpr Vec3 TopBarPosition{0, 900, 0};
 inline constexpr Vec2 TopBarSize{1080, 120};
-inline constexpr Color BarColor{0.05f, 0.07f, 0.11f, 0.82f};
+inline constexpr Color BarColor{0.05f, 0.07f, 0.11f, 1};
 inline constexpr Vec3 TitlePosition{60, 900, 0};
 inline constexpr Vec2 TitleSize{520, 80};
 inline constexpr float TitleFontSize = 56;
