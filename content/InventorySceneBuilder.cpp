@@ -48,7 +48,6 @@ struct Inventory {
     progress::InventoryCardMover* mover = nullptr;
     progress::InventoryDeck* deck = nullptr;
     progress::InventoryCards* cards = nullptr;
-    progress::ScenesChanger* sceneButtons = nullptr;
 };
 
 Node& Root(platform::Scene& scene, std::string name, Vec3 position = {}, Vec2 size = {100, 100}) {
@@ -259,11 +258,9 @@ void BuildPager(platform::Scene& scene, Inventory& inventory) {
 
 void BuildRemoveButtonAndNotice(platform::Scene& scene, Inventory& inventory) {
     Node& root = Root(scene, "RemoveButton");
-    auto& remove = OperationButton(root, "Button", "↩ Remove", {}, layout::RemoveButtonSize, layout::RemoveButtonColor,
-                                   "TryRemoveFromDeck", inventory.mover,
-                                   &progress::InventoryCardMover::TryRemoveFromDeck);
-    root.SetActive(false);
-    (void)remove;
+    OperationButton(root, "Button", "↩ Remove", {}, layout::RemoveButtonSize, layout::RemoveButtonColor,
+                    "TryRemoveFromDeck", inventory.mover, &progress::InventoryCardMover::TryRemoveFromDeck);
+    root.SetActive(false);  // shown under a selected deck card
     inventory.mover->_removeCardButton = &root;
 
     Node& notice = Root(scene, "FullNotice");
@@ -282,7 +279,6 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
                                    &progress::ScenesChanger::LoadGameScene);
     changer->_battleButton = &battle;
     inventory.deck->_scenesButtonChanger = changer;
-    inventory.sceneButtons = changer;
 }
 
 }  // namespace
