@@ -1,5 +1,7 @@
 #include "progress/inventory/InventoryCards.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "battle/AllCardsSO.h"
@@ -17,7 +19,17 @@
 namespace progress {
 
 namespace {
+
 constexpr double PlaceDuration = 0.5;
+
+// The names in the saved deck.
+std::set<std::string> SavedDeckNames(const SavedProgress& progress) {
+    std::set<std::string> names;
+    for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot)
+        if (std::string name = progress.DeckCard(slot); !name.empty()) names.insert(name);
+    return names;
+}
+
 }  // namespace
 
 void InventoryCards::OnEnabled() {
@@ -41,6 +53,8 @@ void InventoryCards::GiveStarters() {
 
 void InventoryCards::RestoreSaved() {
     SavedProgress progress(GetEngine());
+    std::set<std::string> owned = SavedDeckNames(progress);
+    bool repaired = false;
     for (std::size_t i = 0; i < _inventorySlots.size(); ++i) {
         const int slot = static_cast<int>(i);
         std::string name = progress.InventoryCard(slot);
@@ -50,20 +64,32 @@ void InventoryCards::RestoreSaved() {
             platform::Log::Error(fmt::format("Inventory slot {0}: no card named '{1}'", slot, name));
             continue;
         }
+        if (!owned.insert(name).second) {
+            platform::Log::Info(fmt::format("Inventory slot {0}: {1} is owned already", slot, name));
+            repaired = true;
+            continue;
+        }
         AddCard(CreateCard(*prefab, slot), _inventorySlots[i].Get(), false);
     }
+    if (repaired) SaveCards();
 }
 
 void InventoryCards::PlacePendingCollectionCards() {
     SavedProgress progress(GetEngine());
     std::vector<std::string> pending = progress.PendingCollectionCards();
     if (pending.empty()) return;
+    std::set<std::string> owned = SavedDeckNames(progress);
+    for (const std::string& name : SlotNames(_inventoryCards)) owned.insert(name);
     std::vector<std::string> waiting;
     bool placed = false;
     for (const std::string& name : pending) {
         const battle::PlayerCardTemplate* prefab = _allCardsSO ? _allCardsSO->GetCardPrefabByName(name) : nullptr;
         if (!prefab) {
             platform::Log::Error(fmt::format("Collection card: no card named '{0}'", name));
+            continue;
+        }
+        if (owned.contains(name)) {
+            platform::Log::Info(fmt::format("Collection card {0} is owned already", name));
             continue;
         }
         InventorySlot* free = nullptr;
@@ -77,6 +103,7 @@ void InventoryCards::PlacePendingCollectionCards() {
             continue;
         }
         AddCard(CreateCard(*prefab, IndexOf(free)), free, false);
+        owned.insert(name);
         platform::Log::Info(fmt::format("Collection card {0} joins the inventory", name));
         placed = true;
     }

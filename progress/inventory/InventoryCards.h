@@ -14,6 +14,12 @@
 //
 // A stored name that the card catalogue does not hold (the content changed since it was saved)
 // is skipped with one error line, "Inventory slot {0}: no card named '{1}'"; its slot shows empty.
+//
+// A character is owned once (the collection track grants each one a single time), so a name
+// found again, in the deck or an earlier slot, is what a game stopped in the middle of a move
+// left behind: that copy is dropped ("Inventory slot {0}: {1} is owned already") and the slots
+// are saved without it; a kept collection card already owned leaves the pending list
+// ("Collection card {0} is owned already").
 #include <string>
 #include <vector>
 

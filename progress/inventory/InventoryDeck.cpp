@@ -1,5 +1,8 @@
 #include "progress/inventory/InventoryDeck.h"
 
+#include <set>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "battle/AllCardsSO.h"
@@ -29,6 +32,8 @@ void InventoryDeck::OnEnabled() { RestoreSaved(); }
 void InventoryDeck::RestoreSaved() {
     SavedProgress progress(GetEngine());
     platform::Node* parent = _inventoryCards ? &_inventoryCards->GetNode() : &GetNode();
+    std::set<std::string> restored;
+    bool repaired = false;
     for (int i = 0; i < SlotsCount && i < static_cast<int>(_deckSlots.size()); ++i) {
         std::string name = progress.DeckCard(i);
         if (name.empty() || !_deckSlots[i]) continue;
@@ -37,10 +42,16 @@ void InventoryDeck::RestoreSaved() {
             platform::Log::Error(fmt::format("Deck slot {0}: no card named '{1}'", i, name));
             continue;
         }
+        if (!restored.insert(name).second) {
+            platform::Log::Info(fmt::format("Deck slot {0}: {1} is in the deck already", i, name));
+            repaired = true;
+            continue;
+        }
         platform::Node* node =
             GetEngine().Instantiate(*prefab, parent, _deckSlots[i]->GetNode().WorldPosition(), platform::Vec3{});
         AddCard(node->GetBehaviour<battle::PlayerCard>(), _deckSlots[i].Get(), false);
     }
+    if (repaired) SaveCards();
 }
 
 bool InventoryDeck::AddCard(battle::PlayerCard* addedCard, InventoryDeckSlot* deckSlot, bool useSave) {

@@ -9,7 +9,9 @@
 // (main step 4).
 //
 // A stored name that the card catalogue does not hold is skipped with one error line,
-// "Deck slot {0}: no card named '{1}'", as the battle's deck does.
+// "Deck slot {0}: no card named '{1}'", as the battle's deck does. A name found in two deck slots
+// (left by a game stopped in the middle of a move within the deck) keeps its first slot
+// ("Deck slot {0}: {1} is in the deck already") and the deck is saved without the copy.
 #include <vector>
 
 #include "platform/Behaviour.h"

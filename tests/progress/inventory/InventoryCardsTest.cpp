@@ -38,22 +38,50 @@ void StoreInventory(progress::SavedProgress& progress, const Names& names) {
 const Names FullCollection{"Knight", "Archer", "Ninja", "Wizard", "Paladin", "Fairy", "Vampire", "Barbarian", ""};
 
 TEST(KeptCollectionCardsTest, TheyFillTheFreeSlotsInOrderAndTheRestWaits) {
-    InventoryScreen screen;
+    InventoryScreen screen(1);
     progress::SavedProgress progress(screen.Engine());
     StoreInventory(progress, FullCollection);  // one free slot: the last
-    progress.SetPendingCollectionCards({"Dragon Rider", "Ninja"});
+    progress.SetPendingCollectionCards({"Dragon Rider", "Hero 1"});
     LogLines log;
     screen.Open();
 
     EXPECT_EQ(screen.StoredInventory()[8], "Dragon Rider");
-    EXPECT_EQ(progress.PendingCollectionCards(), Names{"Ninja"});
+    EXPECT_EQ(progress.PendingCollectionCards(), Names{"Hero 1"});
     EXPECT_EQ(screen.Slot(8).CurrentCard->CharacterData()->Name(), "Dragon Rider");
     EXPECT_EQ(log.lines(), Names{"[info] Collection card Dragon Rider joins the inventory"});
 
     // With no slot free the card keeps waiting, also over a further opening.
     screen.Open();
-    EXPECT_EQ(progress.PendingCollectionCards(), Names{"Ninja"});
+    EXPECT_EQ(progress.PendingCollectionCards(), Names{"Hero 1"});
     EXPECT_EQ(screen.StoredInventory()[8], "Dragon Rider");
+}
+
+// Each character is granted once, so a second copy of a name is what a game stopped in the
+// middle of a move left behind: the next opening keeps one and saves the rows without the other.
+TEST(KeptCollectionCardsTest, ACardStoredTwiceIsShownAndKeptOnce) {
+    InventoryScreen screen;
+    progress::SavedProgress progress(screen.Engine());
+    StoreInventory(progress, {"Knight", "Archer", "Ninja"});
+    progress.SetDeckCard(0, "Knight");
+    progress.SetDeckCard(2, "Knight");
+    progress.SetPendingCollectionCards({"Ninja", "Wizard"});
+    LogLines log;
+    screen.Open();
+
+    EXPECT_EQ(log.lines(), (Names{"[info] Deck slot 2: Knight is in the deck already",
+                                 "[info] Inventory slot 0: Knight is owned already",
+                                 "[info] Collection card Ninja is owned already",
+                                 "[info] Collection card Wizard joins the inventory"}));
+    EXPECT_EQ(screen.StoredDeck(), (Names{"Knight", "", ""}));
+    EXPECT_EQ(screen.StoredInventory(), (Names{"Wizard", "Archer", "Ninja", "", "", "", "", "", ""}));
+    EXPECT_TRUE(progress.PendingCollectionCards().empty());
+    int knights = 0;
+    screen.Engine().ForEachNode(
+        [&](platform::Node& node) {
+            if (auto* card = node.GetBehaviour<battle::PlayerCard>()) knights += card->CharacterData()->Name() == "Knight";
+        },
+        true);
+    EXPECT_EQ(knights, 1);
 }
 
 TEST(StoredNamesTest, ANameTheCatalogueDoesNotHoldIsSkippedWithOneErrorLine) {
@@ -74,26 +102,27 @@ TEST(StoredNamesTest, ANameTheCatalogueDoesNotHoldIsSkippedWithOneErrorLine) {
 }
 
 TEST(FullCollectionTest, ADeckCardSentBackStaysInTheDeckAndThePlayerIsTold) {
-    InventoryScreen screen;
+    // Ten characters: nine in the collection and one in the deck.
+    InventoryScreen screen(1);
     progress::SavedProgress progress(screen.Engine());
     Names full = FullCollection;
     full[8] = "Dragon Rider";
     StoreInventory(progress, full);
-    progress.SetDeckCard(0, "Ninja");
+    progress.SetDeckCard(0, "Hero 1");
     screen.Open();
-    battle::PlayerCard* ninja = nullptr;
+    battle::PlayerCard* hero = nullptr;
     for (auto& slot : screen.Deck()._deckSlots)
-        if (slot->CurrentCard) ninja = slot->CurrentCard.Get();
-    ASSERT_NE(ninja, nullptr);
-    screen.Tap(*ninja);
+        if (slot->CurrentCard) hero = slot->CurrentCard.Get();
+    ASSERT_NE(hero, nullptr);
+    screen.Tap(*hero);
     LogLines log;
     screen.Mover().TryRemoveFromDeck();
 
-    EXPECT_EQ(log.lines(), Names{"[info] Inventory full: Ninja stays in the deck"});
-    EXPECT_EQ(screen.StoredDeck(), (Names{"Ninja", "", ""}));
+    EXPECT_EQ(log.lines(), Names{"[info] Inventory full: Hero 1 stays in the deck"});
+    EXPECT_EQ(screen.StoredDeck(), (Names{"Hero 1", "", ""}));
     EXPECT_EQ(screen.StoredInventory(), full);
-    EXPECT_TRUE(screen.Deck().CheckCardInDeck(ninja));
-    EXPECT_EQ(screen.Mover()._selectedCard.Get(), ninja);
+    EXPECT_TRUE(screen.Deck().CheckCardInDeck(hero));
+    EXPECT_EQ(screen.Mover()._selectedCard.Get(), hero);
 
     platform::Node& notice = screen.Mover()._fullInventoryText->GetNode();
     screen.game.Seconds(0.3);

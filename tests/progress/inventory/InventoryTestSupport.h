@@ -1,12 +1,21 @@
 #pragma once
 // The inventory scene as the game builds it, from the game's own content, on a fresh store:
 // opening it, tapping its objects through the engine's tap delivery, and reading what is stored.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "battle/PlayerCard.h"
 #include "battle/CharacterDataSO.h"
+#include "content/BattleAssets.h"
+#include "content/ContentLoader.h"
+#include "content/FieldContentLoader.h"
+#include "content/GameContent.h"
 #include "content/GameSceneList.h"
+#include "content/InventorySceneBuilder.h"
+#include "content/PlayerCardLook.h"
+#include "content/SceneContent.h"
+#include "content/SoundLibrary.h"
 #include "platform/AudioOutput.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -25,6 +34,29 @@ namespace inventory_test {
 class InventoryScreen {
 public:
     InventoryScreen() { content::RegisterGameScenes(game.engine()); }
+    // The game's content with `extraHeroes` more characters after its own ("Hero 1", "Hero 2"
+    // ...), each with the first character's skills; only the inventory scene is registered.
+    explicit InventoryScreen(int extraHeroes) {
+        content::ContentLoader loader;
+        auto loaded = std::make_shared<content::SceneContent>();
+        loaded->game = loader.Load();
+        loaded->game->SetField(content::FieldContentLoader::Load(loader.Folder()));
+        const battle::CharacterDataSO& first = *loaded->game->Characters().front();
+        for (int i = 1; i <= extraHeroes; ++i) {
+            battle::CharacterDataSO::Authored hero;
+            hero.name = "Hero " + std::to_string(i);
+            hero.health = 10;
+            hero.damage = 3;
+            hero.experienceStep = 5;
+            hero.iconSprite = first.IconSprite();
+            hero.skills = first.Skills();
+            loaded->game->AddCardTemplate(loaded->game->AddCharacter(hero));
+        }
+        content::PlayerCardLook::Install(*loaded->game);
+        loaded->assets = std::make_unique<content::BattleAssets>(*loaded->game, content::SoundLibrary(loader.Folder()));
+        game->RegisterScene(std::string(shell::scenes::Inventory),
+                            [loaded](platform::Scene& scene) { content::BuildInventoryScene(scene, *loaded); });
+    }
 
     platform::Engine& Engine() { return game.engine(); }
     platform::SaveStore& Store() { return game->Store(); }
@@ -62,6 +94,18 @@ public:
             },
             false);
         return found;
+    }
+
+    // How many cards of that character the screen holds.
+    int CardsShowing(const std::string& name) {
+        int count = 0;
+        game->ForEachNode(
+            [&](platform::Node& node) {
+                auto* card = node.GetBehaviour<battle::PlayerCard>();
+                if (card && !node.IsDestroyPending() && card->CharacterData()->Name() == name) ++count;
+            },
+            true);
+        return count;
     }
 
     // A tap whose topmost hit object is `node`, delivered in the next frame.

@@ -1,7 +1,8 @@
 // A game stopped between any two writes of a move keeps every card saved somewhere. Each move is
 // made for real on the inventory screen while the store reports its writes in order; then the
 // stored state after each single write (the state a stopped game would find at its next start)
-// is rebuilt and the places holding each card are counted.
+// is rebuilt and the places holding each card are counted, and the inventory is opened again on
+// it: every card shows once and is stored once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -96,6 +97,17 @@ TEST_P(InventoryWriteOrderTest, EveryCardStaysSavedAfterEachWrite) {
         for (const std::string& card : c.cards)
             EXPECT_GE(PlacesHolding(state, card), 1) << card << " is lost if the game stops after write " << k
                                                      << " of " << writes.size();
+        // The game started again on what a stop left: every card shows once and is stored once.
+        InventoryScreen restarted;
+        for (const auto& [id, json] : c.stored) ASSERT_TRUE(restarted.Store().SaveRaw(id, json));
+        for (const std::string& id : CardPlaces()) restarted.Store().SaveRaw(id, "\"\"");
+        for (const auto& [id, json] : state) ASSERT_TRUE(restarted.Store().SaveRaw(id, json));
+        restarted.Open();
+        const StoredState after = Snapshot(restarted.Store());
+        for (const std::string& card : c.cards) {
+            EXPECT_EQ(PlacesHolding(after, card), 1) << card << ", restarted after write " << k;
+            EXPECT_EQ(restarted.CardsShowing(card), 1) << card << ", restarted after write " << k;
+        }
     }
     // Once the move is complete every card is in exactly one place.
     for (const std::string& card : c.cards) EXPECT_EQ(PlacesHolding(state, card), 1) << card;
