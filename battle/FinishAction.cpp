@@ -3,6 +3,7 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "shell/AudioManager.h"
+#include "shell/GoogleAdMobController.h"
 
 namespace battle {
 namespace {
@@ -34,7 +35,7 @@ void FinishAction::Activate(FinishType finishType) {
         return;
     }
 
-    if (InterstitialRequest) InterstitialRequest();
+    if (auto* ads = shell::GoogleAdMobController::instance()) ads->ShowInterstitialAd();
 }
 
 void FinishAction::DescribeMembers(platform::Members& members) const {

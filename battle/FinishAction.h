@@ -4,11 +4,8 @@
 // Activate wins; every later call is ignored (a loss and a win in the same fight: the loss,
 // which comes first, stands).
 //
-// No advertising controller exists in this build yet: the interstitial request goes through the
-// hook `InterstitialRequest`, empty by default. The advertising controller, once it exists,
-// installs a call of its ShowInterstitialAd there while it lives; an empty hook is the same as
-// "no advertising controller in the running app".
-#include <functional>
+// The interstitial goes to the advertising controller's single instance when one exists; without
+// one the level still ends the same way.
 #include <vector>
 
 #include "battle/FinishType.h"
@@ -31,9 +28,6 @@ public:
     bool IsActivated() const { return _isActivated; }
 
     void DescribeMembers(platform::Members& members) const override;
-
-    // Asks the advertising controller for an interstitial; empty while there is none.
-    static inline std::function<void()> InterstitialRequest;
 
     // Set in the scene: the objects told about the end (those carrying an IFinishable behaviour).
     std::vector<platform::Weak<platform::Node>> _finishableObjects;

@@ -9,7 +9,6 @@
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
-#include "progress/SavedDeck.h"
 
 namespace battle {
 
@@ -18,7 +17,7 @@ void GameDeck::OnEnabled() { CreateCards(); }
 void GameDeck::CreateCards() {
     auto& engine = GetEngine();
     for (int slot = 0; slot < SlotsCount; ++slot) {
-        const PlayerCardTemplate* prefab = progress::SavedDeck::Card(engine.Store(), _allCardsSO, slot);
+        const PlayerCardTemplate* prefab = AllCardsSO::SavedDeckCard(engine.Store(), _allCardsSO, slot);
         if (!prefab) continue;
         platform::Node* cardNode = engine.Instantiate(*prefab, &GetNode());
         engine.Tweens().Scale(*cardNode, 0.9f, 0.3);

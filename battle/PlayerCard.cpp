@@ -21,7 +21,6 @@
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
 #include "results/feedback/SkillsShower.h"
-#include "results/UpgradeStatsPopup.h"
 
 namespace battle {
 namespace {
@@ -118,8 +117,7 @@ void PlayerCard::AddExpirience(int count, bool useSave) {
     CharacterDataSO* character = _characterData;
     int newExp = character->Experience() + count;
     int threshold = character->ExperienceStep() * character->Level();
-    if (!useSave && newExp >= threshold)
-        if (auto* popup = results::UpgradeStatsPopup::Instance()) popup->UsePopup();
+    if (!useSave && newExp >= threshold) LevelUpComing.Raise(*this);
 
     int id = _nextGainId++;
     _pendingGains.push_back({id, count, newExp, useSave});
@@ -174,13 +172,12 @@ void PlayerCard::CheckForLevelUp() {
 
 void PlayerCard::ShowLevelUp() {
     results::SkillsShower* skillsShower = results::SkillsShower::Instance();
-    results::UpgradeStatsPopup* popup = results::UpgradeStatsPopup::Instance();
-    if (!skillsShower || !popup) return;
+    if (!skillsShower || LevelUpShown.SubscriberCount() == 0) return;
     if (_levelText)
         GetEngine().Tweens().PunchScale(_levelText->GetNode(), platform::Vec3::Uniform(0.3f), 0.5, 3, 1);
     if (_levelUpFX) _levelUpFX->Play();
     skillsShower->ShowDamageHP("Level UP", GetNode(), 0);
-    popup->AddToSequence(this);
+    LevelUpShown.Raise(*this);
 }
 
 PlayerSkill* PlayerCard::TryUseSkill() {

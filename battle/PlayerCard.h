@@ -2,7 +2,9 @@
 // The on-screen card of one character: portrait, current health, damage, armor, level and an
 // experience bar. The card owns the battle state of its character (current health and its own
 // copies of the character's skills) and applies damage, healing, bonuses, stat upgrades and
-// experience to the shared character record. It announces its death through `Died`.
+// experience to the shared character record. It announces its death through `Died`, and its
+// level-ups through `LevelUpComing` and `LevelUpShown`, which the stat choice (the upgrade popup
+// of the battle scene) listens to while it lives.
 //
 // Everything happens when the card object is created (a copy of its template): the character
 // and its skills are loaded, the health is filled, the skills are copied under the card, the
@@ -33,6 +35,12 @@ public:
 
     // Raised with this card when a hit leaves it at 0 health or below.
     platform::Event<PlayerCard*> Died;
+    // Raised at once when a battle gain will bring the card's character a level-up (its display
+    // follows 0.8 s later): a win from now on must wait for the stat choice.
+    static inline platform::Event<PlayerCard&> LevelUpComing;
+    // Raised when the card shows a level-up: the card waits for its stat choice. A level-up is
+    // shown only while someone listens, since nobody could take the choice otherwise.
+    static inline platform::Event<PlayerCard&> LevelUpShown;
 
     void TakeDamage(int damage);
     // Heals by `value`, never above the character's TotalHealth.

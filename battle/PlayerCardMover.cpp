@@ -15,6 +15,7 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
+#include "progress/tutorial/Tutorial.h"
 #include "results/feedback/DamageShower.h"
 #include "results/feedback/Vibration.h"
 #include "shell/AudioManager.h"
@@ -216,7 +217,7 @@ void PlayerCardMover::SetLayoutUpdate(bool use) {
 }
 
 void PlayerCardMover::ReportTutorialStep(int step) {
-    if (TutorialCompleteStep) TutorialCompleteStep(step);
+    if (auto* tutorial = progress::Tutorial::Instance()) tutorial->CompleteStep(step);
 }
 
 void PlayerCardMover::DescribeMembers(platform::Members& members) const {

@@ -12,8 +12,7 @@
 // ends at 1.3 s after a fight the card survives, 1.2 s after a money or bonus card, 0.9 s when
 // the card dies. The last scale tween runs on after the move has ended.
 //
-// The tutorial is reached through `TutorialCompleteStep`: empty while the game has no tutorial
-// in the scene (the calls are then skipped); the tutorial installs its CompleteStep there.
+// Taps report tutorial steps 6 and 7 to the scene's tutorial, when the scene has one.
 #include <functional>
 
 #include "platform/Behaviour.h"
@@ -47,9 +46,6 @@ public:
     bool HandlesTaps() const override { return true; }
     void OnTap(platform::Node& hit) override;
     void DescribeMembers(platform::Members& members) const override;
-
-    // Reports a completed tutorial step; empty while there is no tutorial.
-    static inline std::function<void(int)> TutorialCompleteStep;
 
     // Set in the scene.
     platform::Weak<GameDeck> _gameDeck;

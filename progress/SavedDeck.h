@@ -1,7 +1,8 @@
 #pragma once
 // The deck as saved: three slots, slot i under "deckCard_" + i, each holding a character's name
 // or the empty string for an empty slot. The battle deck, the win window's deck row and the scene
-// buttons read it; the inventory writes it.
+// buttons read it; the inventory writes it. Turning a saved name into its card is the card
+// catalogue's (battle::AllCardsSO::SavedDeckCard).
 #include <string>
 
 #include "progress/Keys.h"
@@ -9,11 +10,6 @@
 namespace platform {
 class SaveStore;
 }  // namespace platform
-
-namespace battle {
-class AllCardsSO;
-class PlayerCardTemplate;
-}  // namespace battle
 
 namespace progress {
 
@@ -25,10 +21,6 @@ struct SavedDeck {
     static std::string Name(const platform::SaveStore& store, int slot);
     // True while no slot holds a name.
     static bool IsEmpty(const platform::SaveStore& store);
-    // The catalogue's template for the character saved in `slot`; nullptr for an empty slot, and
-    // for a name the catalogue does not hold (the content changed since it was saved), then with
-    // one error line "Deck slot {0}: no card named '{1}'".
-    static const battle::PlayerCardTemplate* Card(const platform::SaveStore& store, const battle::AllCardsSO* catalogue, int slot);
 };
 
 }  // namespace progress

@@ -24,7 +24,11 @@ constexpr platform::Vec3 WindowOffset{0, 200, 0};
 
 UpgradeStatsPopup* UpgradeStatsPopup::Instance() { return platform::SingleInstance<UpgradeStatsPopup>::Get(); }
 
-void UpgradeStatsPopup::OnCreated() { platform::SingleInstance<UpgradeStatsPopup>::RegisterFirstWins(this); }
+void UpgradeStatsPopup::OnCreated() {
+    if (!platform::SingleInstance<UpgradeStatsPopup>::RegisterFirstWins(this)) return;
+    battle::PlayerCard::LevelUpComing.Subscribe(this, [this](battle::PlayerCard&) { UsePopup(); });
+    battle::PlayerCard::LevelUpShown.Subscribe(this, [this](battle::PlayerCard& card) { AddToSequence(&card); });
+}
 
 void UpgradeStatsPopup::UsePopup() {
     if (auto* window = _winWindow.Get()) window->CheckPopups(true);

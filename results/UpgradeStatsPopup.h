@@ -3,7 +3,8 @@
 // choice window is shown above one card at a time (the last queued first). The choice (+1 armor
 // or +1 damage, wired to the two buttons) goes to the card, which persists it; when the queue is
 // empty the popup closes and releases the win window, which waits for it while it is open.
-// Each battle scene has its own popup; the first living one is the registered instance.
+// Each battle scene has its own popup; the first living one is the registered instance, and it
+// alone listens to the cards' level-up announcements (for as long as it lives).
 // The window is placed by world position while the popup's own node may still be at zero scale,
 // so the scene keeps `_windowTransform` outside that node (a zero scale has no world placement).
 #include <vector>

@@ -40,7 +40,7 @@ void WinDeck::LoadCards() {
     double delay = GrowStep;
     for (int slot = 0; slot < progress::SavedDeck::Slots; ++slot) {
         // A character the content no longer holds is left out of the row.
-        const battle::PlayerCardTemplate* prefab = progress::SavedDeck::Card(engine.Store(), _allCardsSO, slot);
+        const battle::PlayerCardTemplate* prefab = battle::AllCardsSO::SavedDeckCard(engine.Store(), _allCardsSO, slot);
         if (!prefab) continue;
         Node* copy = engine.Instantiate(*prefab, &GetNode());
         copy->SetLocalScale(0);  // hidden until it grows in

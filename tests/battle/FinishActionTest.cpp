@@ -13,6 +13,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
+#include "shell/GoogleAdMobController.h"
 #include "support/TestEngine.h"
 
 namespace battle {
@@ -31,6 +32,17 @@ private:
     std::vector<std::string>* _told;
 };
 
+// An advertising controller that counts the interstitials it is asked for.
+class CountingAdController : public shell::GoogleAdMobController {
+    DECK_BEHAVIOUR(CountingAdController, shell::GoogleAdMobController)
+public:
+    explicit CountingAdController(int* shown) : _shown(shown) {}
+    void ShowInterstitialAd() override { ++*_shown; }
+
+private:
+    int* _shown;
+};
+
 std::vector<shell::Audio> EndSounds() {
     std::vector<shell::Audio> sounds;
     for (const char* name : {"Win", "Lose"}) {
@@ -44,16 +56,13 @@ std::vector<shell::Audio> EndSounds() {
 
 class FinishActionTest : public ::testing::Test {
 protected:
-    FinishActionTest() {
-        FinishAction::InterstitialRequest = [this] { ++_interstitials; };
-    }
-    ~FinishActionTest() override { FinishAction::InterstitialRequest = {}; }
-
-    // A scene with the audio manager, the finish action and, when asked, three listed objects:
-    // a lose window stand-in, an object without a finishable behaviour, a win window stand-in.
-    FinishAction& Build(bool withObjects) {
-        _engine.StartScene("GameScene", [this, withObjects](platform::Scene& scene) {
+    // A scene with the audio manager, an advertising controller (unless told otherwise), the
+    // finish action and, when asked, three listed objects: a lose window stand-in, an object
+    // without a finishable behaviour, a win window stand-in.
+    FinishAction& Build(bool withObjects, bool withAds = true, const std::string& sceneName = "GameScene") {
+        _engine.StartScene(sceneName, [this, withObjects, withAds](platform::Scene& scene) {
             scene.CreateRoot("Audio")->AddBehaviour<shell::AudioManager>(EndSounds(), std::vector<shell::Audio>{});
+            if (withAds) scene.CreateRoot("Ads")->AddBehaviour<CountingAdController>(&_interstitials);
             _finish = scene.CreateRoot("Finish")->AddBehaviour<FinishAction>();
             if (!withObjects) return;
             auto* lose = scene.CreateRoot("LoseWindow");
@@ -120,11 +129,31 @@ TEST_F(FinishActionTest, EmptyListOnlySetsTheFlag) {
 }
 
 TEST_F(FinishActionTest, WithoutAdvertisingTheLevelStillEnds) {
-    FinishAction::InterstitialRequest = {};
-    FinishAction& finish = Build(true);
+    FinishAction& finish = Build(true, false);
+    ASSERT_EQ(shell::GoogleAdMobController::instance(), nullptr);
     finish.Activate(FinishType::Lose);
     EXPECT_EQ(_told, (std::vector<std::string>{"lose:lose", "win:lose"}));
     EXPECT_EQ(Heard(), (std::vector<std::string>{"Lose"}));
+}
+
+// The newest controller takes the requests; one that went away (with its scene, or destroyed)
+// is not asked again.
+TEST_F(FinishActionTest, OnlyTheNewestLivingControllerIsAsked) {
+    Build(true);
+    _engine.Frames(1);
+    int newer = 0;
+    auto* newest = _engine->ActiveScene()->CreateRoot("NewAds")->AddBehaviour<CountingAdController>(&newer);
+    _finish->Activate(FinishType::Win);
+    EXPECT_EQ(newer, 1);
+    EXPECT_EQ(_interstitials, 0);
+
+    _engine->Destroy(&newest->GetNode());
+    _engine.Frames(1);
+    EXPECT_EQ(shell::GoogleAdMobController::instance(), nullptr) << "the older one does not come back";
+    FinishAction& next = Build(true, false, "NextScene");
+    next.Activate(FinishType::Lose);
+    EXPECT_EQ(newer, 1);
+    EXPECT_EQ(_interstitials, 0);
 }
 
 TEST_F(FinishActionTest, DestroyedListedObjectIsSkipped) {

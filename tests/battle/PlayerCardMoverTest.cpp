@@ -15,7 +15,11 @@
 #include "battle/PlayerSkill.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/ui/PanelGroup.h"
 #include "progress/Keys.h"
+#include "progress/SavedProgress.h"
+#include "progress/tutorial/Tutorial.h"
 #include "support/TestEngine.h"
 
 namespace battle {
@@ -33,11 +37,6 @@ constexpr int Frames(double seconds) { return static_cast<int>(seconds * 60 + 0.
 // A battle with the knight in slot 0 and a mage in slot 1 (unless the deck is given).
 class MoverFixture {
 protected:
-    MoverFixture() {
-        PlayerCardMover::TutorialCompleteStep = [this](int step) { _tutorialSteps.push_back(step); };
-    }
-    ~MoverFixture() { PlayerCardMover::TutorialCompleteStep = {}; }
-
     void Start(HeroSpec knight, std::vector<std::string> deck = {"Knight", "Mage"}) {
         knight.name = "Knight";
         _content.AddHero(knight);
@@ -47,6 +46,15 @@ protected:
         _battle.Start(_engine.engine(), _content.Catalogue());
         _engine.Frames(20);  // the deck has settled
         Forget();
+    }
+    // A tutorial in the battle scene whose next step is `step` (of ten).
+    progress::Tutorial& AddTutorial(int step) {
+        platform::Node* node = _engine->ActiveScene()->CreateRoot("Tutorial");
+        auto* tutorial = node->AddBehaviour<progress::Tutorial>();
+        for (int i = 0; i < 10; ++i)
+            tutorial->_steps.emplace_back(node->CreateChild("Step")->AddBehaviour<platform::PanelGroup>(0.0f));
+        tutorial->_currentStepNumber = step;
+        return *tutorial;
     }
     PlayerCard& Knight() { return *_battle.DeckCards()[0]; }
     PlayerCard& Mage() { return *_battle.DeckCards()[1]; }
@@ -60,7 +68,6 @@ protected:
     void Forget() {
         battle_test::HeardNames(_engine.engine());
         battle_test::FeltDurations(_engine.engine());
-        _tutorialSteps.clear();
     }
     std::vector<std::string> Heard() { return battle_test::HeardNames(_engine.engine()); }
     std::vector<float> Felt() { return battle_test::FeltDurations(_engine.engine()); }
@@ -77,7 +84,6 @@ protected:
     battle_test::BattleContent _content;
     battle_test::Battle _battle;
     testing_support::TestEngine _engine;
-    std::vector<int> _tutorialSteps;
 };
 
 class PlayerCardMoverTest : public MoverFixture, public ::testing::Test {};
@@ -131,11 +137,12 @@ TEST_F(PlayerCardMoverTest, PickUpsOfMoneyAndBonusLastOnePointTwoSeconds) {
     _battle.Front(battle_test::Money(3)).Front(battle_test::Bonus(BonusCardType::Damage, 1));
     Start({.damage = 3});
     CharacterDataSO& knight = *Knight().CharacterData();
+    progress::Tutorial& tutorial = AddTutorial(7);
 
     Select(Knight());
     Forget();
     _battle.Tap(*_battle.front[0]);
-    EXPECT_EQ(_tutorialSteps, std::vector<int>{7}) << "the money move is reported at once";
+    EXPECT_EQ(tutorial.CurrentStepNumber(), 8) << "the money move is reported at once";
     EXPECT_EQ(Heard(), std::vector<std::string>{"MoveCard"});
     EXPECT_EQ(FramesUntilFree(), Frames(1.2));
     EXPECT_EQ(Heard(), std::vector<std::string>{"BonusCoins"});
@@ -144,12 +151,13 @@ TEST_F(PlayerCardMoverTest, PickUpsOfMoneyAndBonusLastOnePointTwoSeconds) {
 
     Select(Mage());
     Forget();
+    tutorial._currentStepNumber = 7;
     _battle.Tap(*_battle.front[1]);
     EXPECT_EQ(Felt(), std::vector<float>{Little}) << "right after the flight has started";
     EXPECT_EQ(FramesUntilFree(), Frames(1.2));
     EXPECT_EQ(Mage().CharacterData()->CurrentDamage(), 4) << "the bonus goes to the card that took it";
     EXPECT_EQ(knight.CurrentDamage(), 3);
-    EXPECT_TRUE(_tutorialSteps.empty()) << "no step 7 for a bonus";
+    EXPECT_EQ(tutorial.CurrentStepNumber(), 7) << "no step 7 for a bonus";
 }
 
 TEST_F(PlayerCardMoverTest, CardLandsBelowTheFieldCardAndComesBackToItsPlace) {
@@ -316,15 +324,17 @@ TEST_F(PlayerCardMoverTest, FieldTapsWithoutSelectionOrOutsideTheFrontRowDoNothi
 TEST_F(PlayerCardMoverTest, TapsDuringAMoveAreIgnored) {
     _battle.Front(battle_test::Enemy(10, 1, 0)).Front(battle_test::Enemy(10, 1, 0));
     Start({.health = 10, .damage = 3});
+    progress::Tutorial& tutorial = AddTutorial(6);
     Select(Knight());
     _battle.Tap(FrontEnemy(0));
     Forget();
+    tutorial._currentStepNumber = 6;
     _engine.Frames(10);
     _battle.Tap(Mage());
     _battle.Tap(FrontEnemy(1));
     _battle.Tap(Knight());
     EXPECT_TRUE(Heard().empty());
-    EXPECT_TRUE(_tutorialSteps.empty());
+    EXPECT_EQ(tutorial.CurrentStepNumber(), 6) << "no step 6 for a tap during the move";
     EXPECT_EQ(_battle.mover->SelectedCard(), &Knight());
     _engine.Seconds(2);
     EXPECT_EQ(FrontEnemy(1).LivesCount(), 10);
@@ -334,10 +344,13 @@ TEST_F(PlayerCardMoverTest, TapsDuringAMoveAreIgnored) {
 TEST_F(PlayerCardMoverTest, SelectingAgainOnlyReportsTheTutorialStep) {
     _battle.Front(battle_test::Enemy(10, 1, 0));
     Start({});
+    progress::Tutorial& tutorial = AddTutorial(6);
     _battle.Tap(Knight());
     EXPECT_EQ(Heard(), std::vector<std::string>{"PickCard"});
     EXPECT_EQ(Felt(), std::vector<float>{Tic});
-    EXPECT_EQ(_tutorialSteps, std::vector<int>{6});
+    EXPECT_EQ(tutorial.CurrentStepNumber(), 7);
+    EXPECT_EQ(progress::SavedProgress(_engine.engine()).TutorialStep(0), 7);
+    tutorial._currentStepNumber = 6;
     _engine.Frames(Frames(0.3));
     EXPECT_EQ(Knight().GetNode().LocalScale(), platform::Vec3::Uniform(1.1f));
 
@@ -345,7 +358,7 @@ TEST_F(PlayerCardMoverTest, SelectingAgainOnlyReportsTheTutorialStep) {
     _engine.Frames(Frames(0.3));
     EXPECT_TRUE(Heard().empty());
     EXPECT_TRUE(Felt().empty());
-    EXPECT_EQ(_tutorialSteps, (std::vector<int>{6, 6}));
+    EXPECT_EQ(tutorial.CurrentStepNumber(), 7) << "the selected card's tap reports step 6 again";
     EXPECT_EQ(Knight().GetNode().LocalScale(), platform::Vec3::Uniform(1.1f));
     EXPECT_EQ(_battle.mover->SelectedCard(), &Knight());
 }
@@ -363,12 +376,25 @@ TEST_F(PlayerCardMoverTest, SelectingAnotherCardShrinksThePreviousOne) {
 }
 
 TEST_F(PlayerCardMoverTest, WithoutATutorialTheTapsGoOn) {
-    PlayerCardMover::TutorialCompleteStep = {};
     _battle.Front(battle_test::Money(1));
     Start({});
     Select(Knight());
     _battle.Tap(*_battle.front[0]);
     EXPECT_EQ(FramesUntilFree(), Frames(1.2));
+}
+
+// A tutorial that went away (its object destroyed) is no longer reached by the taps.
+TEST_F(PlayerCardMoverTest, ATutorialThatIsGoneIsNotCalled) {
+    _battle.Front(battle_test::Money(1));
+    Start({});
+    progress::Tutorial& tutorial = AddTutorial(6);
+    _engine->Destroy(&tutorial.GetNode());
+    _engine.Frames(1);
+    ASSERT_EQ(progress::Tutorial::Instance(), nullptr);
+    Select(Knight());
+    _battle.Tap(*_battle.front[0]);
+    EXPECT_EQ(FramesUntilFree(), Frames(1.2));
+    EXPECT_EQ(progress::SavedProgress(_engine.engine()).TutorialStep(-1), -1) << "no step was saved";
 }
 
 }  // namespace

@@ -274,6 +274,31 @@ TEST_F(PlayerCardTest, CardWithoutDisplaysClearsAPendingLevelUpSilently) {
     EXPECT_EQ(card.GetNode().FindChild("Level")->LocalScale(), platform::Vec3::One()) << "no punch";
 }
 
+// The popup of a scene that was left no longer hears the cards: a level-up in a scene with a
+// caption display but no popup shows nothing and reaches nothing of the old scene.
+TEST_F(PlayerCardTest, APopupGoneWithItsSceneIsNoLongerTold) {
+    CharacterDataSO& knight = _content.AddHero({.experienceStep = 10});
+    SaveProgress("Knight", 2, 15);
+    StartScene();
+    ASSERT_EQ(PlayerCard::LevelUpShown.SubscriberCount(), 1u);
+    _engine.StartScene("MapScene", [this](platform::Scene& scene) {
+        _displays = battle_test::AddDisplays(*scene.CreateRoot("Services"));
+        _holder = scene.CreateRoot("Cards");
+    });
+    _engine->Destroy(&_displays.popup->GetNode());
+    _engine.Frames(1);
+    EXPECT_EQ(PlayerCard::LevelUpComing.SubscriberCount(), 0u);
+    EXPECT_EQ(PlayerCard::LevelUpShown.SubscriberCount(), 0u);
+
+    PlayerCard& card = Create();
+    card.AddExpirience(5, false);
+    EXPECT_FALSE(_displays.winWindow->IsPopupOpened());
+    _engine.Seconds(0.8);
+    EXPECT_EQ(knight.Level(), 3) << "the experience still counts";
+    EXPECT_EQ(_displays.captionText->GetText(), "") << "no level-up shown without a stat choice";
+    EXPECT_EQ(card._levelUpFX->PlayCount(), 0);
+}
+
 TEST_F(PlayerCardTest, GainsMadeBeforeTheFirstDelayEndsSeeTheOldExperience) {
     CharacterDataSO& knight = _content.AddHero({.experienceStep = 10});
     StartScene();
