@@ -1,11 +1,19 @@
 #include "progress/inventory/TutorialCalls.h"
 
+#include "progress/tutorial/Tutorial.h"
+
 namespace progress {
 
-// No tutorial instance can exist yet (see the header): every call finds none and does nothing,
-// as the inventory's calls do whenever the scene holds no tutorial.
-void TutorialCalls::CompleteStep(int /*number*/) {}
-void TutorialCalls::ShowDopStep(int /*number*/) {}
-void TutorialCalls::CompleteDopStep(int /*number*/) {}
+void TutorialCalls::CompleteStep(int number) {
+    if (Tutorial* tutorial = Tutorial::Instance()) tutorial->CompleteStep(number);
+}
+
+void TutorialCalls::ShowDopStep(int number) {
+    if (Tutorial* tutorial = Tutorial::Instance()) tutorial->ShowDopStep(number);
+}
+
+void TutorialCalls::CompleteDopStep(int number) {
+    if (Tutorial* tutorial = Tutorial::Instance()) tutorial->CompleteDopStep(number);
+}
 
 }  // namespace progress
