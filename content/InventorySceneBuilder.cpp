@@ -286,7 +286,6 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
 void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneContent) {
     const GameContent& content = sceneContent.Game();
     Inventory inventory;
-    ScenePieces::AddAudio(scene, sceneContent);
     ScenePieces::AddCoinsCounter(scene);
     BuildBackground(scene);
     BuildDetails(scene, inventory);

@@ -3,7 +3,6 @@
 // skill upgrades, and the buttons to the map and into a level. The tree, in scene order (which is
 // also the drawing order: later is on top); content/InventoryLayout.h has the places:
 //
-//   Audio          AudioManager (only while none lives; it survives scene changes)
 //   Coins          CoinsCounter on the overlay (only while none lives; it survives scene changes);
 //                  built before the deck slots, which read the coins when they are enabled
 //   Background, TopBar (Title)

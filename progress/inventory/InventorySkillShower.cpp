@@ -10,6 +10,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedProgress.h"
 #include "progress/inventory/TutorialCalls.h"
 #include "shell/AudioManager.h"
 
@@ -57,7 +58,8 @@ void InventorySkillShower::AddLevel() {
     battle::PlayerSkill* playerSkill = _currentSkill.Get();
     battle::SkillDataSO* skill = playerSkill ? playerSkill->SkillData() : nullptr;
     if (!skill) return;
-    skill->AddLevel();
+    SavedProgress progress(GetEngine());
+    skill->AddLevel(progress);
     WriteLevelAndChance();
     for (auto* text : {_skillLevelText.Get(), _skillChanceText.Get()})
         if (text) PopIn(GetEngine(), text->GetNode());
