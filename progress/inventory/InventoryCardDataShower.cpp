@@ -99,19 +99,18 @@ std::vector<platform::Text*> InventoryCardDataShower::ValueTexts() const {
     return texts;
 }
 
-void InventoryCardDataShower::DescribeMembers(platform::Members& members) const {
-    members.Field("_preTitleText", _preTitleText);
-    members.Field("_nameText", _nameText);
-    members.Field("_levelText", _levelText);
-    members.Field("_expText", _expText);
-    members.Field("_healthText", _healthText);
-    members.Field("_armorText", _armorText);
-    members.Field("_damageText", _damageText);
-    members.Field("_iconImage", _iconImage);
-    members.Field("_expFillImage", _expFillImage);
-    members.Field("_skillsShowers", _skillsShowers);
-    members.Field("_skillsChargesCounter", _skillsChargesCounter);
-    members.Field("_selectedCard", _selectedCard);
-}
+DECK_MEMBERS(InventoryCardDataShower,
+    DECK_SCENE_FIELD(_preTitleText),
+    DECK_SCENE_FIELD(_nameText),
+    DECK_SCENE_FIELD(_levelText),
+    DECK_SCENE_FIELD(_expText),
+    DECK_FIELD(_healthText),
+    DECK_FIELD(_armorText),
+    DECK_FIELD(_damageText),
+    DECK_SCENE_FIELD(_iconImage),
+    DECK_SCENE_FIELD(_expFillImage),
+    DECK_SCENE_FIELD(_skillsShowers),
+    DECK_SCENE_FIELD(_skillsChargesCounter),
+    DECK_FIELD(_selectedCard))
 
 }  // namespace progress

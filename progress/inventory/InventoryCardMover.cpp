@@ -17,17 +17,13 @@
 #include "progress/inventory/InventoryCards.h"
 #include "progress/inventory/InventoryDeck.h"
 #include "progress/inventory/InventoryDeckSlot.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace progress {
 
 namespace {
 
 constexpr float RemoveButtonDistance = 200;
-
-void PlayEffect(std::string_view clipName) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
-}
 
 }  // namespace
 
@@ -36,7 +32,7 @@ void InventoryCardMover::OnTap(platform::Node& hit) {
     auto* deckSlot = hit.GetBehaviour<InventoryDeckSlot>();
     if (deckSlot && _selectedCard && !deckSlot->IsLocked) {
         TryAddToDeck(deckSlot);
-        PlayEffect("MoveCard");
+        shell::PlayEffect("MoveCard");
     }
 }
 
@@ -44,7 +40,7 @@ void InventoryCardMover::SelectCard(battle::PlayerCard& card) {
     _selectedCard = &card;
     ShowSelectCard();
     if (auto* shower = _inventoryCardDataShower.Get()) shower->SetCard(&card);
-    PlayEffect("PickCard");
+    shell::PlayEffect("PickCard");
     CheckButtons();
 }
 
@@ -125,7 +121,7 @@ void InventoryCardMover::TryRemoveFromDeck() {
     deck->SaveCards();
 
     HideSelection();
-    PlayEffect("MoveCard");
+    shell::PlayEffect("MoveCard");
     CheckButtons();
 }
 
@@ -150,14 +146,13 @@ void InventoryCardMover::ShowFullInventoryNotice() {
     tweens.Scale(node, 0.0f, 0.2).SetDelay(FullNoticeSeconds);
 }
 
-void InventoryCardMover::DescribeMembers(platform::Members& members) const {
-    members.Field("_selectedOutline", _selectedOutline);
-    members.Field("_removeCardButton", _removeCardButton);
-    members.Field("_inventoryCardDataShower", _inventoryCardDataShower);
-    members.Field("_inventoryDeck", _inventoryDeck);
-    members.Field("_inventoryCards", _inventoryCards);
-    members.Field("_fullInventoryText", _fullInventoryText);
-    members.Field("_selectedCard", _selectedCard);
-}
+DECK_MEMBERS(InventoryCardMover,
+    DECK_SCENE_FIELD(_selectedOutline),
+    DECK_SCENE_FIELD(_removeCardButton),
+    DECK_SCENE_FIELD(_inventoryCardDataShower),
+    DECK_SCENE_FIELD(_inventoryDeck),
+    DECK_SCENE_FIELD(_inventoryCards),
+    DECK_SCENE_FIELD(_fullInventoryText),
+    DECK_FIELD(_selectedCard))
 
 }  // namespace progress

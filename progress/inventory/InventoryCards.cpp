@@ -178,11 +178,10 @@ int InventoryCards::IndexOf(const InventorySlot* slot) const {
     return -1;
 }
 
-void InventoryCards::DescribeMembers(platform::Members& members) const {
-    members.Field("_inventorySlots", _inventorySlots);
-    members.Field("_allCardsSO", _allCardsSO);
-    members.Field("_firstCardsPrefabs", _firstCardsPrefabs);
-    members.Field("_inventoryCards", _inventoryCards);
-}
+DECK_MEMBERS(InventoryCards,
+    DECK_SCENE_FIELD(_inventorySlots),
+    DECK_SCENE_FIELD(_allCardsSO),
+    DECK_SCENE_FIELD(_firstCardsPrefabs),
+    DECK_FIELD(_inventoryCards))
 
 }  // namespace progress

@@ -129,12 +129,11 @@ int InventoryDeck::IndexOf(const InventoryDeckSlot* slot) const {
     return -1;
 }
 
-void InventoryDeck::DescribeMembers(platform::Members& members) const {
-    members.Field("_deckSlots", _deckSlots);
-    members.Field("_allCardsSO", _allCardsSO);
-    members.Field("_inventoryCards", _inventoryCards);
-    members.Field("_scenesButtonChanger", _scenesButtonChanger);
-    members.Field("_deckCards", _deckCards);
-}
+DECK_MEMBERS(InventoryDeck,
+    DECK_SCENE_FIELD(_deckSlots),
+    DECK_SCENE_FIELD(_allCardsSO),
+    DECK_SCENE_FIELD(_inventoryCards),
+    DECK_SCENE_FIELD(_scenesButtonChanger),
+    DECK_FIELD(_deckCards))
 
 }  // namespace progress

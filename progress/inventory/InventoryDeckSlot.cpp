@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "progress/SavedProgress.h"
 #include "results/feedback/CoinsCounter.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace progress {
 
@@ -32,7 +32,7 @@ void InventoryDeckSlot::Unlock() {
 }
 
 void InventoryDeckSlot::BuyUnlock() {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     results::CoinsCounter* coins = results::CoinsCounter::Instance();
     if (!coins) return;
     // The purchase is recorded before the coins are taken: a game stopped between the two writes
@@ -48,13 +48,12 @@ void InventoryDeckSlot::HideBuyButton() {
     if (platform::Button* button = _buyButton.Get()) GetEngine().Tweens().Scale(button->GetNode(), 0.0f, 0.5);
 }
 
-void InventoryDeckSlot::DescribeMembers(platform::Members& members) const {
-    members.Field("_lockImage", _lockImage);
-    members.Field("_buyButton", _buyButton);
-    members.Field("_cost", _cost);
-    members.Field("CurrentCard", CurrentCard);
-    members.Field("IsEmpty", IsEmpty);
-    members.Field("IsLocked", IsLocked);
-}
+DECK_MEMBERS(InventoryDeckSlot,
+    DECK_FIELD(_lockImage),
+    DECK_FIELD(_buyButton),
+    DECK_FIELD(_cost),
+    DECK_PROPERTY(CurrentCard),
+    DECK_PROPERTY(IsEmpty),
+    DECK_PROPERTY(IsLocked))
 
 }  // namespace progress

@@ -5,7 +5,7 @@
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Button.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace progress {
 
@@ -16,7 +16,7 @@ void SetInteractable(const platform::Weak<platform::Button>& button, bool intera
 }
 
 void PlayClick() {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
 }
 
 }  // namespace
@@ -56,11 +56,10 @@ void InventoryScroll::ShowCurrentPage() {
     }
 }
 
-void InventoryScroll::DescribeMembers(platform::Members& members) const {
-    members.Field("_slots", _slots);
-    members.Field("_prevButton", _prevButton);
-    members.Field("_nextButton", _nextButton);
-    members.Field("_currentPageNumber", _currentPageNumber);
-}
+DECK_MEMBERS(InventoryScroll,
+    DECK_SCENE_FIELD(_slots),
+    DECK_SCENE_FIELD(_prevButton),
+    DECK_SCENE_FIELD(_nextButton),
+    DECK_FIELD(_currentPageNumber))
 
 }  // namespace progress

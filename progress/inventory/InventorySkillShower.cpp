@@ -12,7 +12,7 @@
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
 #include "progress/inventory/TutorialCalls.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace progress {
 
@@ -63,7 +63,7 @@ void InventorySkillShower::AddLevel() {
     WriteLevelAndChance();
     for (auto* text : {_skillLevelText.Get(), _skillChanceText.Get()})
         if (text) PopIn(GetEngine(), text->GetNode());
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     TutorialCalls::CompleteDopStep(SkillUpgradeDopStep);
 }
 
@@ -84,12 +84,11 @@ void InventorySkillShower::ClearFields() {
         if (node) Shrink(engine, *node);
 }
 
-void InventorySkillShower::DescribeMembers(platform::Members& members) const {
-    members.Field("_skillNameText", _skillNameText);
-    members.Field("_skillLevelText", _skillLevelText);
-    members.Field("_skillChanceText", _skillChanceText);
-    members.Field("_skillIcon", _skillIcon);
-    members.Field("_currentSkill", _currentSkill);
-}
+DECK_MEMBERS(InventorySkillShower,
+    DECK_SCENE_FIELD(_skillNameText),
+    DECK_SCENE_FIELD(_skillLevelText),
+    DECK_SCENE_FIELD(_skillChanceText),
+    DECK_SCENE_FIELD(_skillIcon),
+    DECK_FIELD(_currentSkill))
 
 }  // namespace progress

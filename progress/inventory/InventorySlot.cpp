@@ -5,9 +5,8 @@
 
 namespace progress {
 
-void InventorySlot::DescribeMembers(platform::Members& members) const {
-    members.Field("CurrentCard", CurrentCard);
-    members.Field("IsEmpty", IsEmpty);
-}
+DECK_MEMBERS(InventorySlot,
+    DECK_PROPERTY(CurrentCard),
+    DECK_PROPERTY(IsEmpty))
 
 }  // namespace progress

@@ -70,12 +70,11 @@ void SkillsChargesCounter::PutButtonsAway() {
     }
 }
 
-void SkillsChargesCounter::DescribeMembers(platform::Members& members) const {
-    members.Field("_countText", _countText);
-    members.Field("_upgradeButtons", _upgradeButtons);
-    members.Field("_currentCount", _currentCount);
-    members.Field("_currentCharacterName", _currentCharacterName);
-    members.Field("CurrentCount", _currentCount);
-}
+DECK_MEMBERS(SkillsChargesCounter,
+    DECK_SCENE_FIELD(_countText),
+    DECK_SCENE_FIELD(_upgradeButtons),
+    DECK_FIELD(_currentCount),
+    DECK_FIELD(_currentCharacterName),
+    DECK_PROPERTY(CurrentCount))
 
 }  // namespace progress

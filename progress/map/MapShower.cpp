@@ -11,7 +11,7 @@
 #include "progress/SavedProgress.h"
 #include "progress/map/MapPoint.h"
 #include "results/feedback/Vibration.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 #include "shell/SceneNames.h"
 
 namespace progress {
@@ -98,7 +98,7 @@ void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
     SavedProgress progress(GetEngine());
     progress.SetTotalLevel(index);
     progress.SetCurrentLevel(index);
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     results::Vibration::VibrateTic(GetEngine().GetHaptics());
     GetEngine().LoadScene(progress.DeckIsEmpty() ? shell::scenes::Inventory : shell::scenes::Game);
 }
