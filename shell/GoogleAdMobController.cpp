@@ -491,24 +491,30 @@ bool GoogleAdMobController::CallOperation(std::string_view name, const platform:
 
 // --- Members ------------------------------------------------------------------------------------
 
-void GoogleAdMobController::DescribeMembers(platform::Members& members) const {
-    members.Field("instance", instance() == this);
-    members.Add("appOpenExpireTime", _appOpenExpireTime ? platform::MemberJson(platform::DeviceClock::Format(*_appOpenExpireTime))
-                                                        : platform::MemberJson(nullptr));
-    members.Field("IsAppOpenAdAvailable", IsAppOpenAdAvailable());
-    members.Add("appOpenAd", HeldAd(_appOpenAd.get()));
-    members.Add("bannerViewRect", HeldBanner(_bannerViewRect.get()));
-    members.Add("bannerView", HeldBanner(_bannerView.get()));
-    members.Add("interstitialAd", HeldAd(_interstitialAd.get()));
-    members.Add("rewardedAd", HeldAd(_rewardedAd.get()));
-    members.Add("rewardedInterstitialAd", HeldAd(_rewardedInterstitialAd.get()));
-    members.Field("interstitialAd_ID", interstitialAd_ID);
-    members.Field("_rewarded_interstitialAd_ID", _rewarded_interstitialAd_ID);
-    members.Field("_rewarded_VideoAd_ID", _rewarded_VideoAd_ID);
-    members.Field("rectBannerAd_ID", rectBannerAd_ID);
-    members.Field("BannerPosition", std::string(platform::AdPositionName(BannerPosition)));
-    members.Field("bannerAd_ID", bannerAd_ID);
-    members.Field("appOpenAd_ID", appOpenAd_ID);
-}
+// The game's names for the controller's fields; the held ads as HeldAd and HeldBanner print them.
+DECK_MEMBERS(GoogleAdMobController,
+    DECK_SHOWN(instance, GoogleAdMobController::instance() == &self),
+    DECK_SHOWN(appOpenExpireTime, self._appOpenExpireTime ? platform::MemberJson(platform::DeviceClock::Format(*self._appOpenExpireTime))
+                                                          : platform::MemberJson(nullptr)),
+    DECK_PROPERTY(IsAppOpenAdAvailable),
+    DECK_SHOWN(appOpenAd, HeldAd(self._appOpenAd.get())),
+    DECK_SHOWN(bannerViewRect, HeldBanner(self._bannerViewRect.get())),
+    DECK_SHOWN(bannerView, HeldBanner(self._bannerView.get())),
+    DECK_SHOWN(interstitialAd, HeldAd(self._interstitialAd.get())),
+    DECK_SHOWN(rewardedAd, HeldAd(self._rewardedAd.get())),
+    DECK_SHOWN(rewardedInterstitialAd, HeldAd(self._rewardedInterstitialAd.get())),
+    DECK_EVENT(OnAdLoadedEvent),
+    DECK_EVENT(OnAdFailedToLoadEvent),
+    DECK_EVENT(OnAdOpeningEvent),
+    DECK_EVENT(OnAdFailedToShowEvent),
+    DECK_EVENT(OnUserEarnedRewardEvent),
+    DECK_EVENT(OnAdClosedEvent),
+    DECK_SHOWN(interstitialAd_ID, self.interstitialAd_ID),
+    DECK_SHOWN(_rewarded_interstitialAd_ID, self._rewarded_interstitialAd_ID),
+    DECK_SHOWN(_rewarded_VideoAd_ID, self._rewarded_VideoAd_ID),
+    DECK_SHOWN(rectBannerAd_ID, self.rectBannerAd_ID),
+    DECK_SHOWN(BannerPosition, std::string(platform::AdPositionName(self.BannerPosition))),
+    DECK_SHOWN(bannerAd_ID, self.bannerAd_ID),
+    DECK_SHOWN(appOpenAd_ID, self.appOpenAd_ID))
 
 }  // namespace shell
