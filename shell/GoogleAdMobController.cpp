@@ -233,17 +233,34 @@ void GoogleAdMobController::AttachFullScreenHandlers(platform::FullScreenAd& ad,
         PrintStatus(lines.opened);
         OnAdOpeningEvent.Raise();
     });
-    ad.OnAdFullScreenContentClosed.Subscribe(this, [this, &lines, format] {
+    ad.OnAdFullScreenContentClosed.Subscribe(this, [this, &ad, &lines, format] {
+        LeftScreen(ad);
         PrintStatus(lines.closed);
         OnAdClosedEvent.Raise();
         OnFullScreenClosed(format);
     });
     ad.OnAdImpressionRecorded.Subscribe(this, [this, &lines] { PrintStatus(lines.impression); });
     ad.OnAdClicked.Subscribe(this, [this, &lines] { PrintStatus(lines.click); });
-    ad.OnAdFullScreenContentFailed.Subscribe(this, [this, &lines](const platform::AdError& error) {
+    ad.OnAdFullScreenContentFailed.Subscribe(this, [this, &ad, &lines](const platform::AdError& error) {
+        LeftScreen(ad);
         PrintStatus(std::string(lines.showFailed) + error.GetMessage());
     });
     ad.OnAdPaid.Subscribe(this, [this, &lines](const platform::AdValue& value) { PrintPaid(lines.paid, value); });
+}
+
+template <typename Ad>
+void GoogleAdMobController::Hold(std::unique_ptr<Ad>& slot, std::unique_ptr<Ad> ad) {
+    // An ad still on the screen stays alive until it closes, so its reward and its closing arrive.
+    if (slot && slot.get() == _onScreen.Get()) _leavingScreen = std::move(slot);
+    slot = std::move(ad);
+}
+
+void GoogleAdMobController::LeftScreen(platform::FullScreenAd& ad) {
+    if (_onScreen.Get() == &ad) _onScreen.Reset();
+    // Released after its event is over, never from inside it.
+    if (_leavingScreen.get() == &ad) Invoke(0, [this] {
+            if (_leavingScreen && _leavingScreen.get() != _onScreen.Get()) _leavingScreen.reset();
+        });
 }
 
 void GoogleAdMobController::OnFullScreenClosed(FullScreenFormat format) {
@@ -266,7 +283,7 @@ void GoogleAdMobController::RequestAndLoadAppOpenAd() {
                             if (!ad) return controller->PrintStatus(lines.noAd);
                             controller->PrintStatus(lines.loaded);
                             controller->_appOpenExpireTime = controller->GetEngine().Clock().Now() + APPOPEN_TIMEOUT;
-                            controller->_appOpenAd = std::move(ad);
+                            controller->Hold(controller->_appOpenAd, std::move(ad));
                             controller->AttachFullScreenHandlers(*controller->_appOpenAd, FullScreenFormat::AppOpen);
                         });
 }
@@ -277,13 +294,15 @@ bool GoogleAdMobController::IsAppOpenAdAvailable() const {
 }
 
 void GoogleAdMobController::ShowAppOpenAd() {
-    if (IsAppOpenAdAvailable()) _appOpenAd->Show();
+    if (!IsAppOpenAdAvailable()) return;
+    _onScreen = _appOpenAd.get();
+    _appOpenAd->Show();
 }
 
 void GoogleAdMobController::DestroyAppOpenAd() {
     if (!_appOpenAd) return;
     _appOpenAd->Destroy();
-    _appOpenAd.reset();
+    Hold(_appOpenAd, std::unique_ptr<platform::AppOpenAd>());
 }
 
 // --- Interstitial -------------------------------------------------------------------------------
@@ -302,7 +321,7 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
             if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
             if (!ad) return controller->PrintStatus(lines.noAd);
             controller->PrintStatus(lines.loaded);
-            controller->_interstitialAd = std::move(ad);
+            controller->Hold(controller->_interstitialAd, std::move(ad));
             controller->AttachFullScreenHandlers(*controller->_interstitialAd, FullScreenFormat::Interstitial);
         });
 }
@@ -317,6 +336,7 @@ void GoogleAdMobController::Request_Interstitials() {
 void GoogleAdMobController::ShowInterstitialAd() {
     if (!NetworkReachable()) return;
     if (_interstitialAd && _interstitialAd->CanShowAd()) {
+        _onScreen = _interstitialAd.get();
         _interstitialAd->Show();
         return;
     }
@@ -338,7 +358,7 @@ void GoogleAdMobController::RequestAndLoadRewardedAd() {
             if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
             if (!ad) return controller->PrintStatus(lines.noAd);
             controller->PrintStatus(lines.loaded);
-            controller->_rewardedAd = std::move(ad);
+            controller->Hold(controller->_rewardedAd, std::move(ad));
             controller->AttachFullScreenHandlers(*controller->_rewardedAd, FullScreenFormat::Rewarded);
         });
 }
@@ -357,6 +377,7 @@ void GoogleAdMobController::ShowRewardedAd() {
         return;
     }
     platform::Weak<GoogleAdMobController> self(this);
+    _onScreen = _rewardedAd.get();
     _rewardedAd->Show([self](const platform::Reward& reward) {
         GoogleAdMobController* controller = Living(self);
         if (!controller) return;
@@ -373,6 +394,7 @@ void GoogleAdMobController::ShowRewardedAd(std::function<void()> rewardCallback)
         return;
     }
     platform::Weak<GoogleAdMobController> self(this);
+    _onScreen = _rewardedAd.get();
     _rewardedAd->Show([self, rewardCallback = std::move(rewardCallback)](const platform::Reward&) {
         if (self && rewardCallback) rewardCallback();
     });
@@ -392,7 +414,7 @@ void GoogleAdMobController::RequestAndLoadRewardedInterstitialAd() {
             if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
             if (!ad) return controller->PrintStatus(lines.noAd);
             controller->PrintStatus(lines.loaded);
-            controller->_rewardedInterstitialAd = std::move(ad);
+            controller->Hold(controller->_rewardedInterstitialAd, std::move(ad));
             controller->AttachFullScreenHandlers(*controller->_rewardedInterstitialAd,
                                                  FullScreenFormat::RewardedInterstitial);
         });
@@ -404,6 +426,7 @@ void GoogleAdMobController::ShowRewardedInterstitialAd() {
         return;
     }
     platform::Weak<GoogleAdMobController> self(this);
+    _onScreen = _rewardedInterstitialAd.get();
     _rewardedInterstitialAd->Show([self](const platform::Reward& reward) {
         // "granded": the line as the game has always written it.
         if (self) self->PrintStatus("Rewarded interstitial granded a reward: " + AmountText(reward.Amount));
@@ -416,6 +439,7 @@ void GoogleAdMobController::ShowRewardedInterstitialAd(std::function<void(const 
         return;
     }
     platform::Weak<GoogleAdMobController> self(this);
+    _onScreen = _rewardedInterstitialAd.get();
     _rewardedInterstitialAd->Show([self, rewardCallback = std::move(rewardCallback)](const platform::Reward& reward) {
         if (!self) return;
         self->PrintStatus("Rewarded interstitial granted a reward: " + AmountText(reward.Amount));

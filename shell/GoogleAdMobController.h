@@ -137,6 +137,10 @@ private:
     void AttachBannerHandlers(platform::BannerView& view, bool isRect);
     void AttachFullScreenHandlers(platform::FullScreenAd& ad, platform::FullScreenFormat format);
     void OnFullScreenClosed(platform::FullScreenFormat format);
+    // Puts `ad` in `slot`; the ad it replaces is released, unless it is on the screen.
+    template <typename Ad>
+    void Hold(std::unique_ptr<Ad>& slot, std::unique_ptr<Ad> ad);
+    void LeftScreen(platform::FullScreenAd& ad);
 
     std::optional<platform::LocalTime> _appOpenExpireTime;
     std::unique_ptr<platform::AppOpenAd> _appOpenAd;
@@ -145,6 +149,10 @@ private:
     std::unique_ptr<platform::InterstitialAd> _interstitialAd;
     std::unique_ptr<platform::RewardedAd> _rewardedAd;
     std::unique_ptr<platform::RewardedInterstitialAd> _rewardedInterstitialAd;
+    // The full-screen ad shown last, until it closes or fails to show; and the one that was
+    // replaced in its slot while on the screen, kept until it has closed.
+    platform::Weak<platform::FullScreenAd> _onScreen;
+    std::unique_ptr<platform::FullScreenAd> _leavingScreen;
 };
 
 }  // namespace shell

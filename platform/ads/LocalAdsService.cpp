@@ -517,8 +517,9 @@ std::string LocalAdsService::InspectorText() const {
 
 void LocalAdsService::OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) {
     if (_inspector || !NetworkReachable() || _fill == AdFill::Error) {
-        AdError error = _inspector ? AdError("The ad inspector is already open.", 1)
-                                   : AdError(NetworkReachable() ? "Internal error." : "Network error.", 2);
+        AdError error = _inspector            ? AdError("The ad inspector is already open.", 1)
+                        : NetworkReachable() ? AdError("Internal error.", 0)
+                                             : AdError("Network error.", 2);
         Later([onClosed = std::move(onClosed), error] { onClosed(error); });
         return;
     }
