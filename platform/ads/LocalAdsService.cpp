@@ -458,8 +458,8 @@ Node* LocalAdsService::MakeBannerStrip(AdSize size, AdPosition position) {
     const std::string& picture = _houseAd.pictures.empty() ? std::string("emoji:🃏") : _houseAd.pictures.front();
     if (size == AdSize::Banner) {
         Child(strip, "Hero", {-extent.x / 2 + 80, 0}, {110, 110}).AddBehaviour<Image>(picture);
-        Label(strip, "Title", _houseAd.title, {-120, 22}, {560, 60}, 46, kGold);
-        Label(strip, "Tagline", _houseAd.tagline, {-120, -34}, {560, 50}, 30, {1, 1, 1, 1}, false);
+        Label(strip, "Title", _houseAd.title, {-70, 22}, {520, 60}, 46, kGold);
+        Label(strip, "Tagline", _houseAd.tagline, {-70, -34}, {520, 50}, 30, {1, 1, 1, 1}, false);
         Image& play = Panel(strip, "Play", {extent.x / 2 - 130, 0}, {200, 90}, kPlayColor, 45);
         Label(play.GetNode(), "Caption", "Play", {}, {200, 90}, 40, {1, 1, 1, 1});
         Label(strip, "Badge", "Ad", {-extent.x / 2 + 30, extent.y / 2 - 22}, {60, 36}, 24, kMuted);
