@@ -116,8 +116,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // Headless runs repeat without --seed; a game in the window deals new cards every time.
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         platform::Engine engine(platform::EngineConfig{dataFolder, prefsFolder});
-        // The window's sound, rumble and links come before any scene: audio sources take their
-        // ids from the output.
+        // The window's sound, rumble and links come before the scenes are registered: that also
+        // makes the services that outlive the scenes, and audio sources take their ids from the
+        // output.
         if (window) window->InstallServices(engine);
         std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
         // The runner's `catalogue` lists the card catalogue of the loaded content, unless the

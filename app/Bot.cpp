@@ -16,11 +16,11 @@
 #include "app/ScriptRunner.h"
 #include "platform/Log.h"
 #include "progress/Keys.h"
-#include "progress/SavedDeck.h"
+#include "progress/SavedProgress.h"
 #include "shell/SceneNames.h"
 
 using progress::Keys;
-using progress::SavedDeck;
+using progress::SavedProgress;
 
 namespace app {
 namespace {
@@ -293,8 +293,8 @@ private:
     // --- Acting ------------------------------------------------------------------------------------
 
     void StoreDeckIfEmpty() {
-        for (int slot = 0; slot < SavedDeck::Slots; ++slot) {
-            Json name = _session.Store(SavedDeck::Key(slot));
+        for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot) {
+            Json name = _session.Store(SavedProgress::DeckCardIdentifier(slot));
             if (name.is_string() && !name.get<std::string>().empty()) return;
         }
         std::vector<std::string> catalogue = _session.Catalogue();
@@ -302,8 +302,8 @@ private:
             throw BotStopped{"the stored deck is empty, and the card catalogue lists no character to store as one"};
         catalogue.resize(std::min<std::size_t>(catalogue.size(), 2));
         // All three entries, as the inventory saves its deck.
-        for (int slot = 0; slot < SavedDeck::Slots; ++slot)
-            _session.SetStore(SavedDeck::Key(slot),
+        for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot)
+            _session.SetStore(SavedProgress::DeckCardIdentifier(slot),
                               slot < static_cast<int>(catalogue.size()) ? catalogue[slot] : std::string());
         std::string names = catalogue[0] + (catalogue.size() > 1 ? " and " + catalogue[1] : "");
         _out << "[info] bot: the stored deck is empty; stored " << names << ", the catalogue's first characters\n";

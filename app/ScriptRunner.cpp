@@ -102,7 +102,7 @@ std::string_view ElementKindOf(std::string_view member) {
     return {};
 }
 
-// The member text of a `get` on the selected object (see README.md "Scripting a run" for the lookup rules).
+// The member text of a `get` on the selected object (docs/automation.md, "Members", has the lookup rules).
 MemberJson ReadMember(const Selector& selector, std::string_view written, const Node& node, std::string_view member) {
     if (member.starts_with("node.")) {
         bool found = false;

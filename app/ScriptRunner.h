@@ -3,7 +3,7 @@
 // query answers on the output stream (the game's log lines go there too, through a LogPrinter,
 // so everything appears in the order it happens). The first command that fails writes one line
 // "line N: WHAT" to the error stream and ends the run with exit status 3; no later command runs.
-// README.md "Scripting a run" describes the commands, their timing and the output forms.
+// docs/automation.md describes the commands, their timing and the output forms.
 #include <functional>
 #include <iosfwd>
 #include <string>

@@ -1,4 +1,4 @@
-// deck-heroes: the game. `deck-heroes --help` lists the options; README.md "Scripting a run" describes
+// deck-heroes: the game. `deck-heroes --help` lists the options; docs/automation.md describes
 // scripted headless runs.
 #include <iostream>
 #include <string>

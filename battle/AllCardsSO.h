@@ -8,7 +8,6 @@
 
 namespace platform {
 class Members;
-class SaveStore;
 }  // namespace platform
 
 namespace battle {
@@ -27,11 +26,6 @@ public:
     // The template whose character's Name equals `name` exactly; of several, the last one listed.
     // nullptr when none matches.
     const PlayerCardTemplate* GetCardPrefabByName(std::string_view name) const;
-
-    // The template for the character saved in deck slot `slot`; nullptr for an empty slot, and
-    // for a name the catalogue does not hold (the content changed since it was saved) or with no
-    // catalogue, then with one error line "Deck slot {0}: no card named '{1}'".
-    static const PlayerCardTemplate* SavedDeckCard(const platform::SaveStore& store, const AllCardsSO* catalogue, int slot);
 
     // How a reference to the catalogue prints for the automation runner: the record's name.
     std::string MemberReference() const { return "AllCardsSO"; }

@@ -1,17 +1,10 @@
 #include "battle/CharacterDataSO.h"
 
 #include "battle/PlayerSkillTemplate.h"
-#include "platform/Engine.h"
 #include "platform/Members.h"
-#include "platform/SaveStore.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 
 namespace battle {
-namespace {
-
-platform::SaveStore& Store() { return platform::Engine::Current().Store(); }
-
-}  // namespace
 
 CharacterDataSO::CharacterDataSO(Authored authored)
     : _name(std::move(authored.name)),
@@ -24,49 +17,45 @@ CharacterDataSO::CharacterDataSO(Authored authored)
       _iconSprite(std::move(authored.iconSprite)),
       _skills(std::move(authored.skills)) {}
 
-void CharacterDataSO::Load() {
-    auto& store = Store();
-    _level = store.LoadInt(progress::Keys::CharacterLevel + _name, 1);
-    _experience = store.LoadInt(progress::Keys::CharacterExperience + _name, 0);
-    _totalHealth = store.LoadInt(progress::Keys::CharacterHealth + _name, HealthForLevel());
-    _totalArmor = store.LoadInt(progress::Keys::CharacterArmor + _name, _armor);
-    _totalDamage = store.LoadInt(progress::Keys::CharacterDamage + _name, _damage);
+void CharacterDataSO::Load(const progress::SavedProgress& progress) {
+    _level = progress.CharacterLevel(_name);
+    _experience = progress.CharacterExperience(_name);
+    _totalHealth = progress.CharacterHealth(_name, HealthForLevel());
+    _totalArmor = progress.CharacterArmor(_name, _armor);
+    _totalDamage = progress.CharacterDamage(_name, _damage);
 }
 
-void CharacterDataSO::Save() {
-    auto& store = Store();
-    store.SaveInt(progress::Keys::CharacterLevel + _name, _level);
-    store.SaveInt(progress::Keys::CharacterExperience + _name, _experience);
-    store.SaveInt(progress::Keys::CharacterHealth + _name, HealthForLevel());
-    store.SaveInt(progress::Keys::CharacterArmor + _name, _totalArmor);
-    store.SaveInt(progress::Keys::CharacterDamage + _name, _totalDamage);
+void CharacterDataSO::Save(progress::SavedProgress& progress) const {
+    progress.SetCharacterLevel(_name, _level);
+    progress.SetCharacterExperience(_name, _experience);
+    progress.SetCharacterHealth(_name, HealthForLevel());
+    progress.SetCharacterArmor(_name, _totalArmor);
+    progress.SetCharacterDamage(_name, _totalDamage);
 }
 
-void CharacterDataSO::AddExperience(int value) {
+void CharacterDataSO::AddExperience(int value, progress::SavedProgress& progress) {
     _experience += value;
     int threshold = _experienceStep * _level;
     if (_experience >= threshold) {
         _experience -= threshold;
-        AddLevel();
+        AddLevel(progress);
     }
-    Save();
+    Save(progress);
 }
 
-void CharacterDataSO::AddLevel() {
+void CharacterDataSO::AddLevel(progress::SavedProgress& progress) {
     ++_level;
-    auto& store = Store();
-    const std::string key = progress::Keys::TotalSkillCharges + _name;
-    store.SaveInt(key, store.LoadInt(key, 0) + _skillChargesPerLevel);
+    progress.SetSkillCharges(_name, progress.SkillCharges(_name) + _skillChargesPerLevel);
 }
 
-void CharacterDataSO::AddStatsDamage() {
+void CharacterDataSO::AddStatsDamage(progress::SavedProgress& progress) {
     ++_totalDamage;
-    Save();
+    Save(progress);
 }
 
-void CharacterDataSO::AddStatsArmor() {
+void CharacterDataSO::AddStatsArmor(progress::SavedProgress& progress) {
     ++_totalArmor;
-    Save();
+    Save(progress);
 }
 
 void CharacterDataSO::AddBonusDamage() { ++_bonusDamage; }

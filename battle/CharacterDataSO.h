@@ -1,8 +1,9 @@
 #pragma once
 // The record of one character the player can own: authored base stats, growth steps, portrait
 // and skills, plus the character's progress (level, experience, upgraded armor and damage), which
-// it loads from and saves to the save store under keys built from its name. Every player card of
-// the character, in any scene, reads and changes this one shared record.
+// it loads from and saves to the player's saved progress under its name; the behaviour that asks
+// it to load or change hands it that progress. Every player card of the character, in any scene,
+// reads and changes this one shared record.
 //
 // Progress is written at once by the operation that changes it. The maximum health is stored as
 // base health + level x health step; only armor and damage carry upgrades. A level gained does
@@ -14,6 +15,10 @@
 namespace platform {
 class Members;
 }  // namespace platform
+
+namespace progress {
+class SavedProgress;
+}  // namespace progress
 
 namespace battle {
 
@@ -41,17 +46,17 @@ public:
     CharacterDataSO& operator=(const CharacterDataSO&) = delete;
 
     // Reads level, experience, health, armor and damage, in that order, each with its default.
-    void Load();
+    void Load(const progress::SavedProgress& progress);
     // Writes level, experience, the health that follows from the level, armor and damage.
-    void Save();
+    void Save(progress::SavedProgress& progress) const;
     // Adds experience, gains at most one level however large the gain, and saves.
-    void AddExperience(int value);
+    void AddExperience(int value, progress::SavedProgress& progress);
     // One level up and the level's skill charges added to the stored charges. The level itself is
     // saved by the caller.
-    void AddLevel();
+    void AddLevel(progress::SavedProgress& progress);
     // +1 damage or armor from the upgrade choice, saved.
-    void AddStatsDamage();
-    void AddStatsArmor();
+    void AddStatsDamage(progress::SavedProgress& progress);
+    void AddStatsArmor(progress::SavedProgress& progress);
     // +1 from a bonus card; never saved.
     void AddBonusDamage();
     void AddBonusLives();

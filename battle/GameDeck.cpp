@@ -4,11 +4,13 @@
 #include "battle/FinishAction.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
+#include "battle/SavedDeckCards.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "progress/SavedProgress.h"
 
 namespace battle {
 
@@ -16,8 +18,9 @@ void GameDeck::OnEnabled() { CreateCards(); }
 
 void GameDeck::CreateCards() {
     auto& engine = GetEngine();
+    const progress::SavedProgress progress(engine);
     for (int slot = 0; slot < SlotsCount; ++slot) {
-        const PlayerCardTemplate* prefab = AllCardsSO::SavedDeckCard(engine.Store(), _allCardsSO, slot);
+        const PlayerCardTemplate* prefab = SavedDeckCards::Card(progress, _allCardsSO, slot);
         if (!prefab) continue;
         platform::Node* cardNode = engine.Instantiate(*prefab, &GetNode());
         engine.Tweens().Scale(*cardNode, 0.9f, 0.3);

@@ -5,9 +5,8 @@
 #include "battle/CardsSequenceMover.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
-#include "platform/SaveStore.h"
 #include "platform/ui/Text.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "shell/AudioManager.h"
 #include "shell/SceneNames.h"
 
@@ -26,9 +25,9 @@ bool ReturnsToMap(int totalLevel) { return totalLevel % 5 == 0 || totalLevel % 6
 void LevelLoader::OnCreated() { GetEngine().GetTime().SetTargetFrameRate(TargetFrameRate); }
 
 void LevelLoader::OnFirstFrame() {
-    auto& store = GetEngine().Store();
-    _currentLevel = store.LoadInt(progress::Keys::CurrentLevel, 0);
-    _totalLevel = store.LoadInt(progress::Keys::TotalLevel, 0);
+    const progress::SavedProgress progress(GetEngine());
+    _currentLevel = progress.CurrentLevel();
+    _totalLevel = progress.TotalLevel();
     LoadLevel();
 }
 
@@ -41,9 +40,9 @@ void LevelLoader::LoadLevel() {
 void LevelLoader::LoadNextLevel() {
     ++_currentLevel;
     ++_totalLevel;
-    auto& store = GetEngine().Store();
-    store.SaveInt(progress::Keys::TotalLevel, _totalLevel);
-    store.SaveInt(progress::Keys::CurrentLevel, _currentLevel);
+    progress::SavedProgress progress(GetEngine());
+    progress.SetTotalLevel(_totalLevel);
+    progress.SetCurrentLevel(_currentLevel);
     PlayEffect("Click");
     GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scenes::Map : shell::scenes::Game);
 }
@@ -54,7 +53,7 @@ void LevelLoader::RestartLevel() {
 }
 
 void LevelLoader::SetLevel() {
-    if (_levelForLoad != 0) GetEngine().Store().SaveInt(progress::Keys::CurrentLevel, _levelForLoad - 1);
+    if (_levelForLoad != 0) progress::SavedProgress(GetEngine()).SetCurrentLevel(_levelForLoad - 1);
 }
 
 void LevelLoader::DescribeMembers(platform::Members& m) const {

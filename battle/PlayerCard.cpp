@@ -13,13 +13,12 @@
 #include "platform/Log.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "results/feedback/SkillsShower.h"
 
 namespace battle {
@@ -35,9 +34,10 @@ float BarFill(const CharacterDataSO& character) {
 
 void PlayerCard::OnCreated() {
     if (!_characterData) return;
-    _characterData->Load();
+    const progress::SavedProgress progress(GetEngine());
+    _characterData->Load(progress);
     for (const auto* skillTemplate : _characterData->Skills())
-        if (skillTemplate && skillTemplate->SkillData()) skillTemplate->SkillData()->Load();
+        if (skillTemplate && skillTemplate->SkillData()) skillTemplate->SkillData()->Load(progress);
 
     _currentLivesCount = _characterData->TotalHealth();
     if (_iconImage) _iconImage->SetPicture(_characterData->IconSprite());
@@ -104,12 +104,14 @@ void PlayerCard::AddBonusHealth() {
 }
 
 void PlayerCard::AddStatsDamage() {
-    _characterData->AddStatsDamage();
+    progress::SavedProgress progress(GetEngine());
+    _characterData->AddStatsDamage(progress);
     UpdateView();
 }
 
 void PlayerCard::AddStatsArmor() {
-    _characterData->AddStatsArmor();
+    progress::SavedProgress progress(GetEngine());
+    _characterData->AddStatsArmor(progress);
     UpdateView();
 }
 
@@ -136,6 +138,7 @@ void PlayerCard::AddExpirience(int count, bool useSave) {
 
 void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     auto& engine = GetEngine();
+    progress::SavedProgress progress(engine);
     CharacterDataSO* character = _characterData;
     platform::Image* bar = cardShown ? _lvlBarImage.Get() : nullptr;
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
@@ -143,13 +146,13 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (cardShown) platform::Log::Info(fmt::format("add EXP_0 {0}", gain.newExp));
     if (gain.newExp >= character->ExperienceStep() * character->Level()) {
         if (gain.useSave || !cardShown) {
-            engine.Prefs().SetInt(progress::Keys::CharacterNeedLevelUP + character->Name(), 1);
+            progress.SetLevelUpOwed(character->Name(), true);
             if (cardShown) platform::Log::Info("SAVE " + character->Name());
         } else {
             ShowLevelUp();
         }
     }
-    character->AddExperience(gain.count);
+    character->AddExperience(gain.count, progress);
     if (cardShown) TweenBarFill();
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
     if (cardShown)
@@ -162,11 +165,10 @@ void PlayerCard::OnDestroyed() {
 }
 
 void PlayerCard::CheckForLevelUp() {
-    auto& prefs = GetEngine().Prefs();
-    std::string key = progress::Keys::CharacterNeedLevelUP + _characterData->Name();
-    if (prefs.GetInt(key, 0) == 1) {
+    progress::SavedProgress progress(GetEngine());
+    if (progress.LevelUpOwed(_characterData->Name())) {
         ShowLevelUp();
-        prefs.SetInt(key, 0);
+        progress.SetLevelUpOwed(_characterData->Name(), false);
     }
 }
 

@@ -49,7 +49,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             if (!money) return;
             money->GetCardMoney();
             money->CoverByPlayerCard();
-            results::Vibration::VibrateTic();
+            results::Vibration::VibrateTic(GetEngine().GetHaptics());
             ReturnAfterPickUp();
         });
         ReportTutorialStep(7);
@@ -64,7 +64,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             bonus->CoverByPlayerCard();
             ReturnAfterPickUp();
         });
-        results::Vibration::VibrateLittle();
+        results::Vibration::VibrateLittle(GetEngine().GetHaptics());
         return;
     }
     if (auto* enemyCard = hit.GetBehaviour<EnemyCard>()) {
@@ -73,7 +73,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         StartMove(*enemyCard, [this, enemy] {
             if (enemy) FightCards(enemy.Get());
         });
-        results::Vibration::VibrateTic();
+        results::Vibration::VibrateTic(GetEngine().GetHaptics());
     }
 }
 
@@ -81,7 +81,7 @@ void PlayerCardMover::SelectCard(PlayerCard& card) {
     auto& tweens = GetEngine().Tweens();
     if (PlayerCard* previous = _selectedCard.Get()) tweens.Scale(previous->GetNode(), RestingScale, 0.3);
     _selectedCard = &card;
-    results::Vibration::VibrateTic();
+    results::Vibration::VibrateTic(GetEngine().GetHaptics());
     PlayEffect("PickCard");
     // Each selection records its own card's place when its tween ends: the last to end wins.
     platform::Weak<platform::Node> node(&card.GetNode());
@@ -168,7 +168,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
             if (shower) shower->ShowDamageHP(cardNode, damageToPlayer);
             if (shower) shower->ShowEnemyDeath(enemyNode);
             PlayEffect("EnemyDeath");
-            results::Vibration::VibrateMid();
+            results::Vibration::VibrateMid(GetEngine().GetHaptics());
             enemyCard->CoverByPlayerCard();
         }
         tweens.Scale(cardNode, SelectedScale, 0.3);
@@ -186,7 +186,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
 
     if (!enemyDead) {
         platform::Log::Info("player dead");
-        results::Vibration::VibrateMid();
+        results::Vibration::VibrateMid(GetEngine().GetHaptics());
         PlayEffect("Death");
         enemyCard->ShowWin();
         if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
@@ -195,7 +195,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
         platform::Log::Info("all dead");
         if (shower) shower->ShowPlayerDeath(cardNode);
         PlayEffect("Death");
-        results::Vibration::VibrateHard();
+        results::Vibration::VibrateHard(GetEngine().GetHaptics());
         enemyCard->CoverByPlayerCard();
     }
     tweens.ScaleY(cardNode, 0, 0.1);

@@ -1,9 +1,7 @@
 #include "battle/SkillDataSO.h"
 
-#include "platform/Engine.h"
 #include "platform/Members.h"
-#include "platform/SaveStore.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 
 namespace battle {
 
@@ -16,17 +14,16 @@ SkillDataSO::SkillDataSO(Authored authored)
       _coeffRegen(authored.coeffRegen),
       _iconSprite(std::move(authored.iconSprite)) {}
 
-void SkillDataSO::Load() { _level = platform::Engine::Current().Store().LoadInt(progress::Keys::SkillLevel + _name, 1); }
+void SkillDataSO::Load(const progress::SavedProgress& progress) { _level = progress.SkillLevel(_name); }
 
-void SkillDataSO::Save() {
-    auto& store = platform::Engine::Current().Store();
-    store.SaveInt(progress::Keys::SkillLevel + _name, _level);
-    store.SaveInt(progress::Keys::SkillChance + _name, _startChance + _level * _chanceStep);
+void SkillDataSO::Save(progress::SavedProgress& progress) const {
+    progress.SetSkillLevel(_name, _level);
+    progress.SetSkillChance(_name, _startChance + _level * _chanceStep);
 }
 
-void SkillDataSO::AddLevel() {
+void SkillDataSO::AddLevel(progress::SavedProgress& progress) {
     ++_level;
-    Save();
+    Save(progress);
 }
 
 void SkillDataSO::DescribeMembers(platform::Members& members) const {

@@ -1,7 +1,8 @@
 #pragma once
 // The record of one skill: its authored chance and factors, and its level, which the player raises
 // with skill charges. Every card of every character that has the skill shares this one record;
-// the level is persisted under "skill_level_" + name, and the chance is always derived from it.
+// the level is kept in the player's saved progress (handed in by the behaviour that asks for a
+// load or a change), and the chance is always derived from it.
 //
 // The factors shape a fight in which the skill fires: the damage the card deals is multiplied by
 // CoeffDamage, the damage it takes by CoeffDefense (0 cancels it), and afterwards the card heals
@@ -11,6 +12,10 @@
 namespace platform {
 class Members;
 }  // namespace platform
+
+namespace progress {
+class SavedProgress;
+}  // namespace progress
 
 namespace battle {
 
@@ -32,12 +37,12 @@ public:
     SkillDataSO(const SkillDataSO&) = delete;
     SkillDataSO& operator=(const SkillDataSO&) = delete;
 
-    // Reads the level from the save store (1 when never saved).
-    void Load();
+    // Reads the level (1 when never saved).
+    void Load(const progress::SavedProgress& progress);
     // Writes the level and the chance it gives.
-    void Save();
+    void Save(progress::SavedProgress& progress) const;
     // One level up, saved at once.
-    void AddLevel();
+    void AddLevel(progress::SavedProgress& progress);
 
     const std::string& Name() const { return _name; }
     int Level() const { return _level; }

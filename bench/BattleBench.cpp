@@ -27,7 +27,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/SaveStore.h"
+#include "progress/SavedProgress.h"
 
 using battle::Card;
 using battle::CardsSequenceMover;
@@ -54,13 +54,13 @@ class Battle {
 public:
     Battle() : engine(BenchFolders()) {
         content::RegisterGameScenes(engine);
-        auto& store = engine.Store();
-        store.SaveString("deckCard_0", "Knight");
-        store.SaveInt("current_leve_", LongestLevel);
-        store.SaveInt("character_level_Knight", 1000);
-        store.SaveInt("character_health_Knight", 100000);
-        store.SaveInt("character_damage_Knight", 1000);
-        store.SaveInt("character_armor_Knight", 1000);
+        progress::SavedProgress progress(engine);
+        progress.SetDeckCard(0, "Knight");
+        progress.SetCurrentLevel(LongestLevel);
+        progress.SetCharacterLevel("Knight", 1000);
+        progress.SetCharacterHealth("Knight", 100000);
+        progress.SetCharacterDamage("Knight", 1000);
+        progress.SetCharacterArmor("Knight", 1000);
     }
 
     // A fresh battle scene, laid out, its start window tapped away.

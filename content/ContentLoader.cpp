@@ -39,12 +39,10 @@
 #include "content/ContentEntry.h"
 #include "content/ContentError.h"
 #include "content/ContentJson.h"
-#include "platform/SaveStore.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 
 using battle::CharacterDataSO;
 using battle::SkillDataSO;
-using progress::Keys;
 
 namespace content {
 namespace {
@@ -68,10 +66,10 @@ ContentEntry Top(const Document& document, std::string_view key) {
     return ContentEntry(document.file, "", document.root, {key}, "the file");
 }
 
-// A record's name: a non-empty text that can end a save-store identifier, unique in its file.
-std::string UniqueName(const ContentEntry& entry, const std::string& prefix, UniqueNames& names) {
+// A record's name: a non-empty text its saved progress can be kept under, unique in its file.
+std::string UniqueName(const ContentEntry& entry, UniqueNames& names) {
     std::string name = names.Read(entry, "_name");
-    if (!platform::SaveStore::IsValidIdentifier(prefix + name))
+    if (!progress::SavedProgress::IsStorableName(name))
         entry.Fail("_name", "must be usable in a file name (no '/', '\\', '..' or control characters)");
     return name;
 }
@@ -86,7 +84,7 @@ void LoadSkills(const Document& document, GameContent& content) {
                                              "_coeffRegen", "_iconSprite"},
                                             "a skill");
         SkillDataSO::Authored skill;
-        skill.name = UniqueName(entry, Keys::SkillLevel, names);
+        skill.name = UniqueName(entry, names);
         skill.startChance = entry.Whole("_startChance", Range::ZeroOrMore);
         skill.chanceStep = entry.Whole("_chanceStep", Range::ZeroOrMore);
         skill.coeffDamage = entry.Whole("_coeffDamage", Range::ZeroOrMore);
@@ -107,7 +105,7 @@ void LoadCharacters(const Document& document, const std::string& skillsFile, Gam
                                              "_skillChargesPerLevel", "_iconSprite", "_skills"},
                                             "a character");
         CharacterDataSO::Authored character;
-        character.name = UniqueName(entry, Keys::CharacterLevel, names);
+        character.name = UniqueName(entry, names);
         character.health = entry.Whole("_health", Range::ZeroOrMore);
         character.healthStep = entry.Whole("_healthStep", Range::ZeroOrMore);
         character.damage = entry.Whole("_damage", Range::ZeroOrMore);

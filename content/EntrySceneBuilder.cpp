@@ -108,7 +108,6 @@ Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& 
 }  // namespace
 
 void BuildEntryScene(platform::Scene& scene, const SceneContent& content) {
-    ScenePieces::AddAudio(scene, content);
     results::BackgroundChanger& backgrounds = BuildBackground(scene);
     Node& entry = *scene.CreateRoot("Entry");
     entry.SetSize(layout::ScreenSize);

@@ -2,8 +2,6 @@
 // Builds the battle scene, "GameScene", from the content. The tree, in scene order (which is also
 // the drawing order: later is on top):
 //
-//   Audio          AudioManager with the content's sounds (only while none lives: it survives
-//                  scene changes, so the first battle's manager serves every later one)
 //   Background     the background that the field moves down 100 units per move; Tile, Tile[1]
 //                  show the level's picture
 //   TopBar         Bar, LevelText ("Level {0}"), LevelProgress (LevelProgressBar: Slider,
@@ -31,7 +29,13 @@
 //   ExpCounter     ExpCounter on the overlay
 //
 // Every window starts hidden at zero scale. The builder runs with the scene not yet live; the
-// behaviours come to life when the whole scene is built.
+// behaviours come to life when the whole scene is built. The sound ("Persistent/Audio") is no part
+// of it: it is made at start-up, before the first scene (content/GameServices.h).
+//
+// The parts are built in content/BattleFieldBuilder (Background, TopBar, Field),
+// content/BattleFeedbackBuilder (DamageShower, Captions, ExpCounter) and
+// content/BattleWindowsBuilder (the windows); content/GameSceneBuilder.cpp keeps their order and
+// ties them together.
 namespace platform {
 class Scene;
 }  // namespace platform

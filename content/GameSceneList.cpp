@@ -13,6 +13,7 @@
 #include "content/GameContent.h"
 #include "content/GameSceneBuilder.h"
 #include "content/MapSceneBuilder.h"
+#include "content/GameServices.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
@@ -58,6 +59,7 @@ std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) 
     std::shared_ptr<const SceneContent> loaded = LoadContent();
     for (const auto& [name, build] : Builders)
         engine.RegisterScene(std::string(name), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
+    CreateServices(engine, *loaded);
     return std::shared_ptr<const GameContent>(loaded, loaded->game.get());
 }
 

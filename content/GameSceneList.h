@@ -16,8 +16,9 @@ namespace content {
 
 class GameContent;
 
-// Registers the five scenes and returns the content they are built from (shared with the
-// registered builders), for the parts of the app that read it (the runner's `catalogue`).
+// Registers the five scenes, creates the services that outlive them (content/GameServices.h), and
+// returns the content they are built from (shared with the registered builders), for the parts of
+// the app that read it (the runner's `catalogue`).
 std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine);
 
 }  // namespace content

@@ -191,7 +191,6 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     // The map is laid out for the level the player stands at; the map shower reads the same
     // saved level again before its first frame to set the points' states.
     const int level = progress::SavedProgress(scene.GetEngine()).TotalLevel();
-    ScenePieces::AddAudio(scene, content);
     BuildBackground(scene);
     progress::MapShower& shower = BuildMap(scene, content.Game(), level);
     BuildTopBar(scene);

@@ -13,14 +13,13 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "platform/SaveStore.h"
 #include "platform/Scene.h"
-#include "progress/SavedDeck.h"
+#include "progress/SavedProgress.h"
 #include "shell/SceneNames.h"
 
 using battle::AllCardsSO;
 using battle::CharacterDataSO;
-using progress::SavedDeck;
+using progress::SavedProgress;
 
 namespace content {
 namespace {
@@ -28,13 +27,13 @@ namespace {
 namespace layout = battle_layout;
 namespace scenes = shell::scenes;
 
-void GiveStartersWhenTheDeckIsEmpty(platform::SaveStore& store, const AllCardsSO& catalogue) {
-    if (!SavedDeck::IsEmpty(store)) return;
+void GiveStartersWhenTheDeckIsEmpty(SavedProgress& progress, const AllCardsSO& catalogue) {
+    if (!progress.DeckIsEmpty()) return;
     const auto& cards = catalogue.CardsPrefabs();
     int starters = std::min<int>(BattleAssets::StarterCharacters, static_cast<int>(cards.size()));
-    for (int slot = 0; slot < SavedDeck::Slots; ++slot) {
+    for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot) {
         const CharacterDataSO* character = slot < starters ? cards[slot]->CharacterData() : nullptr;
-        store.SaveString(SavedDeck::Key(slot), character ? character->Name() : "");
+        progress.SetDeckCard(slot, character ? character->Name() : "");
     }
     platform::Log::Info("Deck was empty: the starters join it");
 }
@@ -68,7 +67,8 @@ void BuildPlaceholderScene(platform::Scene& scene, const SceneContent& content) 
     const AllCardsSO& catalogue = content.Game().Catalogue();
     SceneKit::Button(root, "PlayButton", "To battle", {0, -100, 0}, layout::ButtonSize, layout::ButtonColor,
                      "LoadGameScene", [&engine, &catalogue] {
-                         GiveStartersWhenTheDeckIsEmpty(engine.Store(), catalogue);
+                         SavedProgress progress(engine);
+                         GiveStartersWhenTheDeckIsEmpty(progress, catalogue);
                          engine.LoadScene(scenes::Game);
                      });
 }

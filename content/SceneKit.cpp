@@ -4,6 +4,7 @@
 
 #include "content/BattleLayout.h"
 #include "platform/Node.h"
+#include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,13 @@ using platform::Color;
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
+
+Node& SceneKit::Root(platform::Scene& scene, std::string name, Vec3 position, Vec2 size) {
+    Node* root = scene.CreateRoot(std::move(name));
+    root->SetLocalPosition(position);
+    root->SetSize(size);
+    return *root;
+}
 
 Node& SceneKit::Child(Node& parent, std::string name, Vec3 position, Vec2 size) {
     Node* node = parent.CreateChild(std::move(name));
@@ -66,6 +74,15 @@ platform::Image& SceneKit::Backdrop(Node& parent) {
     platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::ScreenSize, layout::BackdropColor, 0);
     backdrop.SetRaycastTarget(true);
     return backdrop;
+}
+
+Node& SceneKit::Hidden(Node& node) {
+    node.SetLocalScale(0);
+    return node;
+}
+
+std::string SceneKit::Emoji(std::string_view emoji) {
+    return std::string(platform::Image::EmojiPrefix) + std::string(emoji);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 // from reaching the field below it. Each returns the element it made; the node tree owns it.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/Math.h"
 
@@ -12,12 +13,16 @@ namespace platform {
 class Button;
 class Image;
 class Node;
+class Scene;
 class Text;
 }  // namespace platform
 
 namespace content {
 
 struct SceneKit {
+    // A root of `scene` at a world position, with a rectangle of `size`.
+    static platform::Node& Root(platform::Scene& scene, std::string name, platform::Vec3 position = {},
+                                platform::Vec2 size = {100, 100});
     // A child of `parent` at a local position, with a rectangle of `size`.
     static platform::Node& Child(platform::Node& parent, std::string name, platform::Vec3 position = {},
                                  platform::Vec2 size = {100, 100});
@@ -40,6 +45,10 @@ struct SceneKit {
     // A screen-sized dim layer that catches taps (and hands them to no one), drawn first in
     // `parent` so that the window's own content lies on it.
     static platform::Image& Backdrop(platform::Node& parent);
+    // Hides `node` the way the game hides panels, squeezed to zero scale, and returns it.
+    static platform::Node& Hidden(platform::Node& node);
+    // The picture name that draws `emoji` ("emoji:X").
+    static std::string Emoji(std::string_view emoji);
 };
 
 }  // namespace content

@@ -1,14 +1,12 @@
 #include "content/ScenePieces.h"
 
 #include "content/BattleLayout.h"
-#include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "results/feedback/CoinsCounter.h"
-#include "shell/AudioManager.h"
 
 namespace content {
 namespace {
@@ -19,12 +17,6 @@ using platform::Node;
 std::string Emoji(std::string_view emoji) { return std::string(platform::Image::EmojiPrefix) + std::string(emoji); }
 
 }  // namespace
-
-void ScenePieces::AddAudio(platform::Scene& scene, const SceneContent& content) {
-    if (shell::AudioManager::Instance()) return;
-    const SoundLibrary& sounds = content.Assets().Sounds();
-    scene.CreateRoot("Audio")->AddBehaviour<shell::AudioManager>(sounds.Effects(), sounds.Music());
-}
 
 void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
     if (results::CoinsCounter::Instance()) return;

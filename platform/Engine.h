@@ -1,8 +1,9 @@
 #pragma once
 // The engine: one running game. It owns the loaded scenes (and the persistent one), the frame
 // loop with its time, input, delayed calls, routines and tweens, and the services behind the game
-// (stores, audio, haptics, links). One engine is current at a time; game code that has no node at
-// hand (content records) reaches it through Engine::Current().
+// (stores, audio, haptics, links). One engine is current at a time (Engine::Current()); game code
+// does not look it up: behaviours reach theirs through GetEngine(), and code without a node at
+// hand (content records) is handed what it needs by its caller.
 //
 // One frame, Step(realDelta):
 //   1. time advances (game time by realDelta x time scale)

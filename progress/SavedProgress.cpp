@@ -18,6 +18,14 @@ std::string Named(const std::string& prefix, std::string_view name) { return pre
 
 }  // namespace
 
+std::string SavedProgress::DeckCardIdentifier(int slot) { return Indexed(Keys::DeckCard, slot); }
+
+bool SavedProgress::IsStorableName(std::string_view name) {
+    for (const std::string* prefix : {&Keys::CharacterLevel, &Keys::SkillLevel})
+        if (!platform::SaveStore::IsValidIdentifier(Named(*prefix, name))) return false;
+    return true;
+}
+
 SavedProgress::SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences)
     : _store(&store), _preferences(&preferences) {}
 
@@ -40,9 +48,9 @@ void SavedProgress::SetLevelStars(int level, int stars) { _store->SaveInt(Indexe
 int SavedProgress::Coins() const { return _store->LoadInt(Keys::TotalCoins, StartingCoins); }
 void SavedProgress::SetCoins(int coins) { _store->SaveInt(Keys::TotalCoins, coins); }
 
-std::string SavedProgress::DeckCard(int slot) const { return _store->LoadString(Indexed(Keys::DeckCard, slot), ""); }
+std::string SavedProgress::DeckCard(int slot) const { return _store->LoadString(DeckCardIdentifier(slot), ""); }
 void SavedProgress::SetDeckCard(int slot, std::string_view name) {
-    _store->SaveString(Indexed(Keys::DeckCard, slot), name);
+    _store->SaveString(DeckCardIdentifier(slot), name);
 }
 bool SavedProgress::DeckIsEmpty() const {
     for (int slot = 0; slot < DeckSlots; ++slot)

@@ -35,6 +35,13 @@ public:
     static constexpr int DeckSlots = 3;
     static constexpr int InventorySlots = 9;
 
+    // The identifier a deck slot is stored under, for the automation runner's view of the raw
+    // store (the bot reads and fills the deck through it).
+    static std::string DeckCardIdentifier(int slot);
+    // Whether a character or skill of that name can keep progress: every identifier built from
+    // it is one the save store accepts.
+    static bool IsStorableName(std::string_view name);
+
     SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences);
     // The engine's save store and preference store.
     explicit SavedProgress(platform::Engine& engine);

@@ -9,11 +9,10 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
-#include "platform/SaveStore.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "results/CollectionCard.h"
 #include "shell/AudioManager.h"
 
@@ -31,8 +30,9 @@ std::string PercentageText(float percentage) {
 
 void CollectCardPopup::ShowPopup(float delay) {
     auto& engine = GetEngine();
-    _currentCardNumber = engine.Store().LoadInt(progress::Keys::CollectionCardNumber, _currentCardNumber);
-    _currentPercentage = engine.Store().LoadFloat(progress::Keys::CollectionCardPercentage, _currentPercentage);
+    const progress::SavedProgress progress(engine);
+    _currentCardNumber = progress.CollectionCardNumber(_currentCardNumber);
+    _currentPercentage = progress.CollectionCardPercentage(_currentPercentage);
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("CollectionCardProgress");
 
     // A complete track shows nothing.
@@ -68,16 +68,17 @@ platform::Routine CollectCardPopup::ShowPercentage() {
         ShowProgress();
         co_await platform::WaitSeconds(0.05);
     }
-    GetEngine().Store().SaveFloat(progress::Keys::CollectionCardPercentage, _currentPercentage);
+    progress::SavedProgress(GetEngine()).SetCollectionCardPercentage(_currentPercentage);
     if (Node* claim = _buttonClaim.Get()) GetEngine().Tweens().Scale(*claim, 1, 0.5);
 }
 
 void CollectCardPopup::ShowWinCard() {
     auto& engine = GetEngine();
+    progress::SavedProgress progress(engine);
     ++_currentCardNumber;
-    engine.Store().SaveInt(progress::Keys::CollectionCardNumber, _currentCardNumber);
+    progress.SetCollectionCardNumber(_currentCardNumber);
     _currentPercentage = 0;
-    engine.Store().SaveFloat(progress::Keys::CollectionCardPercentage, 0);
+    progress.SetCollectionCardPercentage(0);
     if (auto* card = _currentCard.Get()) card->AddToInventory();
     if (auto* text = _percentageText.Get()) text->SetText("100 %");
 

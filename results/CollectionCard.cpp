@@ -1,7 +1,6 @@
 #include "results/CollectionCard.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
@@ -9,10 +8,8 @@
 #include "platform/Log.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
-#include "platform/SaveStore.h"
 #include "platform/ui/Image.h"
-#include "progress/ExtraKeys.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 
 namespace results {
 namespace {
@@ -22,19 +19,6 @@ std::string NameOf(const battle::PlayerCardTemplate* cardPrefab) {
     return cardPrefab->CharacterData()->Name();
 }
 
-std::vector<std::string> LoadPending(const platform::SaveStore& store) {
-    std::vector<std::string> names;
-    auto list = nlohmann::json::parse(store.LoadString(progress::ExtraKeys::CollectionPendingCards, ""), nullptr, false);
-    if (!list.is_array()) return names;
-    for (const auto& entry : list)
-        if (entry.is_string()) names.push_back(entry.get<std::string>());
-    return names;
-}
-
-void SavePending(platform::SaveStore& store, const std::vector<std::string>& names) {
-    store.SaveString(progress::ExtraKeys::CollectionPendingCards, nlohmann::json(names).dump());
-}
-
 }  // namespace
 
 std::string CollectionCard::CharacterName() const { return NameOf(_cardPrefab); }
@@ -42,34 +26,31 @@ std::string CollectionCard::CharacterName() const { return NameOf(_cardPrefab); 
 void CollectionCard::AddToInventory() {
     std::string name = CharacterName();
     if (name.empty()) return;
-    auto& store = GetEngine().Store();
-    for (int slot = 0; slot < InventorySlotsCount; ++slot) {
-        std::string id = progress::Keys::InventoryCard + std::to_string(slot);
-        if (store.LoadString(id, "").empty()) {
-            store.SaveString(id, name);
+    progress::SavedProgress progress(GetEngine());
+    for (int slot = 0; slot < progress::SavedProgress::InventorySlots; ++slot) {
+        if (progress.InventoryCard(slot).empty()) {
+            progress.SetInventoryCard(slot, name);
             return;
         }
     }
     // All nine entries hold a name: the character waits for a free entry.
-    std::vector<std::string> pending = LoadPending(store);
+    std::vector<std::string> pending = progress.PendingCollectionCards();
     pending.push_back(name);
-    SavePending(store, pending);
+    progress.SetPendingCollectionCards(pending);
     platform::Log::Info(fmt::format("Inventory full, keeping {0} for later", name));
 }
 
-std::vector<std::string> CollectionCard::TakePendingCards() {
-    auto& store = platform::Engine::Current().Store();
-    std::vector<std::string> names = LoadPending(store);
-    if (!names.empty()) SavePending(store, {});
+std::vector<std::string> CollectionCard::TakePendingCards(progress::SavedProgress& progress) {
+    std::vector<std::string> names = progress.PendingCollectionCards();
+    if (!names.empty()) progress.SetPendingCollectionCards({});
     return names;
 }
 
-void CollectionCard::KeepPendingCards(const std::vector<std::string>& names) {
+void CollectionCard::KeepPendingCards(const std::vector<std::string>& names, progress::SavedProgress& progress) {
     if (names.empty()) return;
-    auto& store = platform::Engine::Current().Store();
-    std::vector<std::string> pending = LoadPending(store);
+    std::vector<std::string> pending = progress.PendingCollectionCards();
     pending.insert(pending.end(), names.begin(), names.end());
-    SavePending(store, pending);
+    progress.SetPendingCollectionCards(pending);
 }
 
 void CollectionCard::DescribeMembers(platform::Members& m) const {

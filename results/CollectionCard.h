@@ -3,12 +3,12 @@
 // drawn over it. The collection-card popup makes a copy of a CollectionCardTemplate for each
 // showing; the copy's CollectionCard knows the character's card template and grants it.
 //
-// Granting writes the character's name into the first empty inventory entry ("inventoryCard_0"
-// to "inventoryCard_8"). When all nine entries hold a name the character is not lost: its name
-// is kept in the save store under "CollectionPendingCards_" (a compact JSON array of names, in
-// the order they were granted) and the log says "Inventory full, keeping {0} for later". The
-// inventory takes them with CollectionCard::TakePendingCards() when it has room and places them
-// itself; names it cannot place it hands back with KeepPendingCards.
+// Granting writes the character's name into the first empty inventory entry of the saved
+// progress. When all nine entries hold a name the character is not lost: its name joins the saved
+// list of pending collection cards (in the order they were granted) and the log says "Inventory
+// full, keeping {0} for later". The inventory takes them with CollectionCard::TakePendingCards()
+// when it has room and places them itself; names it cannot place it hands back with
+// KeepPendingCards.
 #include <string>
 #include <vector>
 
@@ -26,13 +26,15 @@ namespace battle {
 class PlayerCardTemplate;
 }  // namespace battle
 
+namespace progress {
+class SavedProgress;
+}  // namespace progress
+
 namespace results {
 
 class CollectionCard : public platform::Behaviour {
     DECK_BEHAVIOUR(CollectionCard, platform::Behaviour)
 public:
-    static constexpr int InventorySlotsCount = 9;
-
     CollectionCard() = default;
 
     // Grants the card's character: the first empty inventory entry, else the pending list.
@@ -42,9 +44,9 @@ public:
     std::string CharacterName() const;
 
     // The names granted while the inventory was full, oldest first; the stored list is cleared.
-    static std::vector<std::string> TakePendingCards();
+    static std::vector<std::string> TakePendingCards(progress::SavedProgress& progress);
     // Appends names to the stored pending list (the inventory hands back what it could not place).
-    static void KeepPendingCards(const std::vector<std::string>& names);
+    static void KeepPendingCards(const std::vector<std::string>& names, progress::SavedProgress& progress);
 
     void DescribeMembers(platform::Members& members) const override;
 

@@ -8,16 +8,15 @@
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
+#include "battle/SavedDeckCards.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
-#include "platform/SaveStore.h"
 #include "platform/Template.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
-#include "progress/Keys.h"
-#include "progress/SavedDeck.h"
+#include "progress/SavedProgress.h"
 
 namespace results {
 
@@ -33,14 +32,15 @@ constexpr platform::Vec3 ExpLabelPlace{0, -250, 0};
 
 void WinDeck::LoadCards() {
     auto& engine = GetEngine();
-    int totalLevel = engine.Store().LoadInt(progress::Keys::TotalLevel, 0);
+    const progress::SavedProgress progress(engine);
+    int totalLevel = progress.TotalLevel();
     _experience = 2 * totalLevel + 2;
     if (auto* text = _totalExpText.Get()) text->SetText(fmt::format("x{0}", _experience));
 
     double delay = GrowStep;
-    for (int slot = 0; slot < progress::SavedDeck::Slots; ++slot) {
+    for (int slot = 0; slot < progress::SavedProgress::DeckSlots; ++slot) {
         // A character the content no longer holds is left out of the row.
-        const battle::PlayerCardTemplate* prefab = battle::AllCardsSO::SavedDeckCard(engine.Store(), _allCardsSO, slot);
+        const battle::PlayerCardTemplate* prefab = battle::SavedDeckCards::Card(progress, _allCardsSO, slot);
         if (!prefab) continue;
         Node* copy = engine.Instantiate(*prefab, &GetNode());
         copy->SetLocalScale(0);  // hidden until it grows in

@@ -10,10 +10,9 @@
 #include "platform/Log.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
-#include "platform/SaveStore.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
 #include "results/feedback/Vibration.h"
@@ -57,7 +56,7 @@ void WinWindow::OpenWindow() {
         if (auto* winDeck = window->_winDeck.Get()) winDeck->LoadCards();
     });
 
-    int totalLevel = engine.Store().LoadInt(progress::Keys::TotalLevel, 0);
+    int totalLevel = progress::SavedProgress(engine).TotalLevel();
     double nextDelay = 2;
     if ((totalLevel + 1) % 3 == 0) {  // the 3rd, 6th, 9th ... level as shown to the player
         if (auto* popup = _collectCardPopup.Get()) popup->ShowPopup(3.5f);
@@ -73,6 +72,8 @@ void WinWindow::ActivateStars(int count) {
     Invoke(1.0, [this] { PlayStarsSound(); });
 
     auto& tweens = GetEngine().Tweens();
+    // The engine owns both the tweens and the haptics: a star's callback cannot outlive them.
+    platform::Haptics& haptics = GetEngine().GetHaptics();
     int shown = std::min<int>(stars, static_cast<int>(std::min(_stars.size(), _starsPositions.size())));
     for (int i = 0; i < shown; ++i) {
         Node* star = _stars[static_cast<std::size_t>(i)].Get();
@@ -82,8 +83,8 @@ void WinWindow::ActivateStars(int count) {
         tweens.Scale(*star, 1, 0.4).SetDelay(d);
         tweens.LocalMove(*star, place->LocalPosition(), 0.6).SetDelay(d).SetEase(platform::Ease::InOutBack);
         tweens.Rotate(*star, place->LocalRotation(), 1, platform::RotateMode::ShortestWay).SetDelay(d);
-        tweens.PunchScale(*star, platform::Vec3::Uniform(0.8f), 0.3, 3, 1).SetDelay(d + 0.6).OnComplete([] {
-            Vibration::VibrateLittle();
+        tweens.PunchScale(*star, platform::Vec3::Uniform(0.8f), 0.3, 3, 1).SetDelay(d + 0.6).OnComplete([&haptics] {
+            Vibration::VibrateLittle(haptics);
         });
     }
 
@@ -93,9 +94,8 @@ void WinWindow::ActivateStars(int count) {
         else if (stars == 1) word->SetText("WIN!");
     }
 
-    auto& store = GetEngine().Store();
-    int totalLevel = store.LoadInt(progress::Keys::TotalLevel, 0);
-    store.SaveInt(progress::Keys::LevelStars + std::to_string(totalLevel), stars);
+    progress::SavedProgress progress(GetEngine());
+    progress.SetLevelStars(progress.TotalLevel(), stars);
 }
 
 void WinWindow::PlayStarsSound() {

@@ -99,7 +99,7 @@ void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
     progress.SetTotalLevel(index);
     progress.SetCurrentLevel(index);
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
-    results::Vibration::VibrateTic();
+    results::Vibration::VibrateTic(GetEngine().GetHaptics());
     GetEngine().LoadScene(progress.DeckIsEmpty() ? shell::scenes::Inventory : shell::scenes::Game);
 }
 

@@ -30,7 +30,7 @@ void ScenesChanger::LoadGameScene() {
 
 void ScenesChanger::ChangeScene(std::string_view scene) {
     if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
-    results::Vibration::VibrateTic();
+    results::Vibration::VibrateTic(GetEngine().GetHaptics());
     GetEngine().LoadScene(scene);
 }
 

@@ -4,24 +4,18 @@
 
 #include "platform/Engine.h"
 #include "platform/Members.h"
-#include "platform/SaveStore.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
-#include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "results/feedback/FlyingImages.h"
 
 namespace results {
-namespace {
-
-constexpr int StartingCoins = 10;
-
-}  // namespace
 
 CoinsCounter* CoinsCounter::Instance() { return platform::SingleInstance<CoinsCounter>::Get(); }
 
 void CoinsCounter::OnCreated() {
     if (platform::SingleInstance<CoinsCounter>::RegisterFirstWins(this)) {
-        _currentCount = GetEngine().Store().LoadInt(progress::Keys::TotalCoins, StartingCoins);
+        _currentCount = progress::SavedProgress(GetEngine()).Coins();
         ShowCount();
     }
     GetEngine().MarkPersistent(GetNode());
@@ -40,13 +34,13 @@ platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
         ShowCount();
         co_await platform::WaitSeconds(0.1);
     }
-    GetEngine().Store().SaveInt(progress::Keys::TotalCoins, _currentCount);
+    progress::SavedProgress(GetEngine()).SetCoins(_currentCount);
 }
 
 bool CoinsCounter::TryGetCoins(int count) {
     bool covered = _currentCount >= count;
     if (covered) _currentCount -= count;
-    GetEngine().Store().SaveInt(progress::Keys::TotalCoins, _currentCount);
+    progress::SavedProgress(GetEngine()).SetCoins(_currentCount);
     ShowCount();
     return covered;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The player's coin purse: the total (persisted as "total_coins_", 10 on a first start) and the
+// The player's coin purse: the total (saved progress; SavedProgress::StartingCoins on a first start) and the
 // coins gained in the level being played. A gain flies the coin images from where it was won to
 // the counter and then counts the label up one coin every 0.1 s, starting 1 s after the gain;
 // the total is saved when the count ends. The deck screen spends coins through TryGetCoins; the

@@ -1,17 +1,16 @@
-// The character record against the save store: loading with defaults, experience and levels,
-// skill charges, stat upgrades and battle bonuses, and what reaches the data folder.
+// The character record against the saved progress it is handed: loading with defaults,
+// experience and levels, skill charges, stat upgrades and battle bonuses, and what reaches the
+// data folder. No engine runs here: the record reaches its progress only through its caller.
 #include "battle/CharacterDataSO.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "platform/Members.h"
+#include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
+#include "platform/StoreTestSupport.h"
 #include "progress/Keys.h"
-#include "support/TestEngine.h"
+#include "progress/SavedProgress.h"
 
 namespace battle {
 namespace {
@@ -32,7 +31,7 @@ CharacterDataSO::Authored Hero(int skillChargesPerLevel = 1) {
 
 class CharacterDataTest : public ::testing::Test {
 protected:
-    platform::SaveStore& Store() { return _engine->Store(); }
+    platform::SaveStore& Store() { return _store; }
     int Stored(const std::string& prefix, const std::string& name = "Hero") {
         return Store().LoadInt(prefix + name, -999);
     }
@@ -40,19 +39,17 @@ protected:
         return Store().LoadRaw(prefix + name).has_value();
     }
     // The text of a save-store file, read as any other program would read it.
-    std::string FileText(const std::string& identifier) {
-        std::ifstream in(_engine.DataFolder() / "data" / identifier, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string FileText(const std::string& identifier) { return storetest::ReadFile(_data.Path() / identifier); }
 
-    testing_support::TestEngine _engine;
+    storetest::TempFolder _data, _prefsFolder;
+    platform::SaveStore _store{_data.Path()};
+    platform::PreferenceStore _prefs{_prefsFolder.Path()};
+    progress::SavedProgress _progress{_store, _prefs};
 };
 
 TEST_F(CharacterDataTest, NewCharacterLoadsAuthoredStartValues) {
     CharacterDataSO hero(Hero());
-    hero.Load();
+    hero.Load(_progress);
     EXPECT_EQ(hero.Level(), 1);
     EXPECT_EQ(hero.Experience(), 0);
     EXPECT_EQ(hero.TotalHealth(), 12);  // base 10 + level 1 x step 2
@@ -66,7 +63,7 @@ TEST_F(CharacterDataTest, MissingHealthDefaultsFromTheLevelJustLoaded) {
     Store().SaveInt(progress::Keys::CharacterExperience + "Hero", 7);
     Store().SaveInt(progress::Keys::CharacterDamage + "Hero", 9);
     CharacterDataSO hero(Hero());
-    hero.Load();
+    hero.Load(_progress);
     EXPECT_EQ(hero.Level(), 4);
     EXPECT_EQ(hero.Experience(), 7);
     EXPECT_EQ(hero.TotalHealth(), 18);  // 10 + 4 x 2
@@ -91,9 +88,9 @@ TEST_P(AddExperienceTest, GainsAtMostOneLevelAndSaves) {
     Store().SaveInt(progress::Keys::CharacterLevel + "Hero", c.startLevel);
     Store().SaveInt(progress::Keys::CharacterExperience + "Hero", c.startExperience);
     CharacterDataSO hero(Hero());
-    hero.Load();
+    hero.Load(_progress);
 
-    hero.AddExperience(c.gain);
+    hero.AddExperience(c.gain, _progress);
 
     EXPECT_EQ(hero.Level(), c.level);
     EXPECT_EQ(hero.Experience(), c.experience);
@@ -113,12 +110,12 @@ INSTANTIATE_TEST_SUITE_P(Table, AddExperienceTest,
 
 TEST_F(CharacterDataTest, RestOfALargeGainLevelsUpOnTheNextCall) {
     CharacterDataSO hero(Hero());
-    hero.Load();
-    hero.AddExperience(35);
+    hero.Load(_progress);
+    hero.AddExperience(35, _progress);
     ASSERT_EQ(hero.Level(), 2);
     ASSERT_EQ(hero.Experience(), 25);
 
-    hero.AddExperience(0);  // 25 reaches the level-2 threshold of 20
+    hero.AddExperience(0, _progress);  // 25 reaches the level-2 threshold of 20
 
     EXPECT_EQ(hero.Level(), 3);
     EXPECT_EQ(hero.Experience(), 5);
@@ -127,34 +124,34 @@ TEST_F(CharacterDataTest, RestOfALargeGainLevelsUpOnTheNextCall) {
 
 TEST_F(CharacterDataTest, HigherMaximumHealthReachesTheRecordOnlyAtTheNextLoad) {
     CharacterDataSO hero(Hero());
-    hero.Load();
-    hero.AddExperience(10);
+    hero.Load(_progress);
+    hero.AddExperience(10, _progress);
     ASSERT_EQ(hero.Level(), 2);
 
     EXPECT_EQ(hero.TotalHealth(), 12);
     EXPECT_EQ(Stored(progress::Keys::CharacterHealth), 14);
 
-    hero.Load();
+    hero.Load(_progress);
     EXPECT_EQ(hero.TotalHealth(), 14);
 }
 
 TEST_F(CharacterDataTest, EachLevelAddsItsChargesToTheStoredOnes) {
     CharacterDataSO hero(Hero(2));
-    hero.Load();
-    hero.AddLevel();
+    hero.Load(_progress);
+    hero.AddLevel(_progress);
     EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 2) << "charges never read before start from 0";
-    hero.AddLevel();
+    hero.AddLevel(_progress);
     EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 4);
 
     Store().SaveInt(progress::Keys::TotalSkillCharges + "Hero", 1);  // some were spent in the inventory
-    hero.AddLevel();
+    hero.AddLevel(_progress);
     EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 3);
 }
 
 TEST_F(CharacterDataTest, AddLevelLeavesSavingTheLevelToItsCaller) {
     CharacterDataSO hero(Hero());
-    hero.Load();
-    hero.AddLevel();
+    hero.Load(_progress);
+    hero.AddLevel(_progress);
     EXPECT_EQ(hero.Level(), 2);
     EXPECT_FALSE(HasStored(progress::Keys::CharacterLevel));
     EXPECT_FALSE(HasStored(progress::Keys::CharacterHealth));
@@ -162,11 +159,11 @@ TEST_F(CharacterDataTest, AddLevelLeavesSavingTheLevelToItsCaller) {
 
 TEST_F(CharacterDataTest, UpgradesStartFromTheAuthoredStatsWhenNeverSaved) {
     CharacterDataSO hero(Hero());
-    hero.Load();
-    hero.AddStatsArmor();
+    hero.Load(_progress);
+    hero.AddStatsArmor(_progress);
     EXPECT_EQ(hero.CurrentArmor(), 2);
     EXPECT_EQ(Stored(progress::Keys::CharacterArmor), 2);
-    hero.AddStatsDamage();
+    hero.AddStatsDamage(_progress);
     EXPECT_EQ(hero.CurrentDamage(), 4);
     EXPECT_EQ(Stored(progress::Keys::CharacterDamage), 4);
     EXPECT_EQ(Stored(progress::Keys::CharacterArmor), 2) << "each upgrade saves the whole record";
@@ -176,10 +173,10 @@ TEST_F(CharacterDataTest, SaveWritesTheHealthThatFollowsFromTheLevel) {
     Store().SaveInt(progress::Keys::CharacterLevel + "Hero", 3);
     Store().SaveInt(progress::Keys::CharacterHealth + "Hero", 50);
     CharacterDataSO hero(Hero());
-    hero.Load();
+    hero.Load(_progress);
     ASSERT_EQ(hero.TotalHealth(), 50);
 
-    hero.Save();
+    hero.Save(_progress);
 
     EXPECT_EQ(Stored(progress::Keys::CharacterHealth), 16);  // 10 + 3 x 2, not the 50 held in memory
     EXPECT_EQ(hero.TotalHealth(), 50);
@@ -187,7 +184,7 @@ TEST_F(CharacterDataTest, SaveWritesTheHealthThatFollowsFromTheLevel) {
 
 TEST_F(CharacterDataTest, BonusesCountEverywhereButAreNeverSaved) {
     CharacterDataSO hero(Hero());
-    hero.Load();
+    hero.Load(_progress);
     hero.AddBonusDamage();
     hero.AddBonusDamage();
     hero.AddBonusLives();
@@ -196,12 +193,12 @@ TEST_F(CharacterDataTest, BonusesCountEverywhereButAreNeverSaved) {
     EXPECT_FALSE(HasStored(progress::Keys::CharacterDamage));
     EXPECT_FALSE(HasStored(progress::Keys::CharacterHealth));
 
-    hero.AddStatsDamage();
+    hero.AddStatsDamage(_progress);
     EXPECT_EQ(Stored(progress::Keys::CharacterDamage), 4) << "the stored damage carries upgrades only";
     EXPECT_EQ(Stored(progress::Keys::CharacterHealth), 12);
     EXPECT_EQ(hero.CurrentDamage(), 6);
 
-    hero.Load();  // a new card of the character in another scene
+    hero.Load(_progress);  // a new card of the character in another scene
     EXPECT_EQ(hero.CurrentDamage(), 6);
     EXPECT_EQ(hero.TotalHealth(), 13);
 }
@@ -210,9 +207,9 @@ TEST_F(CharacterDataTest, ProgressIsVisibleAsFilesNamedAfterTheCharacter) {
     CharacterDataSO::Authored authored = Hero();
     authored.name = "Dragon Rider";
     CharacterDataSO rider(std::move(authored));
-    rider.Load();
-    rider.AddExperience(12);
-    rider.AddStatsArmor();
+    rider.Load(_progress);
+    rider.AddExperience(12, _progress);
+    rider.AddStatsArmor(_progress);
 
     EXPECT_EQ(FileText("character_level_Dragon Rider"), "2");
     EXPECT_EQ(FileText("character_experience_Dragon Rider"), "2");
@@ -224,7 +221,7 @@ TEST_F(CharacterDataTest, ProgressIsVisibleAsFilesNamedAfterTheCharacter) {
 
 TEST_F(CharacterDataTest, MembersShowFieldsAndPropertiesUnderTheGameNames) {
     CharacterDataSO hero(Hero());
-    hero.Load();
+    hero.Load(_progress);
     hero.AddBonusLives();
     platform::Members members;
     hero.DescribeMembers(members);

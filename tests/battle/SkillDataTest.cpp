@@ -1,4 +1,5 @@
-// The skill record against the save store, and the skill template that cards copy.
+// The skill record against the saved progress it is handed, and the skill template that cards
+// copy.
 #include "battle/SkillDataSO.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "platform/SaveStore.h"
 #include "platform/ui/ParticleEffect.h"
 #include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "support/TestEngine.h"
 
 namespace battle {
@@ -31,6 +33,7 @@ class SkillDataTest : public ::testing::Test {
 protected:
     platform::SaveStore& Store() { return _engine->Store(); }
     testing_support::TestEngine _engine;
+    progress::SavedProgress _progress{_engine.engine()};
 };
 
 struct ChanceCase {
@@ -49,7 +52,7 @@ TEST_P(TotalChanceTest, FollowsFromTheStoredLevel) {
     const ChanceCase& c = GetParam();
     Store().SaveInt(progress::Keys::SkillLevel + "Fireball", c.level);
     SkillDataSO skill(Skill("Fireball", c.startChance, c.chanceStep));
-    skill.Load();
+    skill.Load(_progress);
     EXPECT_EQ(skill.Level(), c.level);
     EXPECT_EQ(skill.TotalChance(), c.totalChance);
 }
@@ -60,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Table, TotalChanceTest,
 
 TEST_F(SkillDataTest, NewSkillIsAtLevelOne) {
     SkillDataSO skill(Skill("Fireball", 10, 4));
-    skill.Load();
+    skill.Load(_progress);
     EXPECT_EQ(skill.Level(), 1);
     EXPECT_EQ(skill.TotalChance(), 14);
     EXPECT_FALSE(Store().LoadRaw(progress::Keys::SkillLevel + "Fireball")) << "loading writes nothing";
@@ -68,8 +71,8 @@ TEST_F(SkillDataTest, NewSkillIsAtLevelOne) {
 
 TEST_F(SkillDataTest, AddLevelSavesLevelAndChance) {
     SkillDataSO skill(Skill("Fireball", 10, 4));
-    skill.Load();
-    skill.AddLevel();
+    skill.Load(_progress);
+    skill.AddLevel(_progress);
     EXPECT_EQ(skill.Level(), 2);
     EXPECT_EQ(skill.TotalChance(), 18);
     EXPECT_EQ(Store().LoadInt(progress::Keys::SkillLevel + "Fireball", -1), 2);
@@ -80,16 +83,16 @@ TEST_F(SkillDataTest, StoredChanceIsNeverReadBack) {
     Store().SaveInt(progress::Keys::SkillLevel + "Fireball", 2);
     Store().SaveInt(progress::Keys::SkillChance + "Fireball", 99);
     SkillDataSO skill(Skill("Fireball", 10, 4));
-    skill.Load();
+    skill.Load(_progress);
     EXPECT_EQ(skill.TotalChance(), 18);
-    skill.Save();
+    skill.Save(_progress);
     EXPECT_EQ(Store().LoadInt(progress::Keys::SkillChance + "Fireball", -1), 18);
 }
 
 TEST_F(SkillDataTest, MembersShowFieldsAndProperties) {
     SkillDataSO skill(Skill("Fireball", 10, 5));
-    skill.Load();
-    skill.AddLevel();
+    skill.Load(_progress);
+    skill.AddLevel(_progress);
     platform::Members members;
     skill.DescribeMembers(members);
     const std::pair<const char*, platform::MemberJson> expected[] = {

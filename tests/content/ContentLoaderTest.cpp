@@ -12,6 +12,7 @@
 
 #include "content/ContentError.h"
 #include "platform/Members.h"
+#include "progress/SavedProgress.h"
 #include "support/TestEngine.h"
 
 using battle::CharacterDataSO;
@@ -93,7 +94,7 @@ TEST_F(ContentLoaderTest, ReadsEveryAuthoredValue) {
     EXPECT_EQ(content->Characters()[1]->Skills()[0]->SkillData(), bash.SkillData()) << "one record per skill";
 
     SkillDataSO& guardRecord = *content->FindSkill("Guard");
-    guardRecord.Load();
+    guardRecord.Load(progress::SavedProgress(engine.engine()));
     EXPECT_EQ(guardRecord.TotalChance(), 25);
     EXPECT_EQ(guardRecord.CoeffDefense(), 0);
     EXPECT_EQ(guardRecord.CoeffRegen(), 1);
@@ -238,7 +239,7 @@ TEST_F(GameContentTest, EveryCharacterHasAPortraitTwoSkillsAndACard) {
 
 TEST_F(GameContentTest, SkillChancesStartBetweenTenAndThirtyPercent) {
     for (const auto& skill : _content->Skills()) {
-        skill->Load();
+        skill->Load(progress::SavedProgress(_engine.engine()));
         EXPECT_GE(skill->TotalChance(), 10) << skill->Name();
         EXPECT_LE(skill->TotalChance(), 30) << skill->Name();
     }
@@ -254,7 +255,7 @@ TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveTwoOrThreeFights) {
     EXPECT_EQ(cards[1]->CharacterData()->Name(), "Archer");
     for (int i = 0; i < 2; ++i) {
         CharacterDataSO& starter = *cards[i]->CharacterData();
-        starter.Load();
+        starter.Load(progress::SavedProgress(_engine.engine()));
         int dealt = std::max(0, starter.CurrentDamage() - 2);
         int taken = std::max(0, 3 - starter.CurrentArmor());
         ASSERT_GT(dealt, 0) << starter.Name();

@@ -1,6 +1,7 @@
 // The battle scene as the content builds it: every reference the scene sets is wired, the windows
 // start hidden, taps on cards reach the mover through the real hit test, a reload does not double
-// the objects that survive scene changes, and the build list holds the game's five positions.
+// the objects that survive scene changes, the sound is there from start-up in every scene, and the
+// build list holds the game's five positions.
 #include "content/GameSceneBuilder.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,14 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardMover.h"
 #include "content/GameSceneList.h"
+#include "content/SoundLibrary.h"
+#include "shell/AudioManager.h"
 #include "shell/SceneNames.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
+#include "platform/AudioOutput.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Button.h"
 #include "support/TestEngine.h"
@@ -220,6 +224,31 @@ TEST_F(GameSceneTest, AReloadKeepsOneOfEachObjectThatSurvivesSceneChanges) {
     }
     EXPECT_EQ(AllBehaviours("AudioManager").front()->GetNode().Path(), "Persistent/Audio");
     EXPECT_EQ(AllBehaviours("CoinsCounter").front()->GetNode().Path(), "Persistent/Coins");
+}
+
+TEST_F(GameSceneTest, EveryScenePlaysThroughTheOneAudioManagerMadeAtStartUp) {
+    // Made and set up with the scenes' registration, before any scene is built.
+    shell::AudioManager* manager = shell::AudioManager::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(engine->ActiveScene(), nullptr);
+    EXPECT_EQ(manager->GetNode().Path(), "Persistent/Audio");
+    EXPECT_NE(manager->MusicSource(), nullptr);
+    for (std::string_view effect : content::SoundLibrary::RequiredEffects)
+        EXPECT_TRUE(std::any_of(manager->SoundsList().begin(), manager->SoundsList().end(),
+                                [&](const shell::Audio& sound) { return sound.Name() == effect; }))
+            << effect;
+
+    for (std::string_view scene : shell::scenes::BuildList) {
+        ASSERT_TRUE(engine->LoadSceneNow(scene));
+        engine.Frames(1);
+        ASSERT_EQ(shell::AudioManager::Instance(), manager) << scene;
+        EXPECT_EQ(AllBehaviours("AudioManager").size(), 1u) << scene;
+        engine->Audio().TakeHeard();
+        manager->PlayEffect("Click");
+        std::vector<platform::PlayRecord> heard = engine->Audio().TakeHeard();
+        ASSERT_EQ(heard.size(), 1u) << scene;
+        EXPECT_EQ(heard.front().name, "Click") << scene;
+    }
 }
 
 TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashStandInLeadsOn) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
@@ -119,6 +120,22 @@ TEST_F(SavedProgressTest, AResetKeepsWhatThePreferenceStoreHolds) {
     EXPECT_EQ(progress.RewardCounter(), 150);
     EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 1);
     EXPECT_EQ(prefs.GetInt("CC", 0), 150);
+}
+
+// The automation runner's view of a deck slot names the file the deck is written to.
+TEST_F(SavedProgressTest, TheDeckSlotIdentifierIsTheOneTheDeckIsWrittenUnder) {
+    progress.SetDeckCard(2, "Mage");
+    EXPECT_EQ(SavedProgress::DeckCardIdentifier(2), "deckCard_2");
+    EXPECT_EQ(store.LoadString(SavedProgress::DeckCardIdentifier(2), ""), "Mage");
+}
+
+// Content names end the identifiers of a character's or a skill's progress.
+TEST(SavedProgressNames, ANameIsStorableWhenTheSaveStoreAcceptsItsIdentifiers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Knight", true}, {"Dragon Rider", true}, {"Elf.Archer", true}, {"a/b", false},
+        {"a\\b", false},  {"..", false},          {"x..y", false},      {"tab\there", false},
+    };
+    for (const auto& [name, storable] : cases) EXPECT_EQ(SavedProgress::IsStorableName(name), storable) << name;
 }
 
 TEST_F(SavedProgressTest, APendingListThatIsNotAListReadsAsEmpty) {

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "progress/ExtraKeys.h"
 #include "progress/Keys.h"
+#include "progress/SavedProgress.h"
 #include "results/CollectCardPopup.h"
 #include "results/CollectionCard.h"
 #include "support/TestEngine.h"
@@ -190,10 +191,11 @@ TEST(CollectCardPopup, AFullInventoryKeepsTheCharacterForLater) {
     scene.Showing();
     EXPECT_EQ(scene.Store().LoadString(progress::ExtraKeys::CollectionPendingCards, ""), R"(["Mage","Rogue"])");
 
-    EXPECT_EQ(CollectionCard::TakePendingCards(), (std::vector<std::string>{"Mage", "Rogue"}));
-    EXPECT_TRUE(CollectionCard::TakePendingCards().empty()) << "taken once";
-    CollectionCard::KeepPendingCards({"Rogue"});
-    EXPECT_EQ(CollectionCard::TakePendingCards(), std::vector<std::string>{"Rogue"});
+    progress::SavedProgress saved(scene.game.engine());
+    EXPECT_EQ(CollectionCard::TakePendingCards(saved), (std::vector<std::string>{"Mage", "Rogue"}));
+    EXPECT_TRUE(CollectionCard::TakePendingCards(saved).empty()) << "taken once";
+    CollectionCard::KeepPendingCards({"Rogue"}, saved);
+    EXPECT_EQ(CollectionCard::TakePendingCards(saved), std::vector<std::string>{"Rogue"});
 }
 
 TEST(CollectCardPopup, ACompleteTrackOnlyPlaysTheSound) {

@@ -307,7 +307,7 @@ TEST(PlayerSkill, ActivationPlaysTheEffectAtOnceAndShowsTheNameAfterTheDelay) {
 TEST(Vibration, EachPatternIsOnePulseOfItsOwn) {
     TestEngine game;
     struct Case {
-        void (*pattern)();
+        void (*pattern)(platform::Haptics&);
         float amplitude, frequency, duration;
     };
     std::vector<Case> cases{{&Vibration::VibrateTic, 0.2f, 0.66f, 0.05f},
@@ -315,7 +315,7 @@ TEST(Vibration, EachPatternIsOnePulseOfItsOwn) {
                             {&Vibration::VibrateMid, 0.25f, 0.66f, 0.15f},
                             {&Vibration::VibrateHard, 0.25f, 0.66f, 0.2f}};
     for (const Case& c : cases) {
-        c.pattern();
+        c.pattern(game->GetHaptics());
         auto felt = game->GetHaptics().TakeFelt();
         ASSERT_EQ(felt.size(), 1u);
         EXPECT_FLOAT_EQ(felt[0].amplitude, c.amplitude);
@@ -326,15 +326,16 @@ TEST(Vibration, EachPatternIsOnePulseOfItsOwn) {
 
 TEST(Vibration, SwitchedOffHapticsSilenceEveryPattern) {
     TestEngine game;
-    game->GetHaptics().SetEnabled(false);
-    Vibration::VibrateTic();
-    Vibration::VibrateLittle();
-    Vibration::VibrateMid();
-    Vibration::VibrateHard();
-    EXPECT_TRUE(game->GetHaptics().TakeFelt().empty());
-    game->GetHaptics().SetEnabled(true);
-    Vibration::VibrateHard();
-    EXPECT_EQ(game->GetHaptics().TakeFelt().size(), 1u);
+    platform::Haptics& haptics = game->GetHaptics();
+    haptics.SetEnabled(false);
+    Vibration::VibrateTic(haptics);
+    Vibration::VibrateLittle(haptics);
+    Vibration::VibrateMid(haptics);
+    Vibration::VibrateHard(haptics);
+    EXPECT_TRUE(haptics.TakeFelt().empty());
+    haptics.SetEnabled(true);
+    Vibration::VibrateHard(haptics);
+    EXPECT_EQ(haptics.TakeFelt().size(), 1u);
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ TEST_P(UiMembers, PrintAsTheAutomationContractSays) {
     const MemberJson* value = members.Find(c.member);
     ASSERT_NE(value, nullptr) << c.member;
     EXPECT_EQ(*value, MemberJson::parse(c.memberJson)) << value->dump();
-    // Compared in key order: an image prints picture, colour, fill amount, as the contract shows.
+    // Compared in key order: an image prints picture, colour, fill amount, as docs/automation.md shows.
     EXPECT_EQ(element->ReferenceValue(), MemberJson::parse(c.referenceJson)) << element->ReferenceValue().dump();
     // A member that holds the element prints its reference value.
     EXPECT_EQ(MemberValue(element), element->ReferenceValue());

@@ -1,0 +1,107 @@
+#include "content/BattleFeedbackBuilder.h"
+
+#include "content/BattleLayout.h"
+#include "content/BattleParts.h"
+#include "content/SceneKit.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Text.h"
+#include "results/ExpCounter.h"
+#include "results/feedback/DamageShower.h"
+#include "results/feedback/SkillsShower.h"
+
+using results::DamageShower;
+using results::ExpCounter;
+using results::SkillsShower;
+
+namespace content {
+namespace {
+
+namespace layout = battle_layout;
+using platform::Color;
+using platform::Node;
+
+platform::ParticleBurst Burst(int count, Color color, float speed, float lifetime, float size, float gravity) {
+    platform::ParticleBurst burst;
+    burst.count = count;
+    burst.color = color;
+    burst.speed = speed;
+    burst.lifetime = lifetime;
+    burst.size = size;
+    burst.gravity = gravity;
+    return burst;
+}
+
+}  // namespace
+
+void BattleFeedbackBuilder::AddDamageShower(platform::Scene& scene) {
+    Node& root = SceneKit::Root(scene, "DamageShower");
+    auto* shower = root.AddBehaviour<DamageShower>();
+
+    Node& number = SceneKit::Hidden(SceneKit::Child(root, "HpDamage"));
+    auto& text = SceneKit::Label(number, "DamageText", "", {}, {240, 90}, layout::DamageFontSize, layout::DamageColor);
+    text.SetOutline(platform::TextOutline{{0.15f, 0, 0, 1}, 5});
+
+    Node& back = SceneKit::Child(root, "Back");
+    Node& hpBack = SceneKit::Hidden(SceneKit::Child(back, "HpBack", {}, layout::BackSplashSize));
+    hpBack.AddBehaviour<platform::Image>(SceneKit::Emoji("💥"));
+    Node& critBack = SceneKit::Hidden(SceneKit::Child(back, "CritBack", {}, layout::BackSplashSize * 1.3f));
+    critBack.AddBehaviour<platform::Image>(SceneKit::Emoji("💥"));
+    Node& crit = SceneKit::Hidden(SceneKit::Child(root, "CritDamage", {}, {300, 110}));
+
+    auto* hitFX = SceneKit::Child(root, "HitFX").AddBehaviour<platform::ParticleEffect>(
+        Burst(14, {1, 0.62f, 0.2f, 1}, 460, 0.5f, 20, 500));
+    auto* blueFX = SceneKit::Child(root, "DeathBlueFX").AddBehaviour<platform::ParticleEffect>(
+        Burst(34, {0.35f, 0.62f, 1, 1}, 620, 0.9f, 30, 350));
+    auto* redFX = SceneKit::Child(root, "DeathRedFX").AddBehaviour<platform::ParticleEffect>(
+        Burst(34, {1, 0.28f, 0.25f, 1}, 620, 0.9f, 30, 350));
+
+    // The number and the hit effect move under the card that was hit, but must show above the
+    // player card that flew onto it: their own sorting order goes with them.
+    for (Node* feedback : {&root, &number, &hitFX->GetNode()}) feedback->SetSortingOrder(layout::FeedbackSortingOrder);
+    shower->_hpDamageTransform = &number;
+    shower->_takeDamageText = &text;
+    shower->_takeDamageFX = hitFX;
+    shower->_deathBlueFX = blueFX;
+    shower->_deathRedFX = redFX;
+    shower->_backTransform = &back;
+    shower->_hpBackDamageTransform = &hpBack;
+    shower->_critDamageTransform = &crit;
+    shower->_critBackDamageTransform = &critBack;
+}
+
+void BattleFeedbackBuilder::AddCaptions(platform::Scene& scene) {
+    Node& root = SceneKit::Root(scene, "Captions");
+    auto* shower = root.AddBehaviour<SkillsShower>();
+    auto& caption =
+        SceneKit::Label(root, "CaptionText", "", {}, {520, 80}, layout::CaptionFontSize, layout::CaptionColor);
+    SceneKit::Hidden(caption.GetNode());
+    caption.GetNode().SetSortingOrder(layout::FeedbackSortingOrder);  // shows above the cards it rides on
+    shower->_nameText = &caption;
+}
+
+void BattleFeedbackBuilder::AddExpCounter(platform::Scene& scene, BattleParts& parts) {
+    Node& root = SceneKit::Root(scene, "ExpCounter", layout::ExpCounterPosition);
+    root.SetLayer(platform::DrawLayer::Overlay);
+    auto* counter = root.AddBehaviour<ExpCounter>();
+    SceneKit::Picture(root, "Icon", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
+    auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,
+                                  layout::CounterTextSize, layout::CounterFontSize, layout::TextColor);
+    count.SetAlignment(platform::TextAlignment::Left);
+    // The count at a win, which no part of the game raises: kept off screen.
+    auto& win = SceneKit::Label(root, "WinText", "", {0, -70, 0}, layout::CounterTextSize, layout::CounterFontSize,
+                                layout::TextColor);
+    win.GetNode().SetActive(false);
+    counter->_countText = &count;
+    counter->_winText = &win;
+    for (int i = 0; i < layout::StarImagesCount; ++i) {
+        auto& star = SceneKit::Picture(root, "FlyingStar", SceneKit::Emoji("✨"), layout::CounterIconOffset,
+                                       layout::FlyingImageSize);
+        counter->_starsImages.emplace_back(&SceneKit::Hidden(star.GetNode()));
+    }
+    parts.expCounter = counter;
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#include "content/GameServices.h"
+
+#include "content/SceneContent.h"
+#include "content/SoundLibrary.h"
+#include "platform/Engine.h"
+#include "platform/Node.h"
+#include "platform/Scene.h"
+#include "shell/AudioManager.h"
+
+namespace content {
+namespace {
+
+void CreateAudio(platform::Scene& persistent, const SoundLibrary& sounds) {
+    if (shell::AudioManager::Instance()) return;
+    persistent.CreateRoot("Audio")->AddBehaviour<shell::AudioManager>(sounds.Effects(), sounds.Music());
+}
+
+}  // namespace
+
+void CreateServices(platform::Engine& engine, const SceneContent& content) {
+    CreateAudio(engine.PersistentScene(), content.Assets().Sounds());
+}
+
+}  // namespace content
