@@ -64,7 +64,6 @@ void ChoiceButton(Node& parent, std::string name, std::string caption, Vec3 posi
 
 ConsentFormPanel& ConsentFormPanel::Open(Engine& engine, int sortingOrder, std::function<void(Choice)> onChoice) {
     Node& root = *engine.PersistentScene().CreateRoot("ConsentForm");
-    root.SetLiveRecursive(false);
     root.SetLayer(DrawLayer::Overlay);
     root.SetSortingOrder(sortingOrder);
     root.SetLocalPosition({kScreen.x / 2, kScreen.y / 2, 0});
@@ -95,7 +94,6 @@ ConsentFormPanel& ConsentFormPanel::Open(Engine& engine, int sortingOrder, std::
     ChoiceButton(card, "CloseButton", "✕", {kCardSize.x / 2 - 70, kCardSize.y / 2 - 70, 0}, {96, 96}, kDecline, kInk,
                  "CloseConsentForm", weak, Choice::Dismiss);
 
-    engine.BringToLife(root);
     return *panel;
 }
 

@@ -27,21 +27,21 @@ enum class ConsentStatus {
 enum class DebugGeography { Disabled, Eea, NotEea };
 
 struct ConsentDebugSettings {
-    DebugGeography DebugGeography = DebugGeography::Disabled;
+    DebugGeography debugGeography = DebugGeography::Disabled;
     // Hashed identifiers of the devices the debug settings apply to.
-    std::vector<std::string> TestDeviceHashedIds;
+    std::vector<std::string> testDeviceHashedIds;
 };
 
 struct ConsentRequestParameters {
     // Whether the player is tagged as under the age of consent.
-    bool TagForUnderAgeOfConsent = false;
-    ConsentDebugSettings ConsentDebugSettings;
+    bool tagForUnderAgeOfConsent = false;
+    ConsentDebugSettings debugSettings;
 };
 
 // What the service reports when a step fails.
 struct FormError {
-    int ErrorCode = 0;
-    std::string Message;
+    int errorCode = 0;
+    std::string message;
 };
 
 using ConsentCallback = std::function<void(const std::optional<FormError>& error)>;
