@@ -93,6 +93,7 @@ const std::shared_ptr<platform::ConsentForm>& ConsentPopup::ConsentForm() const 
 void ConsentPopup::DescribeMembers(platform::Members& m) const {
     m.Add("_consentForm", ConsentForm() ? platform::MemberJson("ConsentForm") : platform::MemberJson(nullptr));
     m.Field("_testDeviceHashedId", _testDeviceHashedId);
+    m.Field("enabled", Enabled());
 }
 
 }  // namespace shell
