@@ -64,7 +64,7 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 std::string MemberNames(const platform::Members& members) {
     std::string names;
-    for (auto& [name, value] : members.All()) names += (names.empty() ? "" : ", ") + name;
+    for (auto& member : members.All()) names += (names.empty() ? "" : ", ") + member.name;
     return names.empty() ? "none" : names;
 }
 

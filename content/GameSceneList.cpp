@@ -12,6 +12,7 @@
 #include "content/FieldContentLoader.h"
 #include "content/GameContent.h"
 #include "content/GameSceneBuilder.h"
+#include "content/InventorySceneBuilder.h"
 #include "content/MapSceneBuilder.h"
 #include "content/GameServices.h"
 #include "content/PlaceholderScene.h"
@@ -33,7 +34,7 @@ constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.
     {scenes::Entry, BuildEntryScene},
     {scenes::Game, BuildGameScene},
     {scenes::Map, BuildMapScene},
-    {scenes::Inventory, BuildPlaceholderScene},
+    {scenes::Inventory, BuildInventoryScene},
 }};
 
 constexpr bool FollowsTheBuildList() {

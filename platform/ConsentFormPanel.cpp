@@ -106,6 +106,6 @@ void ConsentFormPanel::Choose(Choice choice) {
     if (onChoice) onChoice(choice);
 }
 
-void ConsentFormPanel::DescribeMembers(Members& members) const { members.Field("_chosen", _chosen); }
+DECK_MEMBERS(ConsentFormPanel, DECK_FIELD(_chosen))
 
 }  // namespace platform

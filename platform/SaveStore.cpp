@@ -118,7 +118,10 @@ bool SaveStore::ReadText(std::string_view id, std::string* text) const {
 bool SaveStore::WriteText(std::string_view id, std::string_view jsonText) {
     if (!CheckIdentifier(id)) return false;
     std::string error;
-    if (AtomicFile::Write(_folderText, id, jsonText, &error)) return true;
+    if (AtomicFile::Write(_folderText, id, jsonText, &error)) {
+        if (_writeObserver) _writeObserver(id, jsonText);
+        return true;
+    }
     Log::Error(fmt::format("Save store: cannot save {} in {}: {}; the old value stays", QuotedText(id),
                            _folderText, error));
     return false;

@@ -8,6 +8,7 @@
 // default with one error line; an identifier that could reach outside the folder is refused
 // with one error line and touches no file.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,11 @@ public:
     // again from the emptied store, so the next save cannot bring the old value back.
     Event<>& Erased() { return _erased; }
 
+    // Called after every write that reached its file, with the identifier and the JSON text now
+    // stored: the order of the writes, for a test that stops the game between two of them.
+    using WriteObserver = std::function<void(std::string_view id, std::string_view jsonText)>;
+    void SetWriteObserver(WriteObserver observer) { _writeObserver = std::move(observer); }
+
     // False for an identifier that is empty, is ".", or holds '/', '\', ".." or a control
     // character (below 0x20, or 0x7F). Spaces and every other character are allowed.
     static bool IsValidIdentifier(std::string_view id);
@@ -71,6 +77,7 @@ private:
     std::string _folderText;  // _folder as given, for the POSIX calls of the hot path
     std::string _pathPrefix;  // _folderText followed by one '/'
     Event<> _erased;
+    WriteObserver _writeObserver;
 };
 
 }  // namespace platform

@@ -134,16 +134,14 @@ void AudioManager::OnFrame() {
     PlayMusic();
 }
 
-void AudioManager::DescribeMembers(platform::Members& members) const {
-    members.Field("_soundsList", _soundsList);
-    members.Field("_musicList", _musicList);
-    members.Field("_musicSource", _musicSource);
-    members.Field("_currentAudioSources", _currentAudioSources);
-    members.Add("_currentBackgroundMusic",
-                _currentBackgroundMusic ? _currentBackgroundMusic->Describe() : platform::MemberJson(nullptr));
-    members.Field("_backgroundMusicNumber", _backgroundMusicNumber);
-    members.Field("_isMusicLoop", _isMusicLoop);
-    members.Field("_isSoundsPause", _isSoundsPause);
-}
+DECK_MEMBERS(AudioManager,
+    DECK_SCENE_FIELD(_soundsList),
+    DECK_SCENE_FIELD(_musicList),
+    DECK_FIELD(_musicSource),
+    DECK_FIELD(_currentAudioSources),
+    DECK_FIELD(_currentBackgroundMusic),
+    DECK_FIELD(_backgroundMusicNumber),
+    DECK_FIELD(_isMusicLoop),
+    DECK_FIELD(_isSoundsPause))
 
 }  // namespace shell

@@ -90,10 +90,9 @@ const std::shared_ptr<platform::ConsentForm>& ConsentPopup::ConsentForm() const 
     return _flow ? _flow->consentForm : none;
 }
 
-void ConsentPopup::DescribeMembers(platform::Members& m) const {
-    m.Add("_consentForm", ConsentForm() ? platform::MemberJson("ConsentForm") : platform::MemberJson(nullptr));
-    m.Field("_testDeviceHashedId", _testDeviceHashedId);
-    m.Field("enabled", Enabled());
-}
+DECK_MEMBERS(ConsentPopup,
+    DECK_SHOWN(_consentForm, self.ConsentForm() ? ::platform::MemberJson("ConsentForm") : ::platform::MemberJson(nullptr)),
+    DECK_FIELD(_testDeviceHashedId),
+    DECK_SHOWN(enabled, self.Enabled()))
 
 }  // namespace shell

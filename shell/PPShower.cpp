@@ -8,6 +8,6 @@ namespace shell {
 
 void PPShower::ShowPolicy() { GetEngine().Links().Open(_policyAddress); }
 
-void PPShower::DescribeMembers(platform::Members& members) const { members.Field("_policyAddress", _policyAddress); }
+DECK_MEMBERS(PPShower, DECK_FIELD(_policyAddress))
 
 }  // namespace shell

@@ -53,6 +53,13 @@ std::optional<SettingsData> SettingsInfo::FromJson(std::string_view text, std::s
 
 void SettingsInfo::OnCreated() { Init(); }
 
+platform::MemberJson SettingsInfo::RecordJson() const {
+    if (!_settingsData) return nullptr;
+    platform::MemberJson record = platform::MemberJson::object();
+    for (const auto& [name, member] : kMembers) record[std::string(name)] = _settingsData.value().*member;
+    return record;
+}
+
 void SettingsInfo::Init() {
     _saveSystem.emplace(GetEngine().Files());
     Load();
@@ -108,18 +115,12 @@ void SettingsInfo::SetIsVibrationEnabled(bool isEnabled) {
     Save();
 }
 
-void SettingsInfo::DescribeMembers(platform::Members& m) const {
-    m.Field("SettingsFile", std::string(SettingsFile));
-    if (_settingsData) {
-        platform::MemberJson record = platform::MemberJson::object();
-        for (const auto& [name, member] : kMembers) record[std::string(name)] = _settingsData.value().*member;
-        m.Add("_settingsData", record);
-    } else {
-        m.Add("_settingsData", nullptr);
-    }
-    m.Field("IsMusicEnabled", IsMusicEnabled());
-    m.Field("IsSoundsEnabled", IsSoundsEnabled());
-    m.Field("IsVibrationEnabled", IsVibrationEnabled());
-}
+DECK_MEMBERS(SettingsInfo,
+    DECK_SHOWN(SettingsFile, std::string(SettingsInfo::SettingsFile)),
+    DECK_SHOWN(_settingsData, self.RecordJson()),
+    DECK_PROPERTY(IsMusicEnabled),
+    DECK_PROPERTY(IsSoundsEnabled),
+    DECK_PROPERTY(IsVibrationEnabled),
+    DECK_EVENT(OnMusicStateChanged))
 
 }  // namespace shell

@@ -21,6 +21,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Event.h"
+#include "platform/Members.h"
 #include "shell/SaveSystem.h"
 #include "shell/SettingsData.h"
 
@@ -53,6 +54,8 @@ public:
 
     // Scenes that hold a settings menu start their holder with them.
     void OnCreated() override;
+    // The current record as its fields, null before Init.
+    platform::MemberJson RecordJson() const;
     void DescribeMembers(platform::Members& members) const override;
 
 private:

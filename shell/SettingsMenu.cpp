@@ -103,25 +103,24 @@ void SettingsMenu::RestartLevel() {
     GetEngine().LoadScene(scenes::EntryPosition);
 }
 
-void SettingsMenu::DescribeMembers(platform::Members& m) const {
-    m.Field("_openTime", _openTime);
-    m.Field("_soundButton", _soundButton);
-    m.Field("_enabledSoundSprite", _enabledSoundSprite);
-    m.Field("_disabledSoundSprite", _disabledSoundSprite);
-    m.Field("_vibroButton", _vibroButton);
-    m.Field("_enabledVibroSprite", _enabledVibroSprite);
-    m.Field("_disabledVibroSprite", _disabledVibroSprite);
-    m.Field("_musicButton", _musicButton);
-    m.Field("_enabledMusicSprite", _enabledMusicSprite);
-    m.Field("_disabledMusicSprite", _disabledMusicSprite);
-    m.Field("_restartButton", _restartButton);
-    m.Field("_ppButton", _ppButton);
-    m.Field("_pointsForButtons", _pointsForButtons);
-    m.Field("_policyAddress", _policyAddress);
-    m.Field("_isOpen", _isOpen);
-    m.Field("_soundEnable", _soundEnable);
-    m.Field("_musicEnable", _musicEnable);
-    m.Field("_vibroEnable", _vibroEnable);
-}
+DECK_MEMBERS(SettingsMenu,
+    DECK_FIELD(_openTime),
+    DECK_SCENE_FIELD(_soundButton),
+    DECK_FIELD(_enabledSoundSprite),
+    DECK_FIELD(_disabledSoundSprite),
+    DECK_SCENE_FIELD(_vibroButton),
+    DECK_FIELD(_enabledVibroSprite),
+    DECK_FIELD(_disabledVibroSprite),
+    DECK_SCENE_FIELD(_musicButton),
+    DECK_FIELD(_enabledMusicSprite),
+    DECK_FIELD(_disabledMusicSprite),
+    DECK_SCENE_FIELD(_restartButton),
+    DECK_SCENE_FIELD(_ppButton),
+    DECK_SCENE_FIELD(_pointsForButtons),
+    DECK_FIELD(_policyAddress),
+    DECK_FIELD(_isOpen),
+    DECK_FIELD(_soundEnable),
+    DECK_FIELD(_musicEnable),
+    DECK_FIELD(_vibroEnable))
 
 }  // namespace shell

@@ -42,11 +42,11 @@ platform::Routine SplashScene::LoadScene() {
     GetEngine().LoadScene(sceneToLoad);
 }
 
-void SplashScene::DescribeMembers(platform::Members& m) const {
-    m.Field("loadingTime", loadingTime);
-    m.Field("progressBar", progressBar);
-    m.Field("myProgress", myProgress);
-    m.Field("sceneToLoad", sceneToLoad);
-}
+// The splash's fields carry the game's names, which have no leading underscore.
+DECK_MEMBERS(SplashScene,
+    DECK_SHOWN(loadingTime, self.loadingTime),
+    DECK_SHOWN(progressBar, self.progressBar),
+    DECK_SHOWN(myProgress, self.myProgress),
+    DECK_SHOWN(sceneToLoad, self.sceneToLoad))
 
 }  // namespace shell
