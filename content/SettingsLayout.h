@@ -13,13 +13,13 @@ using platform::Color;
 using platform::Vec2;
 using platform::Vec3;
 
-inline constexpr Vec3 MenuPosition{1012, 1862, 0};
-inline constexpr Vec2 ButtonSize{104, 104};
-inline constexpr float IconSize = 66;
+inline constexpr Vec3 MenuPosition{1004, 1848, 0};
+inline constexpr Vec2 ButtonSize{122, 122};
+inline constexpr float IconSize = 76;
 // The unfolded places, relative to the menu: 0 sound, 1 music, 2 vibration, 3 privacy policy,
 // 4 restart.
 inline constexpr std::array<Vec3, 5> Points{{
-    {0, -132, 0}, {-124, -132, 0}, {-248, -132, 0}, {-372, -132, 0}, {-496, -132, 0}}};
+    {0, -150, 0}, {-144, -150, 0}, {-288, -150, 0}, {-432, -150, 0}, {-576, -150, 0}}};
 // Above the scene's own overlay (coins, counters) and under the consent form and ads.
 inline constexpr int SortingOrder = 50;
 
