@@ -22,6 +22,7 @@
 #include "content/GameContent.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/LocalConsentService.h"
 #include "platform/Network.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
@@ -68,6 +69,12 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
     for (auto it = end; it != b.end(); ++it)
         if (!it->empty()) return false;  // a trailing separator is no name
     return true;
+}
+
+platform::ConsentMode ConsentModeOf(const std::string& name) {
+    if (name == "not-required") return platform::ConsentMode::NotRequired;
+    if (name == "error") return platform::ConsentMode::Error;
+    return platform::ConsentMode::Required;
 }
 
 }  // namespace
@@ -123,6 +130,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
         if (window) window->InstallServices(engine);
+        engine.SetConsent(std::make_unique<platform::LocalConsentService>(engine, ConsentModeOf(line.consent)));
         // The network and the ads service's fill, as the command line sets them; the window's
         // device clock shows the computer's time, a headless one a fixed start.
         engine.GetNetwork().SetReachability(line.networkOn ? platform::NetworkReachability::ReachableViaLocalAreaNetwork

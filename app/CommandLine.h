@@ -22,6 +22,9 @@ struct CommandLine {
     std::optional<std::string> scene;
     int fps = 60;
     std::optional<int> botLevels;
+    // How the local consent service behaves: "required" (until the player answers),
+    // "not-required" or "error".
+    std::string consent = "required";
     // The device's network, and what the local ads service's loads deliver.
     bool networkOn = true;
     platform::AdFill ads = platform::AdFill::Fill;

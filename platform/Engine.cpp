@@ -4,15 +4,18 @@
 
 #include "platform/AudioOutput.h"
 #include "platform/Behaviour.h"
+#include "platform/ConsentService.h"
 #include "platform/DeviceClock.h"
 #include "platform/Haptics.h"
 #include "platform/LinkOpener.h"
+#include "platform/LocalConsentService.h"
 #include "platform/Log.h"
 #include "platform/Network.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "platform/Template.h"
+#include "platform/TextFiles.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/PanelGroup.h"
 
@@ -40,10 +43,12 @@ Engine::Engine(EngineConfig config)
       _audio(std::make_unique<AudioOutput>()),
       _haptics(std::make_unique<Haptics>()),
       _links(std::make_unique<LinkOpener>()),
+      _textFiles(std::make_unique<TextFiles>(_config.dataFolder)),
       _network(std::make_unique<Network>()),
       _clock(std::make_unique<DeviceClock>()) {
     _persistentScene = std::make_unique<Scene>(*this, "Persistent", -1);
     _persistentScene->_live = true;
+    _consent = std::make_unique<LocalConsentService>(*this);
     _current = this;
     _ads = std::make_unique<LocalAdsService>(*this);
 }
@@ -57,6 +62,8 @@ Engine::~Engine() {
     ProcessDestroys();
     _routines.clear();
     _delayedCalls.clear();
+    _postedCalls.clear();
+    _consent.reset();
     _ads.reset();
     _tweens.reset();
     _activeScene.reset();
@@ -369,7 +376,24 @@ void Engine::ScheduleWake(RunningRoutine& running) {
     }
 }
 
+void Engine::Post(double delay, std::function<void()> action, TimeKind time) {
+    _postedCalls.push_back({Now(time) + delay, time, std::move(action)});
+}
+
+void Engine::RunPostedCalls() {
+    std::size_t count = _postedCalls.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        PostedCall& call = _postedCalls[i];
+        if (!call.action || Now(call.time) + kTimeEpsilon < call.due) continue;
+        auto action = std::move(call.action);
+        call.action = nullptr;
+        action();  // may post more: `call` is not touched again
+    }
+    std::erase_if(_postedCalls, [](const PostedCall& c) { return !c.action; });
+}
+
 void Engine::RunDelayedCallsAndRoutines() {
+    RunPostedCalls();
     std::size_t callCount = _delayedCalls.size();
     for (std::size_t i = 0; i < callCount; ++i) {
         DelayedCall& call = _delayedCalls[i];
@@ -472,5 +496,6 @@ void Engine::SetLinks(std::unique_ptr<LinkOpener> links) { _links = std::move(li
 void Engine::SetAds(std::unique_ptr<AdsService> ads) { _ads = std::move(ads); }
 void Engine::SetNetwork(std::unique_ptr<Network> network) { _network = std::move(network); }
 void Engine::SetClock(std::unique_ptr<DeviceClock> clock) { _clock = std::move(clock); }
+void Engine::SetConsent(std::unique_ptr<ConsentService> consent) { _consent = std::move(consent); }
 
 }  // namespace platform

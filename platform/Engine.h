@@ -38,6 +38,7 @@ namespace platform {
 class AdsService;
 class AudioOutput;
 class Behaviour;
+class ConsentService;
 class DeviceClock;
 class Haptics;
 class LinkOpener;
@@ -45,6 +46,7 @@ class Network;
 class PreferenceStore;
 class SaveStore;
 class Template;
+class TextFiles;
 class TweenManager;
 
 struct EngineConfig {
@@ -113,6 +115,11 @@ public:
     void Invoke(Behaviour& owner, double delay, std::function<void()> action, TimeKind time);
     void StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutines(Behaviour& owner);
+    // Calls `action` on the frame loop `delay` seconds from now (real time unless told), owned by
+    // no behaviour: the way the services deliver their callbacks. It runs in step 5 of a frame,
+    // before the behaviours' delayed calls; one posted for "now" runs in the same frame when
+    // posted before step 5, else in the next.
+    void Post(double delay, std::function<void()> action, TimeKind time = TimeKind::Real);
 
     // --- Taps.
     // The topmost node under a screen point (pixels, origin bottom-left) that catches taps.
@@ -127,18 +134,22 @@ public:
     // --- Services.
     SaveStore& Store() { return *_saveStore; }
     PreferenceStore& Prefs() { return *_prefsStore; }
+    // Text files of the app data folder (the settings file).
+    TextFiles& Files() { return *_textFiles; }
     AudioOutput& Audio() { return *_audio; }
     Haptics& GetHaptics() { return *_haptics; }
     LinkOpener& Links() { return *_links; }
     AdsService& Ads() { return *_ads; }
     Network& GetNetwork() { return *_network; }
     DeviceClock& Clock() { return *_clock; }
+    ConsentService& Consent() { return *_consent; }
     void SetAudio(std::unique_ptr<AudioOutput> audio);
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     void SetLinks(std::unique_ptr<LinkOpener> links);
     void SetAds(std::unique_ptr<AdsService> ads);
     void SetNetwork(std::unique_ptr<Network> network);
     void SetClock(std::unique_ptr<DeviceClock> clock);
+    void SetConsent(std::unique_ptr<ConsentService> consent);
 
     // --- Called by nodes: a node under `node` changed its active state in the hierarchy, or a
     // behaviour was added to a live node.
@@ -159,6 +170,11 @@ private:
         TimeKind time = TimeKind::Game;
         long wakeFrame = 0;
     };
+    struct PostedCall {
+        double due;
+        TimeKind time;
+        std::function<void()> action;
+    };
     struct DelayedDestroy {
         Weak<Node> node;
         double due;
@@ -168,6 +184,7 @@ private:
     void CallEveryFrame(void (Behaviour::*callback)());
     void RunFirstFrames();
     void RunDelayedCallsAndRoutines();
+    void RunPostedCalls();
     void ScheduleWake(RunningRoutine& running);
     void ProcessDestroys();
     void DestroyNow(Node& node);
@@ -188,6 +205,8 @@ private:
     std::unique_ptr<AudioOutput> _audio;
     std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<LinkOpener> _links;
+    std::unique_ptr<TextFiles> _textFiles;
+    std::unique_ptr<ConsentService> _consent;
     std::unique_ptr<Network> _network;
     std::unique_ptr<DeviceClock> _clock;
     std::unique_ptr<AdsService> _ads;
@@ -200,6 +219,7 @@ private:
     std::optional<int> _pendingScene;
 
     std::vector<DelayedCall> _delayedCalls;
+    std::vector<PostedCall> _postedCalls;
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<Weak<Node>> _destroyQueue;

@@ -67,7 +67,7 @@ public:
     void RequestAndLoadAppOpenAd();
     // Held, showable by the service, and the device clock still before appOpenExpireTime.
     bool IsAppOpenAdAvailable() const;
-    void ShowAppOpenAd();
+    virtual void ShowAppOpenAd();
     void DestroyAppOpenAd();
 
     // --- Interstitial.

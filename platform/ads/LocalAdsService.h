@@ -48,9 +48,10 @@ public:
     // How long a full-screen ad counts down; a rewarded kind grants its reward at the end.
     static constexpr double AdSeconds = 5;
     // The sorting order of what the service draws: banners under full-screen panels, both above
-    // everything of the game.
+    // everything of the game; a full-screen ad also above the consent form, so that its close
+    // button can always be reached.
     static constexpr int BannerOrder = 900;
-    static constexpr int PanelOrder = 1000;
+    static constexpr int PanelOrder = 1100;
 
     explicit LocalAdsService(Engine& engine);
     ~LocalAdsService() override;
