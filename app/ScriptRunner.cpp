@@ -573,7 +573,8 @@ void ScriptRunner::FailAdShow(std::string_view argument) {
 void ScriptRunner::Call(std::string_view argument) {
     NeedArgument(argument, "call SELECTOR.OPERATION");
     std::optional<MemberReference> reference = SplitMemberReference(argument);
-    if (!reference) Fail("call needs SELECTOR.OPERATION, as in GoogleAdMobController.ShowBannerAd, not " + Quoted(argument));
+    if (!reference)
+        Fail("call needs SELECTOR.OPERATION, as in GoogleAdMobController.ShowBannerAd, not " + Quoted(argument));
     Selector selector = ParseSelectorOrFail(reference->selector);
     Node& node = SelectOrFail(selector, reference->selector);
     std::string prefix = std::string(argument) + " -> ";

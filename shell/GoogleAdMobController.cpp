@@ -96,6 +96,11 @@ GoogleAdMobController* Living(const platform::Weak<GoogleAdMobController>& self)
     return controller && !controller->GetNode().IsDestroyPending() ? controller : nullptr;
 }
 
+// The expiry of the app-open ad as scripts read it: "2026-01-01 14:00:00.500", null before a load.
+platform::MemberJson ExpireTimeText(const std::optional<platform::LocalTime>& time) {
+    return time ? platform::MemberJson(platform::DeviceClock::Format(*time)) : platform::MemberJson(nullptr);
+}
+
 // A reward's amount as the log writes it: the number's shortest text ("10", "2.5").
 std::string AmountText(double amount) { return fmt::format("{}", amount); }
 
@@ -249,6 +254,26 @@ void GoogleAdMobController::AttachFullScreenHandlers(platform::FullScreenAd& ad,
 }
 
 template <typename Ad>
+void GoogleAdMobController::LoadFormat(FullScreenFormat format, LoadCall<Ad> load, const std::string& adUnitId,
+                                       std::unique_ptr<Ad> GoogleAdMobController::*slot,
+                                       std::function<void(GoogleAdMobController&)> onLoaded) {
+    const FormatLines& lines = LinesOf(format);
+    platform::Weak<GoogleAdMobController> self(this);
+    (Ads().*load)(adUnitId, CreateAdRequest(),
+                  [self, &lines, format, slot, onLoaded = std::move(onLoaded)](std::unique_ptr<Ad> ad,
+                                                                               std::optional<platform::AdError> error) {
+                      GoogleAdMobController* controller = Living(self);
+                      if (!controller) return;
+                      if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
+                      if (!ad) return controller->PrintStatus(lines.noAd);
+                      controller->PrintStatus(lines.loaded);
+                      if (onLoaded) onLoaded(*controller);
+                      controller->Hold(controller->*slot, std::move(ad));
+                      controller->AttachFullScreenHandlers(*(controller->*slot), format);
+                  });
+}
+
+template <typename Ad>
 void GoogleAdMobController::Hold(std::unique_ptr<Ad>& slot, std::unique_ptr<Ad> ad) {
     // An ad still on the screen stays alive until it closes, so its reward and its closing arrive.
     if (slot && slot.get() == _onScreen.Get()) _leavingScreen = std::move(slot);
@@ -271,21 +296,12 @@ void GoogleAdMobController::OnFullScreenClosed(FullScreenFormat format) {
 // --- App-open ad --------------------------------------------------------------------------------
 
 void GoogleAdMobController::RequestAndLoadAppOpenAd() {
-    const FormatLines& lines = LinesOf(FullScreenFormat::AppOpen);
-    PrintStatus(lines.request);
+    PrintStatus(LinesOf(FullScreenFormat::AppOpen).request);
     DestroyAppOpenAd();
-    platform::Weak<GoogleAdMobController> self(this);
-    Ads().LoadAppOpenAd(appOpenAd_ID, CreateAdRequest(),
-                        [self, &lines](std::unique_ptr<platform::AppOpenAd> ad, std::optional<platform::AdError> error) {
-                            GoogleAdMobController* controller = Living(self);
-                            if (!controller) return;
-                            if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
-                            if (!ad) return controller->PrintStatus(lines.noAd);
-                            controller->PrintStatus(lines.loaded);
-                            controller->_appOpenExpireTime = controller->GetEngine().Clock().Now() + APPOPEN_TIMEOUT;
-                            controller->Hold(controller->_appOpenAd, std::move(ad));
-                            controller->AttachFullScreenHandlers(*controller->_appOpenAd, FullScreenFormat::AppOpen);
-                        });
+    LoadFormat(FullScreenFormat::AppOpen, &platform::AdsService::LoadAppOpenAd, appOpenAd_ID,
+               &GoogleAdMobController::_appOpenAd, [](GoogleAdMobController& controller) {
+                   controller._appOpenExpireTime = controller.GetEngine().Clock().Now() + APPOPEN_TIMEOUT;
+               });
 }
 
 bool GoogleAdMobController::IsAppOpenAdAvailable() const {
@@ -308,22 +324,11 @@ void GoogleAdMobController::DestroyAppOpenAd() {
 // --- Interstitial -------------------------------------------------------------------------------
 
 void GoogleAdMobController::RequestAndLoadInterstitialAd() {
-    const FormatLines& lines = LinesOf(FullScreenFormat::Interstitial);
-    PrintStatus(lines.request);
+    PrintStatus(LinesOf(FullScreenFormat::Interstitial).request);
     // The destroyed ad stays held until a new one has loaded.
     if (_interstitialAd) _interstitialAd->Destroy();
-    platform::Weak<GoogleAdMobController> self(this);
-    Ads().LoadInterstitialAd(
-        interstitialAd_ID, CreateAdRequest(),
-        [self, &lines](std::unique_ptr<platform::InterstitialAd> ad, std::optional<platform::AdError> error) {
-            GoogleAdMobController* controller = Living(self);
-            if (!controller) return;
-            if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
-            if (!ad) return controller->PrintStatus(lines.noAd);
-            controller->PrintStatus(lines.loaded);
-            controller->Hold(controller->_interstitialAd, std::move(ad));
-            controller->AttachFullScreenHandlers(*controller->_interstitialAd, FullScreenFormat::Interstitial);
-        });
+    LoadFormat(FullScreenFormat::Interstitial, &platform::AdsService::LoadInterstitialAd, interstitialAd_ID,
+               &GoogleAdMobController::_interstitialAd);
 }
 
 void GoogleAdMobController::Request_Interstitials() {
@@ -347,20 +352,10 @@ void GoogleAdMobController::ShowInterstitialAd() {
 // --- Rewarded ad --------------------------------------------------------------------------------
 
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
-    const FormatLines& lines = LinesOf(FullScreenFormat::Rewarded);
-    PrintStatus(lines.request);
-    platform::Weak<GoogleAdMobController> self(this);
-    Ads().LoadRewardedAd(
-        _rewarded_VideoAd_ID, CreateAdRequest(),
-        [self, &lines](std::unique_ptr<platform::RewardedAd> ad, std::optional<platform::AdError> error) {
-            GoogleAdMobController* controller = Living(self);
-            if (!controller) return;
-            if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
-            if (!ad) return controller->PrintStatus(lines.noAd);
-            controller->PrintStatus(lines.loaded);
-            controller->Hold(controller->_rewardedAd, std::move(ad));
-            controller->AttachFullScreenHandlers(*controller->_rewardedAd, FullScreenFormat::Rewarded);
-        });
+    PrintStatus(LinesOf(FullScreenFormat::Rewarded).request);
+    // The held ad is not destroyed first: a successful load replaces it.
+    LoadFormat(FullScreenFormat::Rewarded, &platform::AdsService::LoadRewardedAd, _rewarded_VideoAd_ID,
+               &GoogleAdMobController::_rewardedAd);
 }
 
 void GoogleAdMobController::Request_RewardedAds() {
@@ -403,21 +398,9 @@ void GoogleAdMobController::ShowRewardedAd(std::function<void()> rewardCallback)
 // --- Rewarded interstitial ----------------------------------------------------------------------
 
 void GoogleAdMobController::RequestAndLoadRewardedInterstitialAd() {
-    const FormatLines& lines = LinesOf(FullScreenFormat::RewardedInterstitial);
-    PrintStatus(lines.request);
-    platform::Weak<GoogleAdMobController> self(this);
-    Ads().LoadRewardedInterstitialAd(
-        _rewarded_interstitialAd_ID, CreateAdRequest(),
-        [self, &lines](std::unique_ptr<platform::RewardedInterstitialAd> ad, std::optional<platform::AdError> error) {
-            GoogleAdMobController* controller = Living(self);
-            if (!controller) return;
-            if (error) return controller->PrintStatus(std::string(lines.loadError) + error->GetMessage());
-            if (!ad) return controller->PrintStatus(lines.noAd);
-            controller->PrintStatus(lines.loaded);
-            controller->Hold(controller->_rewardedInterstitialAd, std::move(ad));
-            controller->AttachFullScreenHandlers(*controller->_rewardedInterstitialAd,
-                                                 FullScreenFormat::RewardedInterstitial);
-        });
+    PrintStatus(LinesOf(FullScreenFormat::RewardedInterstitial).request);
+    LoadFormat(FullScreenFormat::RewardedInterstitial, &platform::AdsService::LoadRewardedInterstitialAd,
+               _rewarded_interstitialAd_ID, &GoogleAdMobController::_rewardedInterstitialAd);
 }
 
 void GoogleAdMobController::ShowRewardedInterstitialAd() {
@@ -518,8 +501,7 @@ bool GoogleAdMobController::CallOperation(std::string_view name, const platform:
 // The game's names for the controller's fields; the held ads as HeldAd and HeldBanner print them.
 DECK_MEMBERS(GoogleAdMobController,
     DECK_SHOWN(instance, GoogleAdMobController::instance() == &self),
-    DECK_SHOWN(appOpenExpireTime, self._appOpenExpireTime ? platform::MemberJson(platform::DeviceClock::Format(*self._appOpenExpireTime))
-                                                          : platform::MemberJson(nullptr)),
+    DECK_SHOWN(appOpenExpireTime, ExpireTimeText(self._appOpenExpireTime)),
     DECK_PROPERTY(IsAppOpenAdAvailable),
     DECK_SHOWN(appOpenAd, HeldAd(self._appOpenAd.get())),
     DECK_SHOWN(bannerViewRect, HeldBanner(self._bannerViewRect.get())),

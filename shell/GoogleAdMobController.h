@@ -29,12 +29,10 @@
 #include "platform/DeviceClock.h"
 #include "platform/Event.h"
 #include "platform/ads/AdTypes.h"
+#include "platform/ads/AdsService.h"
 #include "platform/ads/BannerView.h"
 #include "platform/ads/FullScreenAd.h"
 
-namespace platform {
-class AdsService;
-}  // namespace platform
 
 namespace shell {
 
@@ -137,6 +135,15 @@ private:
     void AttachBannerHandlers(platform::BannerView& view, bool isRect);
     void AttachFullScreenHandlers(platform::FullScreenAd& ad, platform::FullScreenFormat format);
     void OnFullScreenClosed(platform::FullScreenFormat format);
+    // One format's load: on completion its load-error, no-ad or loaded line; a loaded ad goes
+    // into `slot` (after `onLoaded`) and gets the format's handlers.
+    template <typename Ad>
+    using LoadCall = void (platform::AdsService::*)(std::string_view, const platform::AdRequest&,
+                                                    platform::AdLoadCallback<Ad>);
+    template <typename Ad>
+    void LoadFormat(platform::FullScreenFormat format, LoadCall<Ad> load, const std::string& adUnitId,
+                    std::unique_ptr<Ad> GoogleAdMobController::*slot,
+                    std::function<void(GoogleAdMobController&)> onLoaded = {});
     // Puts `ad` in `slot`; the ad it replaces is released, unless it is on the screen.
     template <typename Ad>
     void Hold(std::unique_ptr<Ad>& slot, std::unique_ptr<Ad> ad);

@@ -296,7 +296,8 @@ void LocalAdsService::Update(double realDelta) {
     bool rewardedKind = IsRewardedKind(showing.format);
     if (Text* countdown = showing.countdown.Get()) {
         int seconds = static_cast<int>(std::ceil(showing.remaining - kTimeEpsilon));
-        if (seconds > 0) countdown->SetText(rewardedKind ? fmt::format("Reward in {} s", seconds) : fmt::format("{} s", seconds));
+        if (seconds > 0)
+            countdown->SetText(rewardedKind ? fmt::format("Reward in {} s", seconds) : fmt::format("{} s", seconds));
         else countdown->SetText(rewardedKind ? "Reward earned ✓" : "Ad complete ✓");
     }
     if (rewardedKind && !showing.rewarded && showing.remaining <= kTimeEpsilon) {
@@ -357,6 +358,12 @@ std::unique_ptr<BannerView> LocalAdsService::CreateBannerView(std::string_view, 
 
 // --- What the service draws ---------------------------------------------------------------------
 
+std::string LocalAdsService::HousePicture(bool next) {
+    if (_houseAd.pictures.empty()) return "emoji:🃏";
+    if (!next) return _houseAd.pictures.front();
+    return _houseAd.pictures[_nextPicture++ % _houseAd.pictures.size()];
+}
+
 Node& LocalAdsService::MakeCover(std::string name) {
     Node& cover = *_engine->PersistentScene().CreateRoot(std::move(name));
     cover.SetLayer(DrawLayer::Overlay);
@@ -410,8 +417,7 @@ void LocalAdsService::Present(FullScreenAd& ad, std::function<void(const Reward&
         if (self) self->TapShowing();
     });
     Node& content = body.GetNode();
-    const std::string& picture =
-        _houseAd.pictures.empty() ? std::string("emoji:🃏") : _houseAd.pictures[_nextPicture++ % _houseAd.pictures.size()];
+    std::string picture = HousePicture(true);
     Panel(content, "Glow", {0, 300}, {620, 620}, {0.36f, 0.42f, 0.66f, 1}, 310);
     Child(content, "Hero", {0, 300}, {480, 480}).AddBehaviour<Image>(picture);
     Label(content, "Title", _houseAd.title, {0, -110}, {860, 130}, 104, kGold);
@@ -455,7 +461,7 @@ Node* LocalAdsService::MakeBannerStrip(AdSize size, AdPosition position) {
     back.SetCornerRadius(size == AdSize::Banner ? 18 : 36);
     back.SetRaycastTarget(true);
     strip.AddBehaviour<Button>();
-    const std::string& picture = _houseAd.pictures.empty() ? std::string("emoji:🃏") : _houseAd.pictures.front();
+    std::string picture = HousePicture(false);
     if (size == AdSize::Banner) {
         Child(strip, "Hero", {-extent.x / 2 + 80, 0}, {110, 110}).AddBehaviour<Image>(picture);
         Label(strip, "Title", _houseAd.title, {-70, 22}, {520, 60}, 46, kGold);
@@ -486,7 +492,7 @@ void LocalAdsService::OpenBannerPage(Weak<BannerView> banner) {
         if (self) self->CloseShowing(true);
     });
     Image& page = Panel(cover, "Page", {0, 0}, {940, 1460}, kCardColor, 48);
-    const std::string& picture = _houseAd.pictures.empty() ? std::string("emoji:🃏") : _houseAd.pictures.front();
+    std::string picture = HousePicture(false);
     Child(page.GetNode(), "Hero", {0, 300}, {420, 420}).AddBehaviour<Image>(picture);
     Label(page.GetNode(), "Title", _houseAd.title, {0, -110}, {860, 130}, 96, kGold);
     Label(page.GetNode(), "Tagline", _houseAd.tagline, {0, -250}, {780, 140}, 50, {1, 1, 1, 1}, false);

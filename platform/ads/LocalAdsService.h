@@ -71,7 +71,8 @@ public:
                         AdLoadCallback<RewardedAd> onLoaded) override;
     void LoadRewardedInterstitialAd(std::string_view adUnitId, const AdRequest& request,
                                     AdLoadCallback<RewardedInterstitialAd> onLoaded) override;
-    void LoadAppOpenAd(std::string_view adUnitId, const AdRequest& request, AdLoadCallback<AppOpenAd> onLoaded) override;
+    void LoadAppOpenAd(std::string_view adUnitId, const AdRequest& request,
+                       AdLoadCallback<AppOpenAd> onLoaded) override;
     void OpenAdInspector(std::function<void(std::optional<AdError>)> onClosed) override;
     void Update(double realDelta) override;
 
@@ -99,6 +100,8 @@ private:
     void Load(FullScreenFormat format, AdLoadCallback<Ad> onLoaded);
     std::optional<AdError> LoadError() const;
     Node& MakeCover(std::string name);
+    // A character of the house ad: the first, or (`next`) each in turn.
+    std::string HousePicture(bool next);
     void CloseShowing(bool byPlayer);
     void TapShowing();
     std::string InspectorText() const;

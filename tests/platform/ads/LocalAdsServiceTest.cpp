@@ -50,11 +50,12 @@ protected:
 
     // Loads an interstitial; the answer lands in _ad / _error / _answers.
     void LoadInterstitial() {
-        Ads().LoadInterstitialAd("unit", AdRequest{}, [this](std::unique_ptr<InterstitialAd> ad, std::optional<AdError> error) {
-            ++_answers;
-            _ad = std::move(ad);
-            _error = std::move(error);
-        });
+        Ads().LoadInterstitialAd("unit", AdRequest{},
+                                 [this](std::unique_ptr<InterstitialAd> ad, std::optional<AdError> error) {
+                                     ++_answers;
+                                     _ad = std::move(ad);
+                                     _error = std::move(error);
+                                 });
     }
     // Subscribes to every event of the held ad, recording their names in order.
     void Record(FullScreenAd& ad) {
@@ -65,7 +66,8 @@ protected:
         });
         ad.OnAdClicked.Subscribe([this] { _events.push_back("click"); });
         ad.OnAdFullScreenContentClosed.Subscribe([this] { _events.push_back("closed"); });
-        ad.OnAdFullScreenContentFailed.Subscribe([this](const AdError& e) { _events.push_back("failed " + e.GetMessage()); });
+        ad.OnAdFullScreenContentFailed.Subscribe(
+            [this](const AdError& e) { _events.push_back("failed " + e.GetMessage()); });
     }
     void TapButton(std::string_view operation) {
         Node* found = nullptr;
