@@ -61,7 +61,9 @@ TEST_P(AppOpenExpiryTest, TheAppOpenAdShowsOnlyBeforeItsExpiry) {
     _engine.Frames(1);
     EXPECT_EQ(_engine->GameHeld(), GetParam().shows);
     EXPECT_EQ(log.Contains("App open ad opened."), GetParam().shows);
-    if (!GetParam().shows) EXPECT_TRUE(log.Lines().empty()) << "an expired ad logs nothing";
+    if (!GetParam().shows) {
+        EXPECT_TRUE(log.Lines().empty()) << "an expired ad logs nothing";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, AppOpenExpiryTest,

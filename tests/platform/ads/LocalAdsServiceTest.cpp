@@ -110,7 +110,9 @@ TEST_P(LocalAdsLoadTest, AnswersOnceAfterTheLatencyAsTheFillSays) {
     ASSERT_EQ(_answers, 1);
     EXPECT_EQ(_ad != nullptr, c.delivers);
     EXPECT_EQ(_error ? std::optional<std::string>(_error->GetMessage()) : std::nullopt, c.error);
-    if (_ad) EXPECT_TRUE(_ad->CanShowAd());
+    if (_ad) {
+        EXPECT_TRUE(_ad->CanShowAd());
+    }
     _engine.Frames(LoadFrames);
     EXPECT_EQ(_answers, 1) << "a load answers once";
 }
