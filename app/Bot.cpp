@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -110,6 +111,7 @@ private:
         while (true) {
             const std::string scene = _session.Scene();
             if (scene == BattleScene) break;
+            if (AnswerConsentForm()) continue;
             if (scene == shell::scenes::Splash)
                 LeaveSplash();
             else if (scene == shell::scenes::Entry)
@@ -124,13 +126,26 @@ private:
         _session.MarkProgress();
     }
 
+    // The splash leads on to the entry screen by itself; meanwhile the consent form comes up.
     void LeaveSplash() {
         _session.SetWhere("on the splash screen");
-        _session.WaitFor("the splash's button", [&] {
-            return _session.Count("button:LoadEntryScene") > 0 &&
-                   _session.FullyShown(_session.PathOf("button:LoadEntryScene"));
-        });
-        TapAway("button:LoadEntryScene", "the splash's button");
+        while (_session.Scene() == shell::scenes::Splash) {
+            if (!AnswerConsentForm()) _session.Step("the splash to lead on");
+        }
+        _session.MarkProgress();
+    }
+
+    // Gives consent when the consent form is up (it covers every scene until answered); true
+    // when it did something (a tap, or a frame of waiting for the form's buttons).
+    bool AnswerConsentForm() {
+        if (_session.Count("ConsentFormPanel") == 0) return false;
+        if (_session.Count("button:Consent") == 0 || !_session.FullyShown(_session.PathOf("button:Consent"))) {
+            _session.Step("the consent form's buttons");
+            return true;
+        }
+        _session.Tap("button:Consent", "the consent form");
+        _session.MarkProgress();
+        return true;
     }
 
     void LeaveEntry() {
@@ -198,14 +213,32 @@ private:
         return result.number - 1;
     }
 
-    // Out of a finished level: Next after a win, Try again after a loss. The lose window offers
-    // nothing else, so a replay leaves through the runner's load of the map, where the player
-    // would go through the game's own menu.
+    // Out of a finished level: Next after a win, Try again after a loss; for a replay, the
+    // settings menu's restart, which leads to the entry screen (and on to the map).
     void Leave(const LevelResult& result, bool replay) {
         if (result.won) return LeaveThrough("button:LoadNextLevel");
-        if (!replay) return LeaveThrough("button:RestartLevel");
-        _session.Load(shell::scenes::Map);
-        _session.MarkProgress();
+        if (!replay) return LeaveThrough(_session.PathOf("button:RestartLevel").insert(0, "@"));
+        RestartThroughTheSettingsMenu();
+    }
+
+    void RestartThroughTheSettingsMenu() {
+        const std::string menu = _session.PathOf("SettingsMenu");
+        std::string restart;
+        for (int k = 0, count = _session.Count("button:RestartLevel"); k < count && restart.empty(); ++k) {
+            std::string path = _session.PathOf(fmt::format("button:RestartLevel[{}]", k));
+            if (path.starts_with(menu + "/")) restart = path;
+        }
+        if (restart.empty()) throw BotStopped{"the settings menu has no restart button"};
+        // The restart button folds out to the last of the menu's places.
+        const std::string place = _session.Get("SettingsMenu._pointsForButtons").back().get<std::string>();
+        if (!_session.Get("SettingsMenu._isOpen").get<bool>()) _session.Tap("button:SwitchSettingsMenu", "the settings menu");
+        _session.WaitFor("the settings menu to fold out", [&] {
+            Json at = _session.Get("@" + restart + ".node.worldPosition");
+            Json to = _session.Get("@" + place + ".node.worldPosition");
+            return std::abs(at[0].get<float>() - to[0].get<float>()) < 0.5f &&
+                   std::abs(at[1].get<float>() - to[1].get<float>()) < 0.5f;
+        });
+        TapAway("@" + restart, "the settings menu's restart");
     }
 
     // --- Looking -----------------------------------------------------------------------------------
