@@ -208,9 +208,10 @@ private:
         }
         _lossesInARow = result.number == _lostLevel ? _lossesInARow + 1 : 1;
         _lostLevel = result.number;
-        if (_lossesInARow < LossesBeforeReplay || result.number <= 1) return std::nullopt;
-        _lossesInARow = 0;
-        return result.number - 1;
+        if (_lossesInARow < LossesBeforeReplay) return std::nullopt;
+        std::optional<int> replay = ReplayLevel(result.number);
+        if (replay) _lossesInARow = 0;
+        return replay;
     }
 
     // Out of a finished level: Next after a win, Try again after a loss; for a replay, the

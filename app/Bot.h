@@ -14,9 +14,11 @@
 // In battle it taps the start window away, picks a deck card and a front-row card for every
 // move, makes the stat choice after a level-up, claims the collection card, and presses Next
 // after a win (the game goes on into the next level, or to the map after every 5th and 6th) and
-// Try again after a loss. After three losses in a row of one level it replays the level before
-// it: the lose window offers only Try again, so it loads the map with the runner's `load`, taps
-// that level's point there, and goes on from it. The move and inventory choices are BotPolicy's.
+// Try again after a loss. After three losses in a row of one level it replays an earlier level
+// (BotPolicy's ReplayLevel: the latest one that fills the collection track) and goes on up from
+// it: the lose window offers only Try again, so it folds out the battle's settings menu, taps
+// its restart (the entry screen), goes on to the map and taps that level's point. The move,
+// inventory and replay choices are BotPolicy's.
 //
 // Output, one line per level played, printed when the bot has left the level (so that
 // everything the level stores is stored):

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/Fight.h"
+#include "results/WinRules.h"
 
 namespace app {
 namespace {
@@ -118,6 +119,13 @@ std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLeve
     for (int row = 0; row < static_cast<int>(rowLevels.size()); ++row)
         if (rowLevels[row] && (!lowest || *rowLevels[row] < *rowLevels[*lowest])) lowest = row;
     return lowest;
+}
+
+std::optional<int> ReplayLevel(int lostLevel) {
+    if (lostLevel <= 1) return std::nullopt;
+    for (int level = lostLevel - 1; level > 1; --level)
+        if (results::OpensCollectionPopup(level - 1)) return level;
+    return 1;
 }
 
 }  // namespace app

@@ -95,7 +95,13 @@ std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& d
 // without one), the lowest level, the first of equals. Nothing when no row shows a skill.
 std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLevels);
 
-// Losses in a row of one level after which the bot replays the level before it from the map.
+// Losses in a row of one level after which the bot replays an earlier level from the map.
 inline constexpr int LossesBeforeReplay = 3;
+
+// The level to replay after those losses of `lostLevel` (both numbered as the game shows them):
+// the latest earlier level whose win fills the collection track (every third), so that the way
+// back up wins it and the levels after it, each paying experience, and may bring a new
+// character; level 1 when no such level lies before it; nothing for level 1 itself.
+std::optional<int> ReplayLevel(int lostLevel);
 
 }  // namespace app

@@ -2,7 +2,7 @@
 // a fresh store it goes through the splash, the entry screen, the map and the inventory into
 // battle; its lines must agree with what the game stored, it must repeat itself for the same
 // seed, buy deck slots it can pay for, build the deck from the strongest cards, spend skill
-// charges, replay the level before one lost three times, and give up (status 3) when nothing can
+// charges, replay an earlier level after three losses of one, and give up (status 3) when nothing can
 // move. Its move and inventory choices are checked on hand-made boards.
 #include <gtest/gtest.h>
 
@@ -294,8 +294,9 @@ TEST(Bot, SpendsEverySkillChargeOnTheLowestSkill) {
     EXPECT_EQ(progress.SkillLevel("Quick Step"), 1);
 }
 
-TEST(Bot, ReplaysTheLevelBeforeOneLostThreeTimesInARow) {
-    // Nine completed levels: the wolves of preset 9 beat a deck of one starter.
+TEST(Bot, ReplaysAnEarlierLevelAfterThreeLossesInARow) {
+    // Nine completed levels: the wolves of preset 9 beat a deck of one starter; level 9 fills
+    // the collection track.
     TempFolder folder;
     BotRun run = PlayBot(folder, 4, 2, [](SavedProgress& progress) {
         progress.SetTotalLevel(9);
@@ -456,6 +457,13 @@ TEST(BotPolicy, BuildsTheDeckFromTheStrongestCards) {
         {"nothing to put", {Open(), Open(), Open()}, {}, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ChooseDeckChange(c.deck, c.collection), c.change) << c.what;
+}
+
+TEST(BotPolicy, ReplaysTheLatestEarlierLevelThatFillsTheCollectionTrack) {
+    const std::pair<int, std::optional<int>> cases[] = {
+        {1, std::nullopt}, {2, 1}, {3, 1}, {4, 3}, {6, 3}, {7, 6}, {10, 9}, {81, 78},
+    };
+    for (auto [lost, replay] : cases) EXPECT_EQ(ReplayLevel(lost), replay) << "level " << lost;
 }
 
 TEST(BotPolicy, AChargeGoesToTheLowestSkillShown) {
