@@ -57,6 +57,7 @@ private:
 struct LevelResult {
     int number = 0;
     bool won = false;
+    bool abandoned = false;  // left unfinished: no move changed anything
     int stars = 0;
     int coins = 0;
     double seconds = 0;
@@ -64,7 +65,8 @@ struct LevelResult {
 };
 
 std::string LevelLine(const LevelResult& r) {
-    return fmt::format("level {}: {}, {} {}, {:+d} {}, {:.1f} s", r.number, r.won ? "win" : "loss", r.stars,
+    return fmt::format("level {}: {}, {} {}, {:+d} {}, {:.1f} s", r.number,
+                       r.won ? "win" : (r.abandoned ? "abandoned" : "loss"), r.stars,
                        r.stars == 1 ? "star" : "stars", r.coins, r.coins == 1 || r.coins == -1 ? "coin" : "coins",
                        r.seconds) +
            ", deck " + fmt::format("{}", fmt::join(r.deck, ", "));
@@ -91,11 +93,14 @@ public:
             std::optional<int> replay = CountOutcome(result);
             Leave(result, replay.has_value());
             _out << LevelLine(result) << '\n';
-            if (replay) {
+            if (replay && result.abandoned)
+                _out << fmt::format("[info] bot: level {} abandoned: no move changes anything; replays level {} from "
+                                    "the map\n",
+                                    result.number, *replay);
+            else if (replay)
                 _out << fmt::format("[info] bot: level {} lost {} times in a row; replays level {} from the map\n",
                                     result.number, LossesBeforeReplay, *replay);
-                _replay = replay;
-            }
+            _replay = replay;
             _out.flush();
         }
     }
@@ -200,8 +205,13 @@ private:
     }
 
     // Counts the losses in a row of one level; returns the level to replay (as the game shows
-    // it) when they reach LossesBeforeReplay and there is an earlier level.
+    // it) when they reach LossesBeforeReplay, or the level was abandoned, and there is an
+    // earlier level.
     std::optional<int> CountOutcome(const LevelResult& result) {
+        if (result.abandoned) {
+            _lossesInARow = 0;
+            return ReplayLevel(result.number);
+        }
         if (result.won) {
             _lossesInARow = 0;
             return std::nullopt;
@@ -214,11 +224,11 @@ private:
         return replay;
     }
 
-    // Out of a finished level: Next after a win, Try again after a loss; for a replay, the
-    // settings menu's restart, which leads to the entry screen (and on to the map).
+    // Out of a level: Next after a win, Try again after a loss; for a replay or an abandoned
+    // level, the settings menu's restart, which leads to the entry screen (and on to the map).
     void Leave(const LevelResult& result, bool replay) {
         if (result.won) return LeaveThrough("button:LoadNextLevel");
-        if (!replay) return LeaveThrough(_session.PathOf("button:RestartLevel").insert(0, "@"));
+        if (!replay && !result.abandoned) return LeaveThrough(_session.PathOf("button:RestartLevel").insert(0, "@"));
         RestartThroughTheSettingsMenu();
     }
 
@@ -348,12 +358,17 @@ private:
         for (const BotDeckCard& card : ReadDeck()) result.deck.push_back(_session.Get(fmt::format("PlayerCard[{}].CharacterData", card.index)).get<std::string>());
 
         TapStartWindowAway();
-        while (!Finished()) PlayStep();
+        _movesWithoutChange = 0;
+        while (!Finished() && _movesWithoutChange < MovesWithoutChangeToAbandon) PlayStep();
         result.seconds = _session.Seconds(_session.Frame() - start);
-        result.won = _session.Get("WinWindow._isActivated").get<bool>();
+        result.abandoned = !Finished();
+        result.won = !result.abandoned && _session.Get("WinWindow._isActivated").get<bool>();
         MarkProgress();
 
-        if (result.won) {
+        if (result.abandoned) {
+            // Whatever the level paid so far is counted and stored before the bot leaves.
+            _session.WaitFor("the coin counter", [&] { return CoinsSettled(); });
+        } else if (result.won) {
             WaitToLeaveWon();
             result.stars = StarsOfRating(_session.Get("WinWindow._rewardText").get<std::string>());
         } else {
@@ -460,8 +475,12 @@ private:
         while (!CanUse() && !Finished()) Step("the end of the move");
         Fingerprint after = TakeFingerprint(target);
         if (after.row != before.row || after.targetLives < before.targetLives || after.cards < before.cards ||
-            Finished())
+            Finished()) {
             MarkProgress();
+            _movesWithoutChange = 0;
+        } else {
+            ++_movesWithoutChange;
+        }
     }
 
     void WaitToLeaveWon() {
@@ -531,6 +550,7 @@ private:
     int _lostLevel = 0;              // the level of the latest loss, as the game shows it
     int _lossesInARow = 0;           // of that level
     std::optional<int> _replay;      // the earlier level to replay from the map
+    int _movesWithoutChange = 0;     // in a row, in this level
     std::string _deckPath;
     std::map<std::string, int> _fullLives;  // by card path: the most health seen in this level
     long long _progressFrame = 0;

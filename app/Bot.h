@@ -18,18 +18,22 @@
 // (BotPolicy's ReplayLevel: the latest one that fills the collection track) and goes on up from
 // it: the lose window offers only Try again, so it folds out the battle's settings menu, taps
 // its restart (the entry screen), goes on to the map and taps that level's point. The move,
-// inventory and replay choices are BotPolicy's.
+// inventory and replay choices are BotPolicy's. A level where a dozen moves in a row change
+// nothing (no card can pierce any enemy's armor, and none dies) is abandoned the same way,
+// through the settings menu, and an earlier level replayed.
 //
 // Output, one line per level played, printed when the bot has left the level (so that
 // everything the level stores is stored):
 //   level 4: win, 3 stars, +7 coins, 38.5 s, deck Knight, Archer
 //   level 5: loss, 0 stars, +2 coins, 21.0 s, deck Knight, Archer
+//   level 141: abandoned, 0 stars, +21 coins, 38.6 s, deck Paladin, Fairy, Vampire
 // The number is the level as the game shows it; the coins are the change of the coin counter
 // over the level; the time is game time from the battle scene's start to the level's end; the
 // deck is the characters of the battle's deck, in deck order. A retry after a loss is a line of
 // its own, and counts as one of the levels to play. What it does between levels is an
 // "[info] bot: ..." line (BotInventory.h), and so is a replay, after the third loss's line:
-//   [info] bot: level 12 lost 3 times in a row; replays level 11 from the map
+//   [info] bot: level 12 lost 3 times in a row; replays level 9 from the map
+//   [info] bot: level 141 abandoned: no move changes anything; replays level 138 from the map
 // Error lines of the game's log are printed as "[error] TEXT" among them.
 //
 // Exit status: 0 when every level was played; 3 when it had to stop: nothing moved for the

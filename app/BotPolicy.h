@@ -95,6 +95,11 @@ std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& d
 // without one), the lowest level, the first of equals. Nothing when no row shows a skill.
 std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLevels);
 
+// Moves in a row that change nothing (the field stays, no enemy is hurt, no card dies) after
+// which the bot abandons the level: a card that cannot pierce any enemy's armor and survives
+// every blow would play on for ever. Skills fire by chance, so a few tries come first.
+inline constexpr int MovesWithoutChangeToAbandon = 12;
+
 // Losses in a row of one level after which the bot replays an earlier level from the map.
 inline constexpr int LossesBeforeReplay = 3;
 

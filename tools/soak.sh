@@ -2,7 +2,7 @@
 # Soak: the bot plays LEVELS levels (200) from a fresh store with a fixed seed, on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the store is checked against the bot's
 # lines: every save file still holds one JSON value, the levels follow on (a win moves on, a loss
-# retries, a replay goes back to the level it names), the stored coins are the starting 10 plus
+# or an abandoned level retries, a replay goes back to the level it names), the stored coins are the starting 10 plus
 # every level's gain minus the deck slots bought, each bought slot is stored as bought, the level
 # counters stand after the last line, every won level keeps the stars of its latest win, and the
 # deck of the last line is the stored deck. Prints the time the run took, wins and losses, the
@@ -54,9 +54,10 @@ if status != 0:
 elif err:
     faults.append(f"the bot wrote to the error stream: {err.strip()[-2000:]}")
 
-form = re.compile(r"level (\d+): (win|loss), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s, deck (.+)")
+form = re.compile(r"level (\d+): (win|loss|abandoned), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s, deck (.+)")
 bought_form = re.compile(r"\[info\] bot: bought deck slot (\d) for (\d+) coins")
-replay_form = re.compile(r"\[info\] bot: level (\d+) lost (\d+) times in a row; replays level (\d+) from the map")
+replay_form = re.compile(r"\[info\] bot: level (\d+) (?:lost \d+ times in a row|abandoned: no move changes anything); "
+                         r"replays level (\d+) from the map")
 # (level, won, stars, coins, seconds, deck, replay level announced after it or None)
 lines = []
 bought = []  # (slot number, cost, index of the level line it came after)
@@ -78,10 +79,10 @@ for text in out:
         replays += 1
         if not lines or lines[-1][0] != int(m[1]) or lines[-1][1]:
             faults.append(f"a replay that follows no loss of level {m[1]}: {text}")
-        elif int(m[3]) >= int(m[1]):
+        elif int(m[2]) >= int(m[1]):
             faults.append(f"a replay of no earlier level: {text}")
         else:
-            lines[-1][6] = int(m[3])
+            lines[-1][6] = int(m[2])
     elif not text.startswith("[info] bot: "):
         faults.append(f"unexpected output line: {text}")
 if len(lines) != levels:
@@ -144,12 +145,13 @@ if lines:
             faults.append(f"stored {key} = {stored}, the bot's lines give {expected}")
 
 wins = sum(1 for line in lines if line[1])
+abandoned = sum(1 for text in out if re.match(r"level \d+: abandoned,", text))
 print(f"soak: {len(lines)} levels ({wins} won, {len(lines) - wins} lost, last level {lines[-1][0] if lines else '-'}, "
       f"highest {max((line[0] for line in lines), default='-')}) "
       f"in {end - start:.1f} s, {len(lines) / max(end - start, 1e-9):.1f} levels/s; "
       f"{len(store)} save files; stored coins {store.get('total_coins_', 10)}")
 print(f"soak: deck slots bought: {', '.join(f'slot {slot} for {cost} before line {at + 1}' for slot, cost, at in bought) or 'none'}; "
-      f"{replays} replays; deck at the end: {', '.join(lines[-1][5]) if lines else '-'}")
+      f"{replays} replays, {abandoned} levels abandoned; deck at the end: {', '.join(lines[-1][5]) if lines else '-'}")
 for fault in faults:
     print("soak: FAULT: " + fault)
 sys.exit(1 if faults else 0)

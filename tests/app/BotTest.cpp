@@ -2,7 +2,7 @@
 // a fresh store it goes through the splash, the entry screen, the map and the inventory into
 // battle; its lines must agree with what the game stored, it must repeat itself for the same
 // seed, buy deck slots it can pay for, build the deck from the strongest cards, spend skill
-// charges, replay an earlier level after three losses of one, and give up (status 3) when nothing can
+// charges, replay an earlier level after three losses of one or when no move changes anything, and give up (status 3) when nothing can
 // move. Its move and inventory choices are checked on hand-made boards.
 #include <gtest/gtest.h>
 
@@ -76,6 +76,7 @@ struct StoredProgress {
 struct LevelLine {
     int level = 0;
     bool won = false;
+    bool abandoned = false;
     int stars = 0;
     int coins = 0;
     double seconds = 0;
@@ -92,9 +93,9 @@ struct BotOutput {
 };
 
 BotOutput ParseOutput(const std::string& out) {
-    static const std::regex level(R"(level (\d+): (win|loss), (\d) (stars?), ([+-]\d+) (coins?), (\d+\.\d) s, deck (.+))");
+    static const std::regex level(R"(level (\d+): (win|loss|abandoned), (\d) (stars?), ([+-]\d+) (coins?), (\d+\.\d) s, deck (.+))");
     static const std::regex bought(R"(bought deck slot \d for (\d+) coins)");
-    static const std::regex replay(R"(level \d+ lost 3 times in a row; replays level (\d+) from the map)");
+    static const std::regex replay(R"(level \d+ (?:lost 3 times in a row|abandoned: no move changes anything); replays level (\d+) from the map)");
     BotOutput parsed;
     std::istringstream in(out);
     for (std::string text; std::getline(in, text);) {
@@ -102,7 +103,8 @@ BotOutput ParseOutput(const std::string& out) {
         if (text.starts_with("level ")) {
             EXPECT_TRUE(std::regex_match(text, m, level)) << text;
             if (m.empty()) continue;
-            LevelLine line{std::stoi(m[1]), m[2] == "win", std::stoi(m[3]), std::stoi(m[5]), std::stod(m[7]), m[8]};
+            LevelLine line{std::stoi(m[1]), m[2] == "win", m[2] == "abandoned", std::stoi(m[3]),
+                           std::stoi(m[5]), std::stod(m[7]), m[8]};
             EXPECT_EQ(m[4] == "star", line.stars == 1) << text;
             EXPECT_EQ(m[6] == "coin", line.coins == 1 || line.coins == -1) << text;
             parsed.lines.push_back(line);
@@ -315,6 +317,27 @@ TEST(Bot, ReplaysAnEarlierLevelAfterThreeLossesInARow) {
     ExpectOutputAgreesWithStore(output, folder, 10, 40);
     platform::SaveStore store(folder.Path() / "data");
     EXPECT_EQ(store.LoadRaw(Keys::LevelStars + "9"), std::nullopt);
+}
+
+TEST(Bot, AbandonsALevelWhereNoMoveChangesAnythingAndReplaysAnEarlierOne) {
+    // Knight deals no damage and has health enough to outlast every blow: once the bonuses and
+    // coins are taken, no move changes the field.
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 2, 7, [](SavedProgress& progress) {
+        progress.SetTotalLevel(3);
+        progress.SetCurrentLevel(3);
+        progress.SetCharacterDamage("Knight", 0);
+        progress.SetCharacterHealth("Knight", 100000);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    BotOutput output = ParseOutput(run.out);
+    ASSERT_EQ(output.lines.size(), 2u) << run.out;
+    EXPECT_EQ(output.lines[0].level, 4);
+    EXPECT_TRUE(output.lines[0].abandoned) << run.out;
+    EXPECT_EQ(output.replays, (std::map<std::size_t, int>{{1, 3}, {2, 1}})) << run.out;
+    EXPECT_EQ(output.lines[1].level, 3);
+    EXPECT_TRUE(output.lines[1].abandoned) << run.out;
+    ExpectOutputAgreesWithStore(output, folder, 4, SavedProgress::StartingCoins);
 }
 
 TEST(Bot, GivesUpWithStatusThreeWhenNothingCanMove) {
