@@ -146,12 +146,12 @@ if lines:
 
 wins = sum(1 for line in lines if line[1])
 abandoned = sum(1 for text in out if re.match(r"level \d+: abandoned,", text))
-print(f"soak: {len(lines)} levels ({wins} won, {len(lines) - wins} lost, last level {lines[-1][0] if lines else '-'}, "
+print(f"soak: {len(lines)} levels ({wins} won, {len(lines) - wins - abandoned} lost, {abandoned} abandoned, last level {lines[-1][0] if lines else '-'}, "
       f"highest {max((line[0] for line in lines), default='-')}) "
       f"in {end - start:.1f} s, {len(lines) / max(end - start, 1e-9):.1f} levels/s; "
       f"{len(store)} save files; stored coins {store.get('total_coins_', 10)}")
 print(f"soak: deck slots bought: {', '.join(f'slot {slot} for {cost} before line {at + 1}' for slot, cost, at in bought) or 'none'}; "
-      f"{replays} replays, {abandoned} levels abandoned; deck at the end: {', '.join(lines[-1][5]) if lines else '-'}")
+      f"{replays} replays; deck at the end: {', '.join(lines[-1][5]) if lines else '-'}")
 for fault in faults:
     print("soak: FAULT: " + fault)
 sys.exit(1 if faults else 0)
