@@ -109,8 +109,9 @@ private:
     // --- Between levels ----------------------------------------------------------------------------
 
     // From whatever scene the game shows into a battle that has just been built, the way a player
-    // goes: the splash's button, a press on the entry screen and its map button, the inventory
-    // when it is worth a visit, then the map's battle button (or the point of a level to replay).
+    // goes: consent on the splash (which leads on by itself), a press on the entry screen and its
+    // map button, the inventory when it is worth a visit, then the battle button (or the map's
+    // point of a level to replay). One handler per scene; each acts or waits a frame.
     void GoToBattle() {
         _inventoryVisited = false;
         while (true) {
@@ -355,7 +356,8 @@ private:
         _deckPath = PathOf("GameDeck");
         _fullLives.clear();
         _upgradeWaitFrame.reset();
-        for (const BotDeckCard& card : ReadDeck()) result.deck.push_back(_session.Get(fmt::format("PlayerCard[{}].CharacterData", card.index)).get<std::string>());
+        for (const BotDeckCard& card : ReadDeck())
+            result.deck.push_back(_session.Get(fmt::format("PlayerCard[{}].CharacterData", card.index)).get<std::string>());
 
         TapStartWindowAway();
         _movesWithoutChange = 0;

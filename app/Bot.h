@@ -3,8 +3,9 @@
 // selectors, members and the save store as the runner shows it to look, real taps (and a press
 // anywhere) to act, whole frames of virtual time to wait.
 //
-// From whatever scene the game shows it finds its way into battle: the splash's button, a press
-// on the entry screen and its map button, then the map. From the map it opens the inventory when
+// From whatever scene the game shows it finds its way into battle: it gives consent when the
+// consent form is up and lets the splash lead on, presses anywhere on the entry screen and taps
+// its map button. From the map it opens the inventory when
 // a visit is worth it (the deck is empty, it has not looked there yet in this run, a deck slot
 // can be paid for, the collection holds a character it has not weighed, or a skill charge is
 // unspent; at most once between two levels), and there buys the deck slots it can pay for, puts
@@ -31,7 +32,8 @@
 // over the level; the time is game time from the battle scene's start to the level's end; the
 // deck is the characters of the battle's deck, in deck order. A retry after a loss is a line of
 // its own, and counts as one of the levels to play. What it does between levels is an
-// "[info] bot: ..." line (BotInventory.h), and so is a replay, after the third loss's line:
+// "[info] bot: ..." line (BotInventory.h), and so is a replay, after the line of the level it
+// gives up on:
 //   [info] bot: level 12 lost 3 times in a row; replays level 9 from the map
 //   [info] bot: level 141 abandoned: no move changes anything; replays level 138 from the map
 // Error lines of the game's log are printed as "[error] TEXT" among them.
