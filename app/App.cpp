@@ -159,7 +159,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         engine.LoadSceneNow(first);
 
         if (line.botLevels) {
-            status = RunBot(engine, *driver, BotSettings{*line.botLevels, line.fps, catalogue}, out, err);
+            status = RunBot(engine, *driver, BotSettings{*line.botLevels, line.fps}, out, err);
         } else if (line.scriptPath) {
             ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
             status = runner.Run(script);
