@@ -19,6 +19,7 @@
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
+#include "content/TutorialContent.h"
 #include "platform/Engine.h"
 #include "shell/SceneNames.h"
 
@@ -51,6 +52,7 @@ std::shared_ptr<const SceneContent> LoadContent() {
     PlayerCardLook::Install(*loaded->game);
     loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
     loaded->links = EntryLinks::Load(loader.Folder());
+    loaded->tutorial = TutorialContent::Load(loader.Folder());
     return loaded;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "shell/AudioManager.h"
+#include "shell/GAInstance.h"
 
 namespace content {
 namespace {
@@ -15,10 +16,17 @@ void CreateAudio(platform::Scene& persistent, const SoundLibrary& sounds) {
     persistent.CreateRoot("Audio")->AddBehaviour<shell::AudioManager>(sounds.Effects(), sounds.Music());
 }
 
+// The analytics hook points, kept for the whole run like the sound.
+void CreateAnalytics(platform::Scene& persistent) {
+    if (shell::GAInstance::Instance()) return;
+    persistent.CreateRoot("Analytics")->AddBehaviour<shell::GAInstance>();
+}
+
 }  // namespace
 
 void CreateServices(platform::Engine& engine, const SceneContent& content) {
     CreateAudio(engine.PersistentScene(), content.Assets().Sounds());
+    CreateAnalytics(engine.PersistentScene());
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/InventorySceneBuilder.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,14 @@
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/ScenePieces.h"
+#include "content/TutorialTargets.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "battle/PlayerCard.h"
 #include "progress/inventory/InventoryCardDataShower.h"
 #include "progress/inventory/InventoryCardMover.h"
 #include "progress/inventory/InventoryCards.h"
@@ -48,6 +51,8 @@ struct Inventory {
     progress::InventoryCardMover* mover = nullptr;
     progress::InventoryDeck* deck = nullptr;
     progress::InventoryCards* cards = nullptr;
+    progress::SkillsChargesCounter* charges = nullptr;
+    progress::ScenesChanger* changer = nullptr;
 };
 
 Node& Root(platform::Scene& scene, std::string name, Vec3 position = {}, Vec2 size = {100, 100}) {
@@ -164,6 +169,7 @@ void BuildDetails(platform::Scene& scene, Inventory& inventory) {
         shower->_skillsShowers.emplace_back(&BuildSkillRow(details, i, *counter));
     shower->_skillsChargesCounter = counter;
     inventory.details = shower;
+    inventory.charges = counter;
 }
 
 // A slot's frame: a dim card-sized place that the cards lie on.
@@ -279,6 +285,33 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
                                    &progress::ScenesChanger::LoadGameScene);
     changer->_battleButton = &battle;
     inventory.deck->_scenesButtonChanger = changer;
+    inventory.changer = changer;
+}
+
+std::function<Node*()> Fixed(Node& node) {
+    return [weak = Weak<Node>(&node)] { return weak.Get(); };
+}
+
+// What the inventory's hints point at: the first card of the collection's page in view, the
+// free deck slot, the scene buttons and the first skill's upgrade button.
+TutorialTargets InventoryTutorialTargets(const Inventory& inventory) {
+    std::vector<Weak<progress::InventorySlot>> slots(inventory.cards->_inventorySlots.begin(),
+                                                     inventory.cards->_inventorySlots.end());
+    Node& sceneButtons = inventory.changer->GetNode();
+    return {
+        {"FirstCard",
+         [slots]() -> Node* {
+             for (const auto& slot : slots)
+                 if (battle::PlayerCard* card = slot ? slot->CurrentCard.Get() : nullptr;
+                     card && card->GetNode().WorldScale().x > 0)
+                     return &card->GetNode();
+             return nullptr;
+         }},
+        {"FirstDeckSlot", Fixed(inventory.deck->_deckSlots.front()->GetNode())},
+        {"BattleButton", Fixed(*sceneButtons.FindChild("BattleButton"))},
+        {"MapButton", Fixed(*sceneButtons.FindChild("MapButton"))},
+        {"SkillUpgrade", Fixed(inventory.charges->_upgradeButtons.front()->GetNode())},
+    };
 }
 
 }  // namespace
@@ -293,6 +326,7 @@ void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneConten
     BuildPager(scene, inventory);
     BuildRemoveButtonAndNotice(scene, inventory);
     BuildSceneButtons(scene, inventory);
+    ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), InventoryTutorialTargets(inventory));
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "content/MapSceneBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "battle/FieldCardTemplate.h"
@@ -10,6 +11,7 @@
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/ScenePieces.h"
+#include "content/TutorialTargets.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -169,7 +171,12 @@ void BuildScroll(platform::Scene& scene, progress::MapShower& shower, int level)
                      look::ButtonColor, "ScrollMapDown", scroll(-page));
 }
 
-void BuildButtons(platform::Scene& scene) {
+// A finder of a node that is there from the build on.
+std::function<Node*()> Fixed(Node& node) {
+    return [weak = Weak<Node>(&node)] { return weak.Get(); };
+}
+
+void BuildButtons(platform::Scene& scene, TutorialTargets& targets) {
     Node& root = Root(scene, "Buttons");
     auto* changer = root.AddBehaviour<progress::ScenesChanger>();
     SceneKit::Panel(root, "Bar", layout::BottomBarPosition, layout::BottomBarSize, layout::BarColor, 0);
@@ -183,6 +190,8 @@ void BuildButtons(platform::Scene& scene) {
                                         if (auto* c = weak.Get()) c->LoadGameScene();
                                     });
     changer->_battleButton = &battle;
+    targets["InventoryButton"] = Fixed(*root.FindChild("InventoryButton"));
+    targets["BattleButton"] = Fixed(battle.GetNode());
 }
 
 }  // namespace
@@ -195,8 +204,10 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     progress::MapShower& shower = BuildMap(scene, content.Game(), level);
     BuildTopBar(scene);
     BuildScroll(scene, shower, level);
-    BuildButtons(scene);
+    TutorialTargets targets{{"FirstPoint", Fixed(shower._allPoints.front()->GetNode())}};
+    BuildButtons(scene, targets);
     ScenePieces::AddCoinsCounter(scene);
+    ScenePieces::AddTutorial(scene, content.Tutorial(), targets);
 }
 
 }  // namespace content

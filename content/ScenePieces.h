@@ -1,7 +1,7 @@
 #pragma once
 // The pieces that any scene adds in one line. Each makes a root of its own in the scene.
 //
-// A later piece (the settings menu, the tutorial slot) joins the same way: one static function
+// A later piece (the settings menu) joins the same way: one static function
 // here that builds its root, and one line in the builder of each scene that shows it, at the place
 // in that builder's order where it should draw. What every scene needs whether it shows it or not
 // (sound) is no piece: it is a service, made once at start-up (content/GameServices.h).
@@ -9,15 +9,26 @@
 // The coin counter survives scene changes: the first scene that adds one keeps it for every later
 // scene, so it adds nothing while a living one exists (a copy would register nothing and only
 // pile up among the surviving objects).
+#include "content/TutorialTargets.h"
+
 namespace platform {
 class Scene;
 }  // namespace platform
 
 namespace content {
 
+struct TutorialContent;
+
 struct ScenePieces {
     // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins.
     static void AddCoinsCounter(platform::Scene& scene);
+    // "Tutorial": the scene's Tutorial with a panel for every step and extra step of the tutorial
+    // file (the ones this scene shows hold their sentence, confirm button and pointing hand), and
+    // the dimming frame. `targets` finds each thing of the scene a hint can point at (every name
+    // of the scene in content/TutorialTargets.h). Built last among the world's roots, so that it
+    // draws above the scene (and under the battle's windows). Nothing when the content has no
+    // steps (content sets made by tests).
+    static void AddTutorial(platform::Scene& scene, const TutorialContent& tutorial, const TutorialTargets& targets);
 };
 
 }  // namespace content
