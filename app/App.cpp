@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -97,7 +98,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (line.headless) {
         driver = std::make_unique<HeadlessDriver>(line.fps);
     } else {
-        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps);
+        platform::sdl::WindowSettings settings;
+        if (line.screen) std::tie(settings.width, settings.height) = *line.screen;
+        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps, nullptr, settings);
         if (!opened) {
             err << WindowDriver::NoDisplayMessage << '\n';
             err.flush();
@@ -120,6 +123,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
         if (window) window->InstallServices(engine);
+        if (line.screen && !window)
+            engine.MainCamera().SetDisplaySize(
+                {static_cast<float>(line.screen->first), static_cast<float>(line.screen->second)});
         std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
         // The runner's `catalogue` lists the card catalogue of the loaded content, unless the
         // caller supplies its own list.

@@ -21,7 +21,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
-                          arg == "--seed" || arg == "--fps" || arg == "--bot";
+                          arg == "--seed" || arg == "--fps" || arg == "--bot" || arg == "--screen";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         if (!seen.insert(arg).second) return fail("option " + arg + " is given twice");
         // A value that looks like the next option means the value was left out ("-" alone is
@@ -46,6 +46,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--fps") {
             if (!ParseWholeNumber(v, line.fps) || line.fps < 1 || line.fps > 1000)
                 return fail("--fps needs a whole number from 1 to 1000, not '" + v + "'");
+        } else if (arg == "--screen") {
+            const std::size_t by = v.find('x');
+            int width = 0, height = 0;
+            if (by == std::string::npos || !ParseWholeNumber(v.substr(0, by), width) ||
+                !ParseWholeNumber(v.substr(by + 1), height) || width < 16 || height < 16 || width > 8192 ||
+                height > 8192)
+                return fail("--screen needs a size WxH in pixels from 16 to 8192 (1080x2400), not '" + v + "'");
+            line.screen = std::pair{width, height};
         } else {
             int levels = 0;
             if (!ParseWholeNumber(v, levels) || levels < 0)
@@ -63,7 +71,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
     return "usage: deck-heroes [--headless] [--script FILE|- | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
-           "[--seed N] [--scene NAME] [--fps N]";
+           "[--seed N] [--scene NAME] [--fps N] [--screen WxH]";
 }
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -18,6 +19,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
     int fps = 60;
+    // --screen WxH: the display the game is shown on, in pixels (headless: the screenshots' size).
+    std::optional<std::pair<int, int>> screen;
     std::optional<int> botLevels;
 };
 

@@ -180,7 +180,7 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
 }
 
 void BattleWindowsBuilder::AddStartWindow(platform::Scene& scene, BattleParts& parts) {
-    Node& root = SceneKit::Root(scene, "StartWindow", {}, layout::ScreenSize);
+    Node& root = SceneKit::Root(scene, "StartWindow", {}, layout::CoverSize);
     auto* animator = root.AddBehaviour<platform::Animator>();
     platform::AnimatorState close;
     close.duration = static_cast<float>(layout::StartCloseDuration);

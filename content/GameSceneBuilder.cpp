@@ -84,6 +84,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     const GameContent& content = sceneContent.Game();
     const BattleAssets& assets = sceneContent.Assets();
     BattleParts parts;
+    ScenePieces::AddCameraFit(scene);
     BattleFieldBuilder::AddBackground(scene, parts);
     BattleFieldBuilder::AddTopBar(scene, parts);
     BattleFieldBuilder::AddField(scene, content, parts);

@@ -18,6 +18,7 @@
 #include "content/ScenePieces.h"
 #include "content/TutorialTargets.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
@@ -84,13 +85,14 @@ platform::Button& OperationButton(Node& parent, std::string name, std::string ca
 
 void BuildBackground(platform::Scene& scene) {
     Node& background = Root(scene, "Background");
-    SceneKit::Panel(background, "Fill", {}, look::ScreenSize, layout::BackgroundColor, 0);
+    SceneKit::Panel(background, "Fill", {}, look::CoverSize, layout::BackgroundColor, 0);
     // Broad faint bands behind the deck and the collection, so that the two rows read as areas.
     SceneKit::Panel(background, "DeckBand", {0, layout::DeckY + 20, 0}, {1080, 400}, layout::StripeColor, 0);
     SceneKit::Panel(background, "CollectionBand", {0, layout::CollectionY + 20, 0}, {1080, 400},
                     layout::StripeColor, 0);
 
     Node& bar = Root(scene, "TopBar");
+    bar.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     SceneKit::Panel(bar, "Bar", layout::TopBarPosition, layout::TopBarSize, look::TopBarColor, 0);
     SceneKit::Label(bar, "Title", "🎒 Your heroes", layout::TitlePosition, {560, 76}, layout::TitleFontSize,
                     look::TitleColor);
@@ -277,6 +279,7 @@ void BuildRemoveButtonAndNotice(platform::Scene& scene, Inventory& inventory) {
 
 void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
     Node& root = Root(scene, "SceneButtons");
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* changer = root.AddBehaviour<progress::ScenesChanger>();
     OperationButton(root, "MapButton", "🗺️ Map", layout::MapButtonPosition, layout::SceneButtonSize,
                     layout::MapButtonColor, "LoadMapScene", changer, &progress::ScenesChanger::LoadMapScene);
@@ -319,6 +322,7 @@ TutorialTargets InventoryTutorialTargets(const Inventory& inventory) {
 void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneContent) {
     const GameContent& content = sceneContent.Game();
     Inventory inventory;
+    ScenePieces::AddCameraFit(scene);
     ScenePieces::AddCoinsCounter(scene);
     BuildBackground(scene);
     BuildDetails(scene, inventory);

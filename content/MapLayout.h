@@ -20,6 +20,8 @@ using platform::Vec2;
 using platform::Vec3;
 
 inline constexpr Vec2 ScreenSize{1080, 1920};
+// The background reaches past the top and bottom of the tallest phone's screen.
+inline constexpr Vec2 CoverSize{1080, 2700};
 inline constexpr Color BackgroundColor{0.13f, 0.24f, 0.18f, 1};
 inline constexpr Color DecorColor{0, 0, 0, 0.14f};
 

@@ -14,6 +14,7 @@
 #include "content/TutorialTargets.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
@@ -55,7 +56,7 @@ std::string BossFace(const battle::LevelsDataSO& levels, int level) {
 }
 
 void BuildBackground(platform::Scene& scene) {
-    Node& background = Root(scene, "Background", {}, layout::ScreenSize);
+    Node& background = Root(scene, "Background", {}, layout::CoverSize);
     background.AddBehaviour<platform::Image>("", layout::BackgroundColor);
     static constexpr std::array<Vec3, 6> Stones{
         {{-400, -520, 0}, {360, -300, 0}, {-300, 180, 0}, {420, 420, 0}, {-440, 700, 0}, {200, 760, 0}}};
@@ -141,6 +142,7 @@ progress::MapShower& BuildMap(platform::Scene& scene, const GameContent& content
 
 void BuildTopBar(platform::Scene& scene) {
     Node& bar = Root(scene, "TopBar");
+    bar.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     SceneKit::Panel(bar, "Bar", layout::TopBarPosition, layout::TopBarSize, layout::BarColor, 0);
     SceneKit::Label(bar, "Title", "World map", layout::TitlePosition, layout::TitleSize, layout::TitleFontSize,
                     look::TitleColor);
@@ -178,6 +180,7 @@ std::function<Node*()> Fixed(Node& node) {
 
 void BuildButtons(platform::Scene& scene, TutorialTargets& targets) {
     Node& root = Root(scene, "Buttons");
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* changer = root.AddBehaviour<progress::ScenesChanger>();
     SceneKit::Panel(root, "Bar", layout::BottomBarPosition, layout::BottomBarSize, layout::BarColor, 0);
     Weak<progress::ScenesChanger> weak(changer);
@@ -200,6 +203,7 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     // The map is laid out for the level the player stands at; the map shower reads the same
     // saved level again before its first frame to set the points' states.
     const int level = progress::SavedProgress(scene.GetEngine()).TotalLevel();
+    ScenePieces::AddCameraFit(scene);
     BuildBackground(scene);
     progress::MapShower& shower = BuildMap(scene, content.Game(), level);
     BuildTopBar(scene);

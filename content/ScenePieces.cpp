@@ -9,6 +9,7 @@
 #include "content/TutorialContent.h"
 #include "content/TutorialLayout.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
@@ -19,6 +20,7 @@
 #include "progress/tutorial/TutorialFrame.h"
 #include "progress/tutorial/TutorialHint.h"
 #include "results/feedback/CoinsCounter.h"
+#include "shell/CameraOrtoFix.h"
 #include "shell/LoopScaler.h"
 
 namespace content {
@@ -107,12 +109,17 @@ platform::PanelGroup& BuildFrame(Node& root) {
 
 }  // namespace
 
+void ScenePieces::AddCameraFit(platform::Scene& scene) {
+    scene.CreateRoot("Camera")->AddBehaviour<shell::CameraOrtoFix>();
+}
+
 void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
     if (results::CoinsCounter::Instance()) return;
     Node& root = *scene.CreateRoot("Coins");
     root.SetLocalPosition(layout::CoinsCounterPosition);
     root.SetSize({100, 100});
     root.SetLayer(platform::DrawLayer::Overlay);
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     auto* counter = root.AddBehaviour<results::CoinsCounter>();
     SceneKit::Picture(root, "Icon", Emoji("🪙"), layout::CounterIconOffset, layout::CounterIconSize);
     auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset, layout::CounterTextSize,

@@ -20,6 +20,9 @@ namespace content {
 struct TutorialContent;
 
 struct ScenePieces {
+    // "Camera": fits the main camera to the screen's proportions (shell::CameraOrtoFix). Every
+    // scene adds it first.
+    static void AddCameraFit(platform::Scene& scene);
     // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins.
     static void AddCoinsCounter(platform::Scene& scene);
     // "Tutorial": the scene's Tutorial with a panel for every step and extra step of the tutorial
