@@ -129,6 +129,9 @@ inline constexpr float UpgradeButtonX = 115;
 
 inline constexpr Vec2 CollectPanelSize{700, 900};
 inline constexpr Vec2 CollectionCardSize{300, 410};
+inline constexpr int RaysCount = 4;           // long bars crossing at the card's centre
+inline constexpr Vec2 RaySize{60, 660};
+inline constexpr float RaysSpeed = 30;        // degrees per second
 
 // Drawing order above the field and the deck (sorting order 0).
 inline constexpr int FeedbackSortingOrder = 1;  // damage numbers, hit effects, captions

@@ -35,6 +35,7 @@
 #include "progress/inventory/InventorySlot.h"
 #include "progress/inventory/SkillsChargesCounter.h"
 #include "progress/map/ScenesChanger.h"
+#include "shell/EnableScaler.h"
 
 namespace content {
 namespace {
@@ -288,6 +289,8 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
                                    &progress::ScenesChanger::LoadGameScene);
     changer->_battleButton = &battle;
     inventory.deck->_scenesButtonChanger = changer;
+    for (Node* button : {root.FindChild("MapButton"), &battle.GetNode()})
+        button->AddBehaviour<shell::EnableScaler>(layout::ButtonsScaleInDelay, layout::ButtonsScaleInDuration);
     inventory.changer = changer;
 }
 

@@ -25,6 +25,8 @@
 #include "progress/map/MapPoint.h"
 #include "progress/map/MapShower.h"
 #include "progress/map/ScenesChanger.h"
+#include "shell/EnableScaler.h"
+#include "shell/LoopScaler.h"
 
 namespace content {
 namespace {
@@ -134,7 +136,9 @@ progress::MapShower& BuildMap(platform::Scene& scene, const GameContent& content
     BuildTrees(map, count);
     for (int i = 0; i < count; ++i) shower->_allPoints.emplace_back(&BuildPoint(map, content.Levels(), i, i <= level));
     Node& marker = SceneKit::Child(map, "ToBattle");
-    SceneKit::Picture(marker, "Pin", Emoji("⚔️"), layout::MarkerPinOffset, layout::MarkerPinSize);
+    SceneKit::Picture(marker, "Pin", Emoji("⚔️"), layout::MarkerPinOffset, layout::MarkerPinSize)
+        .GetNode()
+        .AddBehaviour<shell::LoopScaler>(layout::MarkerPulseDelay, layout::MarkerPulseDuration, layout::MarkerPulseCoeff);
     shower->_allMapTransform = &map;
     shower->_toBattleButton = &marker;
     return *shower;
@@ -193,6 +197,8 @@ void BuildButtons(platform::Scene& scene, TutorialTargets& targets) {
                                         if (auto* c = weak.Get()) c->LoadGameScene();
                                     });
     changer->_battleButton = &battle;
+    for (Node* button : {root.FindChild("InventoryButton"), &battle.GetNode()})
+        button->AddBehaviour<shell::EnableScaler>(layout::ButtonsScaleInDelay, layout::ButtonsScaleInDuration);
     targets["InventoryButton"] = Fixed(*root.FindChild("InventoryButton"));
     targets["BattleButton"] = Fixed(battle.GetNode());
 }
