@@ -20,6 +20,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "platform/sdl/ScreenFit.h"
+#include "progress/SavedProgress.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace app {
@@ -230,6 +231,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"pref", &ScriptRunner::Pref},
         {"set-store", &ScriptRunner::SetStore},
         {"set-pref", &ScriptRunner::SetPref},
+        {"reset-progress", &ScriptRunner::ResetProgress},
         {"screenshot", &ScriptRunner::Screenshot},
         {"heard", &ScriptRunner::Heard},
         {"felt", &ScriptRunner::Felt},
@@ -425,6 +427,13 @@ void ScriptRunner::SetStore(std::string_view argument) {
     if (!json.is_number() && !json.is_boolean() && !json.is_string())
         Fail("set-store takes a number, true, false or a string in double quotes, not " + Quoted(key.rest));
     if (!_engine.Store().SaveRaw(key.key, key.rest)) Fail("the save store could not write " + std::string(key.written));
+}
+
+// What the settings' reset of progress does to the saved progress: every save-store value goes
+// (the preference store stays). The scene that runs keeps going; load one to see a fresh start.
+void ScriptRunner::ResetProgress(std::string_view argument) {
+    NoArgument("reset-progress", argument);
+    progress::SavedProgress(_engine).DeleteAll();
 }
 
 void ScriptRunner::SetPref(std::string_view argument) {

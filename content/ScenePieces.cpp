@@ -142,6 +142,10 @@ void ScenePieces::AddTutorial(platform::Scene& scene, const TutorialContent& con
     if (content.steps.empty()) return;  // a content set without hints: the scene has no tutorial
     const std::string sceneName = scene.Name();
     Node& root = SceneKit::Root(scene, "Tutorial");
+    // First in scene order, so that the tutorial is registered before the scene's other objects
+    // start (the inventory restores its deck, and reports step 4, as it is enabled); its sorting
+    // order draws it above them all the same.
+    scene.MoveRootToFront(&root);
     root.SetSortingOrder(hints::SortingOrder);
     auto* tutorial = root.AddBehaviour<Tutorial>();
     tutorial->_currentStepNumber = content.startStep;

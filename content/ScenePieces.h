@@ -28,8 +28,9 @@ struct ScenePieces {
     // "Tutorial": the scene's Tutorial with a panel for every step and extra step of the tutorial
     // file (the ones this scene shows hold their sentence, confirm button and pointing hand), and
     // the dimming frame. `targets` finds each thing of the scene a hint can point at (every name
-    // of the scene in content/TutorialTargets.h). Built last among the world's roots, so that it
-    // draws above the scene (and under the battle's windows). Nothing when the content has no
+    // of the scene in content/TutorialTargets.h). Called last by the builder, once every target
+    // exists; the piece puts its root first in scene order and draws above the scene by its
+    // sorting order (under the battle's windows). Nothing when the content has no
     // steps (content sets made by tests).
     static void AddTutorial(platform::Scene& scene, const TutorialContent& tutorial, const TutorialTargets& targets);
 };
