@@ -22,6 +22,9 @@ struct CommandLine {
     // --screen WxH: the display the game is shown on, in pixels (headless: the screenshots' size).
     std::optional<std::pair<int, int>> screen;
     std::optional<int> botLevels;
+    // How the local consent service behaves: "required" (until the player answers),
+    // "not-required" or "error".
+    std::string consent = "required";
 };
 
 struct ParseResult {

@@ -20,6 +20,7 @@
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
 #include "content/TutorialContent.h"
+#include "content/SplashSceneBuilder.h"
 #include "platform/Engine.h"
 #include "shell/SceneNames.h"
 
@@ -30,7 +31,7 @@ namespace scenes = shell::scenes;
 
 // Every scene of the build list with the builder that makes it, in build-list order.
 constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.size()> Builders{{
-    {scenes::Splash, BuildPlaceholderScene},
+    {scenes::Splash, BuildSplashScene},
     {scenes::Entry, BuildEntryScene},
     {scenes::Game, BuildGameScene},
     {scenes::Map, BuildMapScene},
@@ -53,6 +54,7 @@ std::shared_ptr<const SceneContent> LoadContent() {
     loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
     loaded->links = EntryLinks::Load(loader.Folder());
     loaded->tutorial = TutorialContent::Load(loader.Folder());
+    loaded->privacy = PrivacyConfig::Load(loader.Folder());
     return loaded;
 }
 

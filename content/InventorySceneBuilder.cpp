@@ -334,6 +334,7 @@ void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneConten
     BuildRemoveButtonAndNotice(scene, inventory);
     BuildSceneButtons(scene, inventory);
     ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), InventoryTutorialTargets(inventory));
+    ScenePieces::AddSettingsMenu(scene, sceneContent);
 }
 
 }  // namespace content

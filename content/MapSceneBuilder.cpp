@@ -218,6 +218,7 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     BuildButtons(scene, targets);
     ScenePieces::AddCoinsCounter(scene);
     ScenePieces::AddTutorial(scene, content.Tutorial(), targets);
+    ScenePieces::AddSettingsMenu(scene, content);
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "content/EntryLinks.h"
 #include "content/GameContent.h"
 #include "content/TutorialContent.h"
+#include "content/PrivacyConfig.h"
 
 namespace content {
 
@@ -18,6 +19,7 @@ struct SceneContent {
     std::unique_ptr<BattleAssets> assets;
     std::vector<EntryLink> links;
     TutorialContent tutorial;
+    PrivacyConfig privacy;
 
     const GameContent& Game() const { return *game; }
     const BattleAssets& Assets() const { return *assets; }
