@@ -70,12 +70,15 @@ void BuildHint(platform::PanelGroup& panel, const TutorialHintContent& hint, con
                const TutorialTargets& targets, std::optional<int> step) {
     Node& node = panel.GetNode();
     const bool confirm = !hint.confirm.empty() && step;
-    const Vec3 box{place.box.x, place.box.y, 0};
+    // The box keeps to the screen edge it is placed from, as the deck and the bars do.
+    Node& boxNode = SceneKit::Child(node, "Place", {place.box.x, place.box.y, 0});
+    if (place.edge) boxNode.AddBehaviour<platform::ScreenEdgeAnchor>(*place.edge);
+    const Vec3 box{};
     const platform::Vec2 size = confirm ? hints::BoxWithConfirmSize : hints::BoxSize;
     const platform::Vec2 edge{size.x + 2 * hints::BoxEdge, size.y + 2 * hints::BoxEdge};
-    SceneKit::Panel(node, "BoxEdge", box, edge, hints::BoxEdgeColor, hints::BoxRadius + hints::BoxEdge);
-    SceneKit::Panel(node, "Box", box, size, hints::BoxColor, hints::BoxRadius);
-    auto& text = SceneKit::Label(node, "Text", hint.text, box + (confirm ? hints::TextWithConfirmOffset : Vec3{}),
+    SceneKit::Panel(boxNode, "BoxEdge", box, edge, hints::BoxEdgeColor, hints::BoxRadius + hints::BoxEdge);
+    SceneKit::Panel(boxNode, "Box", box, size, hints::BoxColor, hints::BoxRadius);
+    auto& text = SceneKit::Label(boxNode, "Text", hint.text, box + (confirm ? hints::TextWithConfirmOffset : Vec3{}),
                                  hints::TextSize, hints::TextFontSize, layout::TextColor);
     text.SetWrap(true);
 
@@ -83,7 +86,7 @@ void BuildHint(platform::PanelGroup& panel, const TutorialHintContent& hint, con
     platform::Weak<Node> confirmButton;
     if (confirm) {
         const int number = *step;
-        auto& button = SceneKit::Button(node, "ConfirmButton", hint.confirm, box + hints::ConfirmOffset,
+        auto& button = SceneKit::Button(boxNode, "ConfirmButton", hint.confirm, box + hints::ConfirmOffset,
                                         hints::ConfirmSize, layout::ButtonColor, "CompleteStep",
                                         [number] { CompleteStep(number); });
         confirmButton = &button.GetNode();
@@ -94,7 +97,7 @@ void BuildHint(platform::PanelGroup& panel, const TutorialHintContent& hint, con
         pointing->_target = found->second;
     pointing->_pointerOffset = {place.pointer.x, place.pointer.y, 0};
 
-    Node& hand = SceneKit::Child(node, "Pointer", box, hints::HandSize);
+    Node& hand = SceneKit::Child(node, "Pointer", {place.box.x, place.box.y, 0}, hints::HandSize);
     auto* handGroup = hand.AddBehaviour<platform::PanelGroup>(0.0f);
     Node& face = SceneKit::Picture(hand, "Hand", HandFacing(place.pointer), {}, hints::HandSize).GetNode();
     face.AddBehaviour<shell::LoopScaler>(hints::HandPulseDelay, hints::HandPulseDuration, hints::HandPulseCoeff);

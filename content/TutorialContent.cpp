@@ -38,6 +38,9 @@ TutorialPlacement ReadPlacement(const ContentEntry& place, bool hasConfirm) {
     if (targets::NamesOf(read.scene).empty())
         place.Fail("scene", "\"" + read.scene + "\" shows no hints (MapScene, InventoryScene or GameScene)");
     read.box = ReadPoint(place, "box");
+    if (place.Has("edge"))
+        read.edge = place.Choice("edge", "screen edge", {"top", "bottom"}) == 0 ? platform::ScreenEdge::Top
+                                                                                : platform::ScreenEdge::Bottom;
     read.target = place.Text("target");
     if (read.target == targets::Confirm) {
         if (!hasConfirm) place.Fail("target", "the hint has no confirm button to point at");
@@ -71,7 +74,7 @@ std::vector<TutorialHintContent> ReadHints(const ContentEntry& top, std::string_
         std::set<std::string> scenes;
         for (std::size_t p = 0; p < places.size(); ++p) {
             ContentEntry place =
-                hint.Item("shownIn", p, {"scene", "box", "target", "pointer", "completedBy"}, "a hint's place");
+                hint.Item("shownIn", p, {"scene", "box", "target", "pointer", "completedBy", "edge"}, "a hint's place");
             TutorialPlacement placement = ReadPlacement(place, !read.confirm.empty());
             if (!scenes.insert(placement.scene).second)
                 place.Fail("scene", "the hint is placed in " + placement.scene + " already");

@@ -3,7 +3,8 @@
 //   {"startStep": 0,
 //    "steps":    [{"text": "Tap level 1 to start your journey.", "confirm": "OK",
 //                  "shownIn": [{"scene": "MapScene", "box": [0, -330], "target": "FirstPoint",
-//                               "pointer": [0, 120], "completedBy": ["FirstPoint"]}]}, ...],
+//                               "pointer": [0, 120], "completedBy": ["FirstPoint"],
+//                               "edge": "bottom"}]}, ...],
 //    "dopSteps": [ the same form ]}
 // One entry per main step (its index is the step number) and per extra step. A step has one short
 // sentence and, optionally, a confirm button's caption; each scene that shows it places the
@@ -17,13 +18,17 @@
 #include <string_view>
 #include <vector>
 
+#include <optional>
+
 #include "platform/Math.h"
+#include "platform/ScreenEdgeAnchor.h"
 
 namespace content {
 
 struct TutorialPlacement {
     std::string scene;
     platform::Vec2 box;
+    std::optional<platform::ScreenEdge> edge;  // "edge": "top" or "bottom": the box keeps to it
     std::string target;
     platform::Vec2 pointer;                // from the target's centre
     std::vector<std::string> completedBy;  // target names whose tap completes the step
