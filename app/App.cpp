@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <tuple>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -107,7 +108,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (line.headless) {
         driver = std::make_unique<HeadlessDriver>(line.fps);
     } else {
-        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps);
+        platform::sdl::WindowSettings settings;
+        if (line.screen) std::tie(settings.width, settings.height) = *line.screen;
+        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps, nullptr, settings);
         if (!opened) {
             err << WindowDriver::NoDisplayMessage << '\n';
             err.flush();
@@ -130,6 +133,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
         if (window) window->InstallServices(engine);
+        if (line.screen && !window)
+            engine.MainCamera().SetDisplaySize(
+                {static_cast<float>(line.screen->first), static_cast<float>(line.screen->second)});
         engine.SetConsent(std::make_unique<platform::LocalConsentService>(engine, ConsentModeOf(line.consent)));
         // The network and the ads service's fill, as the command line sets them; the window's
         // device clock shows the computer's time, a headless one a fixed start.

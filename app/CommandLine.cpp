@@ -22,7 +22,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         }
         bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
                           arg == "--seed" || arg == "--fps" || arg == "--bot" || arg == "--consent" ||
-                          arg == "--network" || arg == "--ads";
+                          arg == "--network" || arg == "--ads" ||
+                          arg == "--screen";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         if (!seen.insert(arg).second) return fail("option " + arg + " is given twice");
         // A value that looks like the next option means the value was left out ("-" alone is
@@ -58,6 +59,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             std::optional<platform::AdFill> fill = ParseAdFill(v);
             if (!fill) return fail("--ads takes fill, nofill or error, not '" + v + "'");
             line.ads = *fill;
+        } else if (arg == "--screen") {
+            const std::size_t by = v.find('x');
+            int width = 0, height = 0;
+            if (by == std::string::npos || !ParseWholeNumber(v.substr(0, by), width) ||
+                !ParseWholeNumber(v.substr(by + 1), height) || width < 16 || height < 16 || width > 8192 ||
+                height > 8192)
+                return fail("--screen needs a size WxH in pixels from 16 to 8192 (1080x2400), not '" + v + "'");
+            line.screen = std::pair{width, height};
         } else {
             int levels = 0;
             if (!ParseWholeNumber(v, levels) || levels < 0)
@@ -83,7 +92,8 @@ std::optional<platform::AdFill> ParseAdFill(std::string_view text) {
 std::string Usage() {
     return "usage: deck-heroes [--headless] [--script FILE|- | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
            "[--seed N] [--scene NAME] [--fps N] "
-           "[--consent required|not-required|error] [--network on|off] [--ads fill|nofill|error]";
+           "[--consent required|not-required|error] [--network on|off] [--ads fill|nofill|error]"
+           " [--screen WxH]";
 }
 
 }  // namespace app

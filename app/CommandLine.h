@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ads/LocalAdsService.h"
@@ -21,6 +22,8 @@ struct CommandLine {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
     int fps = 60;
+    // --screen WxH: the display the game is shown on, in pixels (headless: the screenshots' size).
+    std::optional<std::pair<int, int>> screen;
     std::optional<int> botLevels;
     // How the local consent service behaves: "required" (until the player answers),
     // "not-required" or "error".

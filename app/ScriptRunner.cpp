@@ -23,6 +23,8 @@
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
+#include "platform/sdl/ScreenFit.h"
+#include "progress/SavedProgress.h"
 #include "platform/TextFiles.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/sdl/Screenshot.h"
@@ -35,8 +37,6 @@ using platform::MemberJson;
 using platform::Node;
 
 // The reference screen of tap-at, in pixels, origin top-left as on a screenshot.
-constexpr float kScreenWidth = 1080;
-constexpr float kScreenHeight = 1920;
 
 // A command that cannot be carried out; Run turns it into the "line N: WHAT" error.
 struct CommandFailed {
@@ -241,6 +241,7 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"pref", &ScriptRunner::Pref},
         {"set-store", &ScriptRunner::SetStore},
         {"set-pref", &ScriptRunner::SetPref},
+        {"reset-progress", &ScriptRunner::ResetProgress},
         {"screenshot", &ScriptRunner::Screenshot},
         {"heard", &ScriptRunner::Heard},
         {"felt", &ScriptRunner::Felt},
@@ -402,13 +403,18 @@ void ScriptRunner::TapAt(std::string_view argument) {
     double x = 0, y = 0;
     if (!ParseDecimal(xText, x)) Fail("malformed number " + Quoted(xText));
     if (!ParseDecimal(yText, y)) Fail("malformed number " + Quoted(yText));
-    if (x < 0 || x > kScreenWidth || y < 0 || y > kScreenHeight)
-        Fail(fmt::format("{} {} lies outside the {} x {} screen", xText, yText, kScreenWidth, kScreenHeight));
-    // Script pixels are counted from the top-left, as on a screenshot; the engine's screen points
-    // from the bottom-left, at the size of the actual screen.
-    platform::Vec2 screen = _engine.MainCamera().ScreenSize();
-    _engine.GetInput().QueueTapAt({static_cast<float>(x / kScreenWidth * screen.x),
-                                   static_cast<float>((kScreenHeight - y) / kScreenHeight * screen.y)});
+    // Script pixels are counted from the top-left of the display (1080 x 1920 unless --screen gave
+    // another), as on a screenshot; the engine's screen points from the bottom-left, and a display
+    // wider than the screen shows it between bars.
+    const platform::Camera& camera = _engine.MainCamera();
+    const platform::Vec2 display = camera.DisplaySize();
+    if (x < 0 || x > display.x || y < 0 || y > display.y)
+        Fail(fmt::format("{} {} lies outside the {} x {} screen", xText, yText, display.x, display.y));
+    const std::optional<platform::Vec2> point =
+        platform::sdl::ScreenFit::Of(camera.ScreenSize(), static_cast<int>(display.x), static_cast<int>(display.y))
+            .ToScreen({static_cast<float>(x), static_cast<float>(y)});
+    if (!point) Fail(fmt::format("{} {} lies on the bars beside the screen", xText, yText));
+    _engine.GetInput().QueueTapAt(*point);
     Frames(1);
 }
 
@@ -480,6 +486,13 @@ void ScriptRunner::SetStore(std::string_view argument) {
     if (!json.is_number() && !json.is_boolean() && !json.is_string())
         Fail("set-store takes a number, true, false or a string in double quotes, not " + Quoted(key.rest));
     if (!_engine.Store().SaveRaw(key.key, key.rest)) Fail("the save store could not write " + std::string(key.written));
+}
+
+// What the settings' reset of progress does to the saved progress: every save-store value goes
+// (the preference store stays). The scene that runs keeps going; load one to see a fresh start.
+void ScriptRunner::ResetProgress(std::string_view argument) {
+    NoArgument("reset-progress", argument);
+    progress::SavedProgress(_engine).DeleteAll();
 }
 
 void ScriptRunner::SetPref(std::string_view argument) {

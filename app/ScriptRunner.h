@@ -68,6 +68,7 @@ private:
     void Store(std::string_view argument);
     void Pref(std::string_view argument);
     void SetStore(std::string_view argument);
+    void ResetProgress(std::string_view argument);
     void SetPref(std::string_view argument);
     void Screenshot(std::string_view argument);
     void Heard(std::string_view argument);

@@ -4,6 +4,7 @@
 #include "content/BattleParts.h"
 #include "content/SceneKit.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
@@ -85,6 +86,7 @@ void BattleFeedbackBuilder::AddCaptions(platform::Scene& scene) {
 void BattleFeedbackBuilder::AddExpCounter(platform::Scene& scene, BattleParts& parts) {
     Node& root = SceneKit::Root(scene, "ExpCounter", layout::ExpCounterPosition);
     root.SetLayer(platform::DrawLayer::Overlay);
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     auto* counter = root.AddBehaviour<ExpCounter>();
     SceneKit::Picture(root, "Icon", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
     auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,

@@ -14,6 +14,7 @@
 #include "content/GameContent.h"
 #include "content/SceneKit.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
@@ -77,6 +78,7 @@ void BattleFieldBuilder::AddBackground(platform::Scene& scene, BattleParts& part
 
 void BattleFieldBuilder::AddTopBar(platform::Scene& scene, BattleParts& parts) {
     Node& bar = SceneKit::Root(scene, "TopBar");
+    bar.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     SceneKit::Panel(bar, "Bar", layout::TopBarPosition, layout::TopBarSize, layout::TopBarColor, 0);
     parts.levelText = &SceneKit::Label(bar, "LevelText", "", layout::LevelTextPosition, {420, 70},
                                         layout::LevelFontSize, layout::TextColor);
@@ -110,8 +112,12 @@ void BattleFieldBuilder::AddField(platform::Scene& scene, const GameContent& con
     sequence->_backgrounds = parts.backgrounds;
     parts.field = sequence;
 
-    SceneKit::Panel(field, "DeckTray", layout::DeckPosition, {1000, 400}, {0, 0, 0, 0.25f}, 48);
+    // The deck stays at the bottom of any screen.
+    SceneKit::Panel(field, "DeckTray", layout::DeckPosition, {1000, 400}, {0, 0, 0, 0.25f}, 48)
+        .GetNode()
+        .AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     Node& deckNode = SceneKit::Child(field, "Deck", layout::DeckPosition, layout::DeckSize);
+    deckNode.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* layoutGroup = deckNode.AddBehaviour<platform::HorizontalLayoutGroup>(layout::DeckSpacing);
     auto* deck = deckNode.AddBehaviour<GameDeck>();
     deck->_allCardsSO = &content.Catalogue();

@@ -21,6 +21,9 @@ using platform::Vec2;
 using platform::Vec3;
 
 inline constexpr Vec2 ScreenSize{1080, 1920};
+// Backgrounds, dim backdrops and screen-wide tap areas reach past the top and bottom of the
+// tallest phone's screen (the camera shows some 2500 units of height at 9:21).
+inline constexpr Vec2 CoverSize{1080, 2700};
 
 // --- Field rows: the anchors of the three rows, slot 0 on the left.
 struct RowAnchor {
@@ -40,9 +43,9 @@ inline constexpr Vec3 DeckPosition{0, -600, 0};
 inline constexpr Vec2 DeckSize{900, 400};
 inline constexpr float DeckSpacing = 40;
 
-// --- Background: two screen-sized tiles, the second above the first, so that the field can move
-// the background down 100 units per move for up to 19 moves before its top shows.
-inline constexpr Vec2 BackgroundTileSize{1080, 1920};
+// --- Background: two tiles that cover the tallest screen, the second above the first, so that
+// the field can move the background down 100 units per move for some 25 moves before its top shows.
+inline constexpr Vec2 BackgroundTileSize = CoverSize;
 inline constexpr Color BackgroundTint{0.42f, 0.46f, 0.52f, 1};
 inline constexpr float BackgroundDecorAlpha = 0.12f;
 
@@ -127,6 +130,9 @@ inline constexpr float UpgradeButtonX = 115;
 
 inline constexpr Vec2 CollectPanelSize{700, 900};
 inline constexpr Vec2 CollectionCardSize{300, 410};
+inline constexpr int RaysCount = 4;           // long bars crossing at the card's centre
+inline constexpr Vec2 RaySize{60, 660};
+inline constexpr float RaysSpeed = 30;        // degrees per second
 
 // Drawing order above the field and the deck (sorting order 0).
 inline constexpr int FeedbackSortingOrder = 1;  // damage numbers, hit effects, captions

@@ -12,6 +12,7 @@
 #include "content/GameContent.h"
 #include "content/SceneKit.h"
 #include "platform/Node.h"
+#include "shell/Rotator.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Animator.h"
@@ -166,6 +167,13 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
     auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.42f, {1, 0.85f, 0.35f, 0.14f}, 150);
     SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.28f, {1, 0.87f, 0.4f, 0.22f}, 110);
     SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.14f, {1, 0.9f, 0.5f, 0.35f}, 70);
+    // Rays behind the won card, turning slowly.
+    Node& rays = SceneKit::Child(light.GetNode(), "Rays");
+    rays.AddBehaviour<shell::Rotator>(layout::RaysSpeed, platform::Vec3{0, 0, 1});
+    for (int i = 0; i < layout::RaysCount; ++i)
+        SceneKit::Panel(rays, "Ray", {}, layout::RaySize, {1, 0.92f, 0.55f, 0.16f}, layout::RaySize.x / 2)
+            .GetNode()
+            .SetLocalRotation({0, 0, 180.0f * static_cast<float>(i) / layout::RaysCount});
     auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {0, 295, 0}, {400, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
     auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -345, 0}, layout::ButtonSize, layout::ButtonColor,
@@ -180,7 +188,7 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
 }
 
 void BattleWindowsBuilder::AddStartWindow(platform::Scene& scene, BattleParts& parts) {
-    Node& root = SceneKit::Root(scene, "StartWindow", {}, layout::ScreenSize);
+    Node& root = SceneKit::Root(scene, "StartWindow", {}, layout::CoverSize);
     auto* animator = root.AddBehaviour<platform::Animator>();
     platform::AnimatorState close;
     close.duration = static_cast<float>(layout::StartCloseDuration);

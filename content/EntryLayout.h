@@ -19,6 +19,9 @@ using platform::Vec2;
 using platform::Vec3;
 
 inline constexpr Vec2 ScreenSize{1080, 1920};
+// Backgrounds reach past the top and bottom of the tallest phone's screen (the camera shows some
+// 2500 units of height at 9:21).
+inline constexpr Vec2 CoverSize{1080, 2700};
 // The backgrounds the background button cycles through, the first shown at start.
 inline constexpr std::array<const char*, 3> Backgrounds{"#1E3A5F", "#3E2A4F", "#1F4A3A"};
 inline constexpr Color DecorColor{1, 1, 1, 0.06f};

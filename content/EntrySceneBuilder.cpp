@@ -34,7 +34,7 @@ results::BackgroundChanger& BuildBackground(platform::Scene& scene) {
     Node& root = *scene.CreateRoot("Background");
     root.SetSize(layout::ScreenSize);
     auto* changer = root.AddBehaviour<results::BackgroundChanger>();
-    auto& back = SceneKit::Picture(root, "Back", layout::Backgrounds[0], {}, layout::ScreenSize);
+    auto& back = SceneKit::Picture(root, "Back", layout::Backgrounds[0], {}, layout::CoverSize);
     back.SetCornerRadius(1);
     changer->_backgrounds.emplace_back(&back);
     for (const char* picture : layout::Backgrounds) changer->_backgroundSprites.emplace_back(picture);
@@ -122,6 +122,7 @@ Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& 
 }  // namespace
 
 void BuildEntryScene(platform::Scene& scene, const SceneContent& content) {
+    ScenePieces::AddCameraFit(scene);
     results::BackgroundChanger& backgrounds = BuildBackground(scene);
     Node& entry = *scene.CreateRoot("Entry");
     entry.SetSize(layout::ScreenSize);

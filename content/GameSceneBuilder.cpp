@@ -4,6 +4,8 @@
 #include "battle/FinishAction.h"
 #include "battle/GameDeck.h"
 #include "battle/LevelLoader.h"
+#include "battle/MoneyCard.h"
+#include "battle/PlayerCard.h"
 #include "battle/StartAction.h"
 #include "content/BattleFeedbackBuilder.h"
 #include "content/BattleFieldBuilder.h"
@@ -13,6 +15,7 @@
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/ScenePieces.h"
+#include "content/TutorialTargets.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
@@ -45,6 +48,33 @@ void AddGame(platform::Scene& scene, BattleParts& parts) {
     parts.deck->_finishAction = parts.finish;
 }
 
+// What the battle's hints point at: the deck's first living card, and the money card of the front
+// row (both come and go during the level).
+TutorialTargets BattleTutorialTargets(const BattleParts& parts) {
+    Weak<Node> deck(&parts.deck->GetNode());
+    Weak<Node> field(&parts.field->GetNode());
+    return {
+        {"DeckCard",
+         [deck]() -> Node* {
+             if (!deck) return nullptr;
+             for (const auto& child : deck->Children())
+                 if (auto* card = child->GetBehaviour<battle::PlayerCard>(); card && card->CurrentLivesCount() > 0)
+                     return child.get();
+             return nullptr;
+         }},
+        {"CoinsCard",
+         [field]() -> Node* {
+             Node* found = nullptr;
+             if (field)
+                 field->ForEachInSubtree([&found](Node& node) {
+                     if (auto* money = node.GetBehaviour<battle::MoneyCard>(); !found && money && money->IsActive)
+                         found = &node;
+                 });
+             return found;
+         }},
+    };
+}
+
 }  // namespace
 
 // The roots are made in scene order, which is also the drawing order; a part reads what the parts
@@ -54,6 +84,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     const GameContent& content = sceneContent.Game();
     const BattleAssets& assets = sceneContent.Assets();
     BattleParts parts;
+    ScenePieces::AddCameraFit(scene);
     BattleFieldBuilder::AddBackground(scene, parts);
     BattleFieldBuilder::AddTopBar(scene, parts);
     BattleFieldBuilder::AddField(scene, content, parts);
@@ -67,6 +98,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleWindowsBuilder::AddStartWindow(scene, parts);
     ScenePieces::AddCoinsCounter(scene);
     BattleFeedbackBuilder::AddExpCounter(scene, parts);
+    ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), BattleTutorialTargets(parts));
     ScenePieces::AddSettingsMenu(scene, sceneContent);
 
     // Drawn below the win window, but it holds the window back while a choice is open.

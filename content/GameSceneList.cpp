@@ -19,6 +19,7 @@
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
+#include "content/TutorialContent.h"
 #include "content/SplashSceneBuilder.h"
 #include "platform/Engine.h"
 #include "shell/SceneNames.h"
@@ -52,6 +53,7 @@ std::shared_ptr<const SceneContent> LoadContent() {
     PlayerCardLook::Install(*loaded->game);
     loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
     loaded->links = EntryLinks::Load(loader.Folder());
+    loaded->tutorial = TutorialContent::Load(loader.Folder());
     loaded->privacy = PrivacyConfig::Load(loader.Folder());
     return loaded;
 }

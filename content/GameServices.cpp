@@ -10,6 +10,7 @@
 #include "platform/ads/LocalAdsService.h"
 #include "shell/AudioManager.h"
 #include "shell/GoogleAdMobController.h"
+#include "shell/GAInstance.h"
 
 namespace content {
 namespace {
@@ -46,11 +47,18 @@ void CreateAds(platform::Engine& engine, const GameContent& game) {
     ConfigureAdUnits(*ads);
 }
 
+// The analytics hook points, kept for the whole run like the sound.
+void CreateAnalytics(platform::Scene& persistent) {
+    if (shell::GAInstance::Instance()) return;
+    persistent.CreateRoot("Analytics")->AddBehaviour<shell::GAInstance>();
+}
+
 }  // namespace
 
 void CreateServices(platform::Engine& engine, const SceneContent& content) {
     CreateAudio(engine.PersistentScene(), content.Assets().Sounds());
     CreateAds(engine, content.Game());
+    CreateAnalytics(engine.PersistentScene());
 }
 
 }  // namespace content

@@ -109,6 +109,9 @@ inline constexpr float FullNoticeFontSize = 40;
 
 // --- Scene buttons.
 inline constexpr Vec3 MapButtonPosition{-250, -800, 0};
+// The scene buttons pop in as the inventory opens.
+inline constexpr float ButtonsScaleInDelay = 0.1f;
+inline constexpr float ButtonsScaleInDuration = 0.3f;
 inline constexpr Vec3 BattleButtonPosition{250, -800, 0};
 inline constexpr Vec2 SceneButtonSize{440, 140};
 inline constexpr Color MapButtonColor{0.25f, 0.45f, 0.72f, 1};

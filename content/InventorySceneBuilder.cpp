@@ -1,6 +1,7 @@
 #include "content/InventorySceneBuilder.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,15 @@
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/ScenePieces.h"
+#include "content/TutorialTargets.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "battle/PlayerCard.h"
 #include "progress/inventory/InventoryCardDataShower.h"
 #include "progress/inventory/InventoryCardMover.h"
 #include "progress/inventory/InventoryCards.h"
@@ -31,6 +35,7 @@
 #include "progress/inventory/InventorySlot.h"
 #include "progress/inventory/SkillsChargesCounter.h"
 #include "progress/map/ScenesChanger.h"
+#include "shell/EnableScaler.h"
 
 namespace content {
 namespace {
@@ -48,6 +53,8 @@ struct Inventory {
     progress::InventoryCardMover* mover = nullptr;
     progress::InventoryDeck* deck = nullptr;
     progress::InventoryCards* cards = nullptr;
+    progress::SkillsChargesCounter* charges = nullptr;
+    progress::ScenesChanger* changer = nullptr;
 };
 
 Node& Root(platform::Scene& scene, std::string name, Vec3 position = {}, Vec2 size = {100, 100}) {
@@ -79,13 +86,14 @@ platform::Button& OperationButton(Node& parent, std::string name, std::string ca
 
 void BuildBackground(platform::Scene& scene) {
     Node& background = Root(scene, "Background");
-    SceneKit::Panel(background, "Fill", {}, look::ScreenSize, layout::BackgroundColor, 0);
+    SceneKit::Panel(background, "Fill", {}, look::CoverSize, layout::BackgroundColor, 0);
     // Broad faint bands behind the deck and the collection, so that the two rows read as areas.
     SceneKit::Panel(background, "DeckBand", {0, layout::DeckY + 20, 0}, {1080, 400}, layout::StripeColor, 0);
     SceneKit::Panel(background, "CollectionBand", {0, layout::CollectionY + 20, 0}, {1080, 400},
                     layout::StripeColor, 0);
 
     Node& bar = Root(scene, "TopBar");
+    bar.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     SceneKit::Panel(bar, "Bar", layout::TopBarPosition, layout::TopBarSize, look::TopBarColor, 0);
     SceneKit::Label(bar, "Title", "🎒 Your heroes", layout::TitlePosition, {560, 76}, layout::TitleFontSize,
                     look::TitleColor);
@@ -164,6 +172,7 @@ void BuildDetails(platform::Scene& scene, Inventory& inventory) {
         shower->_skillsShowers.emplace_back(&BuildSkillRow(details, i, *counter));
     shower->_skillsChargesCounter = counter;
     inventory.details = shower;
+    inventory.charges = counter;
 }
 
 // A slot's frame: a dim card-sized place that the cards lie on.
@@ -271,6 +280,7 @@ void BuildRemoveButtonAndNotice(platform::Scene& scene, Inventory& inventory) {
 
 void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
     Node& root = Root(scene, "SceneButtons");
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* changer = root.AddBehaviour<progress::ScenesChanger>();
     OperationButton(root, "MapButton", "🗺️ Map", layout::MapButtonPosition, layout::SceneButtonSize,
                     layout::MapButtonColor, "LoadMapScene", changer, &progress::ScenesChanger::LoadMapScene);
@@ -279,6 +289,35 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
                                    &progress::ScenesChanger::LoadGameScene);
     changer->_battleButton = &battle;
     inventory.deck->_scenesButtonChanger = changer;
+    for (Node* button : {root.FindChild("MapButton"), &battle.GetNode()})
+        button->AddBehaviour<shell::EnableScaler>(layout::ButtonsScaleInDelay, layout::ButtonsScaleInDuration);
+    inventory.changer = changer;
+}
+
+std::function<Node*()> Fixed(Node& node) {
+    return [weak = Weak<Node>(&node)] { return weak.Get(); };
+}
+
+// What the inventory's hints point at: the first card of the collection's page in view, the
+// free deck slot, the scene buttons and the first skill's upgrade button.
+TutorialTargets InventoryTutorialTargets(const Inventory& inventory) {
+    std::vector<Weak<progress::InventorySlot>> slots(inventory.cards->_inventorySlots.begin(),
+                                                     inventory.cards->_inventorySlots.end());
+    Node& sceneButtons = inventory.changer->GetNode();
+    return {
+        {"FirstCard",
+         [slots]() -> Node* {
+             for (const auto& slot : slots)
+                 if (battle::PlayerCard* card = slot ? slot->CurrentCard.Get() : nullptr;
+                     card && card->GetNode().WorldScale().x > 0)
+                     return &card->GetNode();
+             return nullptr;
+         }},
+        {"FirstDeckSlot", Fixed(inventory.deck->_deckSlots.front()->GetNode())},
+        {"BattleButton", Fixed(*sceneButtons.FindChild("BattleButton"))},
+        {"MapButton", Fixed(*sceneButtons.FindChild("MapButton"))},
+        {"SkillUpgrade", Fixed(inventory.charges->_upgradeButtons.front()->GetNode())},
+    };
 }
 
 }  // namespace
@@ -286,6 +325,7 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
 void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneContent) {
     const GameContent& content = sceneContent.Game();
     Inventory inventory;
+    ScenePieces::AddCameraFit(scene);
     ScenePieces::AddCoinsCounter(scene);
     BuildBackground(scene);
     BuildDetails(scene, inventory);
@@ -293,6 +333,7 @@ void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneConten
     BuildPager(scene, inventory);
     BuildRemoveButtonAndNotice(scene, inventory);
     BuildSceneButtons(scene, inventory);
+    ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), InventoryTutorialTargets(inventory));
     ScenePieces::AddSettingsMenu(scene, sceneContent);
 }
 

@@ -20,6 +20,8 @@ using platform::Vec2;
 using platform::Vec3;
 
 inline constexpr Vec2 ScreenSize{1080, 1920};
+// The background reaches past the top and bottom of the tallest phone's screen.
+inline constexpr Vec2 CoverSize{1080, 2700};
 inline constexpr Color BackgroundColor{0.13f, 0.24f, 0.18f, 1};
 inline constexpr Color DecorColor{0, 0, 0, 0.14f};
 
@@ -67,6 +69,13 @@ inline constexpr Color PathDotColor{1, 0.95f, 0.8f, 0.35f};
 // --- The to-battle marker: a pin above the current point.
 inline constexpr Vec3 MarkerPinOffset{0, 105, 0};
 inline constexpr Vec2 MarkerPinSize{64, 64};
+// The marker breathes: to 1.2 times its size and back, 0.6 s each way.
+inline constexpr float MarkerPulseDelay = 0;
+inline constexpr float MarkerPulseDuration = 0.6f;
+inline constexpr float MarkerPulseCoeff = 1.2f;
+// The scene buttons pop in as the map opens.
+inline constexpr float ButtonsScaleInDelay = 0.1f;
+inline constexpr float ButtonsScaleInDuration = 0.3f;
 
 // --- Bars.
 inline constexpr Vec3 TopBarPosition{0, 900, 0};

@@ -1,5 +1,6 @@
 #include "content/MapSceneBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "battle/FieldCardTemplate.h"
@@ -10,8 +11,10 @@
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/ScenePieces.h"
+#include "content/TutorialTargets.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
@@ -22,6 +25,8 @@
 #include "progress/map/MapPoint.h"
 #include "progress/map/MapShower.h"
 #include "progress/map/ScenesChanger.h"
+#include "shell/EnableScaler.h"
+#include "shell/LoopScaler.h"
 
 namespace content {
 namespace {
@@ -53,7 +58,7 @@ std::string BossFace(const battle::LevelsDataSO& levels, int level) {
 }
 
 void BuildBackground(platform::Scene& scene) {
-    Node& background = Root(scene, "Background", {}, layout::ScreenSize);
+    Node& background = Root(scene, "Background", {}, layout::CoverSize);
     background.AddBehaviour<platform::Image>("", layout::BackgroundColor);
     static constexpr std::array<Vec3, 6> Stones{
         {{-400, -520, 0}, {360, -300, 0}, {-300, 180, 0}, {420, 420, 0}, {-440, 700, 0}, {200, 760, 0}}};
@@ -131,7 +136,9 @@ progress::MapShower& BuildMap(platform::Scene& scene, const GameContent& content
     BuildTrees(map, count);
     for (int i = 0; i < count; ++i) shower->_allPoints.emplace_back(&BuildPoint(map, content.Levels(), i, i <= level));
     Node& marker = SceneKit::Child(map, "ToBattle");
-    SceneKit::Picture(marker, "Pin", Emoji("⚔️"), layout::MarkerPinOffset, layout::MarkerPinSize);
+    SceneKit::Picture(marker, "Pin", Emoji("⚔️"), layout::MarkerPinOffset, layout::MarkerPinSize)
+        .GetNode()
+        .AddBehaviour<shell::LoopScaler>(layout::MarkerPulseDelay, layout::MarkerPulseDuration, layout::MarkerPulseCoeff);
     shower->_allMapTransform = &map;
     shower->_toBattleButton = &marker;
     return *shower;
@@ -139,6 +146,7 @@ progress::MapShower& BuildMap(platform::Scene& scene, const GameContent& content
 
 void BuildTopBar(platform::Scene& scene) {
     Node& bar = Root(scene, "TopBar");
+    bar.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     SceneKit::Panel(bar, "Bar", layout::TopBarPosition, layout::TopBarSize, layout::BarColor, 0);
     SceneKit::Label(bar, "Title", "World map", layout::TitlePosition, layout::TitleSize, layout::TitleFontSize,
                     look::TitleColor);
@@ -169,8 +177,14 @@ void BuildScroll(platform::Scene& scene, progress::MapShower& shower, int level)
                      look::ButtonColor, "ScrollMapDown", scroll(-page));
 }
 
-void BuildButtons(platform::Scene& scene) {
+// A finder of a node that is there from the build on.
+std::function<Node*()> Fixed(Node& node) {
+    return [weak = Weak<Node>(&node)] { return weak.Get(); };
+}
+
+void BuildButtons(platform::Scene& scene, TutorialTargets& targets) {
     Node& root = Root(scene, "Buttons");
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* changer = root.AddBehaviour<progress::ScenesChanger>();
     SceneKit::Panel(root, "Bar", layout::BottomBarPosition, layout::BottomBarSize, layout::BarColor, 0);
     Weak<progress::ScenesChanger> weak(changer);
@@ -183,6 +197,10 @@ void BuildButtons(platform::Scene& scene) {
                                         if (auto* c = weak.Get()) c->LoadGameScene();
                                     });
     changer->_battleButton = &battle;
+    for (Node* button : {root.FindChild("InventoryButton"), &battle.GetNode()})
+        button->AddBehaviour<shell::EnableScaler>(layout::ButtonsScaleInDelay, layout::ButtonsScaleInDuration);
+    targets["InventoryButton"] = Fixed(*root.FindChild("InventoryButton"));
+    targets["BattleButton"] = Fixed(battle.GetNode());
 }
 
 }  // namespace
@@ -191,12 +209,15 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     // The map is laid out for the level the player stands at; the map shower reads the same
     // saved level again before its first frame to set the points' states.
     const int level = progress::SavedProgress(scene.GetEngine()).TotalLevel();
+    ScenePieces::AddCameraFit(scene);
     BuildBackground(scene);
     progress::MapShower& shower = BuildMap(scene, content.Game(), level);
     BuildTopBar(scene);
     BuildScroll(scene, shower, level);
-    BuildButtons(scene);
+    TutorialTargets targets{{"FirstPoint", Fixed(shower._allPoints.front()->GetNode())}};
+    BuildButtons(scene, targets);
     ScenePieces::AddCoinsCounter(scene);
+    ScenePieces::AddTutorial(scene, content.Tutorial(), targets);
     ScenePieces::AddSettingsMenu(scene, content);
 }
 

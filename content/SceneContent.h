@@ -1,14 +1,15 @@
 #pragma once
 // Everything the game's scenes are built from, read once per engine: the content records and
 // templates, the battle's assets (sounds, collection track, the win window's small
-// templates) and the entry screen's links. The scene builders share it; it lives as long as the engine that may build scenes
-// from it.
+// templates), the entry screen's links and the tutorial's hints. The scene builders share it; it
+// lives as long as the engine that may build scenes from it.
 #include <memory>
 #include <vector>
 
 #include "content/BattleAssets.h"
 #include "content/EntryLinks.h"
 #include "content/GameContent.h"
+#include "content/TutorialContent.h"
 #include "content/PrivacyConfig.h"
 
 namespace content {
@@ -17,10 +18,12 @@ struct SceneContent {
     std::unique_ptr<GameContent> game;
     std::unique_ptr<BattleAssets> assets;
     std::vector<EntryLink> links;
+    TutorialContent tutorial;
     PrivacyConfig privacy;
 
     const GameContent& Game() const { return *game; }
     const BattleAssets& Assets() const { return *assets; }
+    const TutorialContent& Tutorial() const { return tutorial; }
 };
 
 // A scene's builder: creates the scene's root nodes, adds their behaviours and wires them, with

@@ -71,7 +71,7 @@ platform::Button& SceneKit::Button(Node& parent, std::string name, std::string c
 }
 
 platform::Image& SceneKit::Backdrop(Node& parent) {
-    platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::ScreenSize, layout::BackdropColor, 0);
+    platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::CoverSize, layout::BackdropColor, 0);
     backdrop.SetRaycastTarget(true);
     return backdrop;
 }

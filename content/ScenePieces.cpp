@@ -1,19 +1,30 @@
 #include "content/ScenePieces.h"
 
+#include <cmath>
+#include <optional>
 #include <functional>
 #include <string>
 
 #include "content/BattleLayout.h"
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
+#include "content/TutorialContent.h"
+#include "content/TutorialLayout.h"
 #include "content/SettingsLayout.h"
 #include "platform/Node.h"
+#include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
+#include "progress/tutorial/Tutorial.h"
+#include "progress/tutorial/TutorialFrame.h"
+#include "progress/tutorial/TutorialHint.h"
 #include "results/feedback/CoinsCounter.h"
+#include "shell/CameraOrtoFix.h"
+#include "shell/LoopScaler.h"
 #include "shell/SettingsInfo.h"
 #include "shell/SettingsMenu.h"
 
@@ -22,8 +33,87 @@ namespace {
 
 namespace layout = battle_layout;
 using platform::Node;
+using platform::Vec3;
 
 std::string Emoji(std::string_view emoji) { return std::string(platform::Image::EmojiPrefix) + std::string(emoji); }
+
+namespace hints = tutorial_layout;
+using progress::Tutorial;
+
+// Reports step `number` to the scene's tutorial, when it has one.
+void CompleteStep(int number) {
+    if (Tutorial* tutorial = Tutorial::Instance()) tutorial->CompleteStep(number);
+}
+
+// The hand's face: it points from where it sits towards the target.
+std::string HandFacing(platform::Vec2 offset) {
+    if (std::abs(offset.y) >= std::abs(offset.x)) return Emoji(offset.y > 0 ? "👇" : "👆");
+    return Emoji(offset.x > 0 ? "👈" : "👉");
+}
+
+// A panel group that starts hidden and off: the tutorial fades it in when its step comes.
+platform::PanelGroup& HiddenPanel(Node& parent, std::string name) {
+    Node& node = SceneKit::Child(parent, std::move(name), {}, {100, 100});
+    auto* panel = node.AddBehaviour<platform::PanelGroup>(0.0f);
+    node.SetActive(false);
+    return *panel;
+}
+
+platform::Node* FindTarget(const TutorialTargets& targets, const std::string& name) {
+    auto found = targets.find(name);
+    return found != targets.end() && found->second ? found->second() : nullptr;
+}
+
+// The hint of one step (or extra step) as this scene shows it: the sentence in its box, the
+// confirm button, the hand. `step` is the main step the confirm button completes, if any.
+void BuildHint(platform::PanelGroup& panel, const TutorialHintContent& hint, const TutorialPlacement& place,
+               const TutorialTargets& targets, std::optional<int> step) {
+    Node& node = panel.GetNode();
+    const bool confirm = !hint.confirm.empty() && step;
+    // The box keeps to the screen edge it is placed from, as the deck and the bars do.
+    Node& boxNode = SceneKit::Child(node, "Place", {place.box.x, place.box.y, 0});
+    if (place.edge) boxNode.AddBehaviour<platform::ScreenEdgeAnchor>(*place.edge);
+    const Vec3 box{};
+    const platform::Vec2 size = confirm ? hints::BoxWithConfirmSize : hints::BoxSize;
+    const platform::Vec2 edge{size.x + 2 * hints::BoxEdge, size.y + 2 * hints::BoxEdge};
+    SceneKit::Panel(boxNode, "BoxEdge", box, edge, hints::BoxEdgeColor, hints::BoxRadius + hints::BoxEdge);
+    SceneKit::Panel(boxNode, "Box", box, size, hints::BoxColor, hints::BoxRadius);
+    auto& text = SceneKit::Label(boxNode, "Text", hint.text, box + (confirm ? hints::TextWithConfirmOffset : Vec3{}),
+                                 hints::TextSize, hints::TextFontSize, layout::TextColor);
+    text.SetWrap(true);
+
+    auto* pointing = node.AddBehaviour<progress::TutorialHint>();
+    platform::Weak<Node> confirmButton;
+    if (confirm) {
+        const int number = *step;
+        auto& button = SceneKit::Button(boxNode, "ConfirmButton", hint.confirm, box + hints::ConfirmOffset,
+                                        hints::ConfirmSize, layout::ButtonColor, "CompleteStep",
+                                        [number] { CompleteStep(number); });
+        confirmButton = &button.GetNode();
+    }
+    if (place.target == tutorial_targets::Confirm)
+        pointing->_target = [confirmButton] { return confirmButton.Get(); };
+    else if (auto found = targets.find(place.target); found != targets.end())
+        pointing->_target = found->second;
+    pointing->_pointerOffset = {place.pointer.x, place.pointer.y, 0};
+
+    Node& hand = SceneKit::Child(node, "Pointer", {place.box.x, place.box.y, 0}, hints::HandSize);
+    auto* handGroup = hand.AddBehaviour<platform::PanelGroup>(0.0f);
+    Node& face = SceneKit::Picture(hand, "Hand", HandFacing(place.pointer), {}, hints::HandSize).GetNode();
+    face.AddBehaviour<shell::LoopScaler>(hints::HandPulseDelay, hints::HandPulseDuration, hints::HandPulseCoeff);
+    pointing->_pointer = handGroup;
+}
+
+// The dimming frame: four bands that TutorialFrame lays around the current step's target.
+platform::PanelGroup& BuildFrame(Node& root) {
+    platform::PanelGroup& frame = HiddenPanel(root, "Frame");
+    auto* bands = frame.GetNode().AddBehaviour<progress::TutorialFrame>();
+    for (const char* name : {"Above", "Below", "Left", "Right"}) {
+        auto& band = SceneKit::Panel(frame.GetNode(), name, {}, {0, 0}, hints::BandColor, 0);
+        bands->_bands.emplace_back(&band.GetNode());
+    }
+    return frame;
+}
 
 // A round button with a gold edge and an icon; the icon is the picture that shows the state.
 platform::Button& RoundButton(Node& parent, std::string name, const char* picture, std::string operation,
@@ -43,6 +133,10 @@ platform::Button& RoundButton(Node& parent, std::string name, const char* pictur
 
 }  // namespace
 
+void ScenePieces::AddCameraFit(platform::Scene& scene) {
+    scene.CreateRoot("Camera")->AddBehaviour<shell::CameraOrtoFix>();
+}
+
 void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& content) {
     namespace s = settings_layout;
     using shell::SettingsMenu;
@@ -51,6 +145,7 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
     root.SetSortingOrder(s::SortingOrder);
     root.SetLocalPosition(s::MenuPosition);
     root.SetSize(s::ButtonSize);
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     auto* menu = root.AddBehaviour<SettingsMenu>();
     root.AddBehaviour<shell::SettingsInfo>();
     menu->_policyAddress = content.privacy.settingsMenuPolicyAddress;
@@ -86,6 +181,7 @@ void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
     root.SetLocalPosition(layout::CoinsCounterPosition);
     root.SetSize({100, 100});
     root.SetLayer(platform::DrawLayer::Overlay);
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     auto* counter = root.AddBehaviour<results::CoinsCounter>();
     SceneKit::Picture(root, "Icon", Emoji("🪙"), layout::CounterIconOffset, layout::CounterIconSize);
     auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset, layout::CounterTextSize,
@@ -97,6 +193,45 @@ void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
             SceneKit::Picture(root, "FlyingCoin", Emoji("🪙"), layout::CounterIconOffset, layout::FlyingImageSize);
         coin.GetNode().SetLocalScale(0);
         counter->_coinsImages.emplace_back(&coin.GetNode());
+    }
+}
+
+}  // namespace content
+
+namespace content {
+
+void ScenePieces::AddTutorial(platform::Scene& scene, const TutorialContent& content, const TutorialTargets& targets) {
+    if (content.steps.empty()) return;  // a content set without hints: the scene has no tutorial
+    const std::string sceneName = scene.Name();
+    Node& root = SceneKit::Root(scene, "Tutorial");
+    // First in scene order, so that the tutorial is registered before the scene's other objects
+    // start (the inventory restores its deck, and reports step 4, as it is enabled); its sorting
+    // order draws it above them all the same.
+    scene.MoveRootToFront(&root);
+    root.SetSortingOrder(hints::SortingOrder);
+    auto* tutorial = root.AddBehaviour<Tutorial>();
+    tutorial->_currentStepNumber = content.startStep;
+    tutorial->_frames.emplace_back(&BuildFrame(root));
+
+    for (std::size_t i = 0; i < content.steps.size(); ++i) {
+        const int number = static_cast<int>(i);
+        platform::PanelGroup& panel = HiddenPanel(root, "Step" + std::to_string(i));
+        tutorial->_steps.emplace_back(&panel);
+        const TutorialPlacement* place = content.steps[i].In(sceneName);
+        if (!place) continue;  // an empty panel: the step is shown elsewhere
+        tutorial->_stepsInScene.push_back(number);
+        BuildHint(panel, content.steps[i], *place, targets, number);
+        // The buttons that complete the step when tapped, besides doing what they do.
+        for (const std::string& name : place->completedBy)
+            if (Node* target = FindTarget(targets, name))
+                if (auto* button = target->GetBehaviour<platform::Button>())
+                    button->Clicked().Subscribe(tutorial, [number] { CompleteStep(number); });
+    }
+    for (std::size_t i = 0; i < content.dopSteps.size(); ++i) {
+        platform::PanelGroup& panel = HiddenPanel(root, "DopStep" + std::to_string(i));
+        tutorial->_dopSteps.emplace_back(&panel);
+        if (const TutorialPlacement* place = content.dopSteps[i].In(sceneName))
+            BuildHint(panel, content.dopSteps[i], *place, targets, std::nullopt);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces that any scene adds in one line. Each makes a root of its own in the scene.
 //
-// A later piece (the settings menu, the tutorial slot) joins the same way: one static function
+// A later piece (the settings menu) joins the same way: one static function
 // here that builds its root, and one line in the builder of each scene that shows it, at the place
 // in that builder's order where it should draw. What every scene needs whether it shows it or not
 // (sound) is no piece: it is a service, made once at start-up (content/GameServices.h).
@@ -9,6 +9,8 @@
 // The coin counter survives scene changes: the first scene that adds one keeps it for every later
 // scene, so it adds nothing while a living one exists (a copy would register nothing and only
 // pile up among the surviving objects).
+#include "content/TutorialTargets.h"
+
 namespace platform {
 class Scene;
 }  // namespace platform
@@ -16,8 +18,12 @@ class Scene;
 namespace content {
 
 struct SceneContent;
+struct TutorialContent;
 
 struct ScenePieces {
+    // "Camera": fits the main camera to the screen's proportions (shell::CameraOrtoFix). Every
+    // scene adds it first.
+    static void AddCameraFit(platform::Scene& scene);
     // "Settings": the SettingsMenu on the overlay, top right (content/SettingsLayout.h): the menu
     // button (button:SwitchSettingsMenu) over the five buttons it folds out (button:SwitchSound,
     // SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel) and their five places; the scene's
@@ -26,6 +32,14 @@ struct ScenePieces {
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);
     // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins.
     static void AddCoinsCounter(platform::Scene& scene);
+    // "Tutorial": the scene's Tutorial with a panel for every step and extra step of the tutorial
+    // file (the ones this scene shows hold their sentence, confirm button and pointing hand), and
+    // the dimming frame. `targets` finds each thing of the scene a hint can point at (every name
+    // of the scene in content/TutorialTargets.h). Called last by the builder, once every target
+    // exists; the piece puts its root first in scene order and draws above the scene by its
+    // sorting order (under the battle's windows). Nothing when the content has no
+    // steps (content sets made by tests).
+    static void AddTutorial(platform::Scene& scene, const TutorialContent& tutorial, const TutorialTargets& targets);
 };
 
 }  // namespace content

@@ -36,6 +36,13 @@ void Scene::AdoptRoot(std::unique_ptr<Node> root) {
     _roots.push_back(std::move(root));
 }
 
+void Scene::MoveRootToFront(Node* root) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [root](auto& r) { return r.get() == root; });
+    if (it == _roots.end()) return;
+    Node::StructureChanged();
+    std::rotate(_roots.begin(), it, it + 1);
+}
+
 std::unique_ptr<Node> Scene::ReleaseRoot(Node* root) {
     Node::StructureChanged();
     auto it = std::find_if(_roots.begin(), _roots.end(), [root](auto& r) { return r.get() == root; });

@@ -27,6 +27,9 @@ public:
     Node* CreateRoot(std::string name);
     const std::vector<std::unique_ptr<Node>>& Roots() const { return _roots; }
     Node* FindRoot(std::string_view name) const;
+    // Moves a root of this scene to the front of the scene order, while the scene is built: its
+    // behaviours are then created before every other root's (drawing follows sorting orders).
+    void MoveRootToFront(Node* root);
 
 private:
     friend class Node;

@@ -13,8 +13,10 @@
 namespace platform::sdl {
 
 bool SaveScreenshot(Engine& engine, const std::filesystem::path& file) {
-    Vec2 screen = engine.MainCamera().ScreenSize();
-    int width = static_cast<int>(std::lround(screen.x)), height = static_cast<int>(std::lround(screen.y));
+    // The picture is the display: the screen fitted into it, with bars beside a screen narrower
+    // than the display.
+    Vec2 display = engine.MainCamera().DisplaySize();
+    int width = static_cast<int>(std::lround(display.x)), height = static_cast<int>(std::lround(display.y));
     // One canvas for the whole run: fonts and cached pictures are kept between screenshots.
     static std::unique_ptr<SoftwareCanvas> canvas;
     if (!canvas || canvas->Width() != width || canvas->Height() != height)

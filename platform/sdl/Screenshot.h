@@ -1,6 +1,7 @@
 #pragma once
 // Renders the engine's current frame with the software renderer and writes it as a PNG, with no
-// window needed. The picture is the screen's size (1080 x 1920 headless).
+// window needed. The picture is the display's size (1080 x 1920 headless unless the runner is
+// given another), the screen fitted into it as a window shows it.
 #include <filesystem>
 
 namespace platform {

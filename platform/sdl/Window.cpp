@@ -104,13 +104,25 @@ WindowGeometry Window::Geometry(Engine& engine) const {
 }
 
 void Window::PollEvents(Engine& engine) {
+    FollowOutputSize(engine);
     WindowGeometry geometry = Geometry(engine);
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            FollowOutputSize(engine);
             geometry = Geometry(engine);
+        }
         _input->Translate(event, geometry, engine.GetInput());
     }
+}
+
+void Window::FollowOutputSize(Engine& engine) const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_target, &width, &height);
+    if (width <= 0 || height <= 0) return;
+    Camera& camera = engine.MainCamera();
+    const Vec2 output{static_cast<float>(width), static_cast<float>(height)};
+    if (camera.DisplaySize().x != output.x || camera.DisplaySize().y != output.y) camera.SetDisplaySize(output);
 }
 
 bool Window::QuitRequested() const { return _input->QuitRequested(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The game's window: portrait, 540 x 960 points by default (smaller on a display too small for
-// that, keeping 9:16), resizable. Each frame the renderer draws the engine's screen into it,
-// scaled to fit with bars beside it, and the window's events become the engine's input
+// that, keeping its proportions), resizable. The window's drawing area is the engine's display
+// (platform/Camera.h): a taller window gives the game a taller screen, a wider one shows the 9:16
+// screen with bars at the sides. Each frame the renderer draws the engine's screen into it,
+// scaled to fit, and the window's events become the engine's input
 // (SdlInput). The window owns SDL's video for as long as it is open.
 //
 // Open refuses without a display: when SDL's video cannot start, and on desktop systems where
@@ -60,6 +62,8 @@ public:
 
 private:
     Window() = default;
+    // Makes the drawing area, in pixels, the engine's display.
+    void FollowOutputSize(Engine& engine) const;
 
     bool _videoStarted = false;
     bool _software = false;  // SDL's software renderer, drawing into the window surface

@@ -3,15 +3,19 @@
 // extra ("dop") hints. Each scene that shows hints has one Tutorial object; the first living one
 // is the registered instance, and callers skip their call when there is none (a scene without
 // hints). The battle reports steps 6 and 7, the inventory steps 3 and 4 and the extra step 0;
-// scene controls report the others with their own number.
+// scene controls (a hint's confirm button, the button a hint points at) report the others with
+// their own number.
 //
-// What it does: the step bookkeeping. It starts from the saved next step (the configured
-// `_currentStepNumber` when nothing is saved), advances only when the current step is reported
-// (steps are completed strictly in order), saves the new step at once, writes "FinishTutor" once
-// the last step of `_steps` is behind, and records completed extra steps for good.
-// What it does not do yet: show or fade the panels and frames. The panel lists are read only
-// for their length (how many steps and extra steps exist); the fades come with the scenes that
-// carry the hint panels.
+// The tutorial starts from the saved next step (the configured `_currentStepNumber` when nothing
+// is saved), advances only when the current step is reported (steps are completed strictly in
+// order), saves the new step at once, writes "FinishTutor" once the last step of `_steps` is
+// behind, and records completed extra steps for good.
+//
+// Showing: the current step's panel fades in (0.5 s) when the scene lists the step, every other
+// step panel fades out (0.5 s) and is switched off as its fade ends; the frames (the dimming
+// around the thing to tap) fade in with every step but step 0, and on a completed step they are
+// switched off at once (their 0.1 s fade to nothing runs on while they are off). Each new fade of
+// a panel stops the one it runs, so a panel shown and put away in the same moment ends away.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -27,23 +31,31 @@ namespace progress {
 class Tutorial : public platform::Behaviour {
     DECK_BEHAVIOUR(Tutorial, platform::Behaviour)
 public:
+    static constexpr double FadeDuration = 0.5;
+    static constexpr double FramesHideDuration = 0.1;
+
     Tutorial() = default;
 
     // The registered tutorial of the current scene, or nullptr.
     static Tutorial* Instance();
 
-    // The player did what step `number` asks. Only the current step advances the tutorial.
+    // The player did what step `number` asks. Only the current step advances the tutorial; every
+    // call shows the current step again.
     void CompleteStep(int number);
-    // Extra step `number` is wanted on screen: nothing once it was completed or when the scene
-    // has no such extra step. Returns whether it is to be shown.
+    // Extra step `number` is wanted on screen: it fades in unless it was completed or the scene
+    // has no such extra step. Returns whether it is shown.
     bool ShowDopStep(int number);
-    // Extra step `number` is done: recorded (when the scene has such an extra step) and never
-    // shown again, in any scene, until progress is reset.
+    // Extra step `number` is done: its panel fades out, and it is recorded (when the scene has
+    // such an extra step) and never shown again, in any scene, until progress is reset.
     void CompleteDopStep(int number);
 
     int CurrentStepNumber() const { return _currentStepNumber; }
     // True once every step of `_steps` is completed.
     bool IsFinished() const;
+    // Whether this scene shows the current step.
+    bool ShowsCurrentStep() const;
+    // The panel of the current step, when the scene shows it.
+    platform::PanelGroup* CurrentStepPanel() const;
 
     void OnCreated() override;
     void DescribeMembers(platform::Members& members) const override;
@@ -56,6 +68,11 @@ public:
     std::vector<int> _stepsInScene;
     // The next step to complete; as set in the scene it is the start of a fresh install.
     int _currentStepNumber = 0;
+
+private:
+    // Shows the panel of the current step (when this scene lists it) and puts every other away.
+    void ShowCurrentStep();
+    bool IsRegistered() const;
 };
 
 }  // namespace progress
