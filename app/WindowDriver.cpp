@@ -42,10 +42,10 @@ void WindowDriver::Frame(platform::Engine& engine) {
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
-void WindowDriver::RunUntilClosed(platform::Engine& engine) {
-    // In a web page the browser runs the frames and this call does not return; RunApp's engine,
-    // driver and window stay alive on its stack for the page's whole life.
-    platform::sdl::browser::RunFrames([this, &engine] {
+void WindowDriver::RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive) {
+    // In a web page the browser runs the frames after this call has left; the driver itself is
+    // never freed there (its owner's stack is abandoned, not unwound).
+    platform::sdl::browser::RunFrames([this, &engine, keepAlive = std::move(keepAlive)] {
         if (!Running()) return false;
         Frame(engine);
         return true;

@@ -36,8 +36,10 @@ public:
 
     void Frame(platform::Engine& engine) override;
     bool Running() const override { return !_window->QuitRequested(); }
-    // Frames until the player closes the window: a run without a script.
-    void RunUntilClosed(platform::Engine& engine);
+    // Frames until the player closes the window: a run without a script. `keepAlive` owns what
+    // the frames use (the engine among it): in a web page this call leaves before the frames run,
+    // and they keep it for the page's life.
+    void RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive = nullptr);
 
     platform::sdl::Window& GetWindow() { return *_window; }
 
