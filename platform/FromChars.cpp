@@ -8,16 +8,17 @@
 namespace platform {
 namespace {
 
-// strtod reads more than from_chars: blanks, a '+', hexadecimal. Those starts are refused first.
-bool StartsLikeFromChars(const char* first, const char* last) {
+// strtod reads more than from_chars: blanks and a '+' (refused here), and hexadecimal, where
+// from_chars reads the "0" before the 'x' only (the end of the text it may read is moved there).
+bool StartsLikeFromChars(const char* first, const char*& last) {
     if (first == last) return false;
     const char* digits = *first == '-' ? first + 1 : first;
     if (digits == last) return false;
     char c = *digits;
     bool digitOrPoint = (c >= '0' && c <= '9') || c == '.';
     if (!digitOrPoint && c != 'i' && c != 'I' && c != 'n' && c != 'N') return false;
-    bool hex = c == '0' && digits + 1 != last && (digits[1] == 'x' || digits[1] == 'X');
-    return !hex;
+    if (c == '0' && digits + 1 != last && (digits[1] == 'x' || digits[1] == 'X')) last = digits + 1;
+    return true;
 }
 
 template <typename T>
