@@ -1,6 +1,6 @@
 // The web build in a real browser: headless Chromium emulating a phone (390 x 844 CSS pixels,
 // pixel ratio 3, touch) plays the game as a new player would, with taps only:
-//   splash -> entry screen (a link opens a new tab) -> Play -> the map -> level 1, which sends a
+//   splash -> entry screen, consent refused on the first visit (a link opens a new tab) -> Play -> the map -> level 1, which sends a
 //   new player to the heroes -> the Knight into the deck -> Battle -> one move (a screenshot);
 //   reload in the middle of the level: the deck and the level are still saved, and a tap on the
 //   map's level now starts it at once -> the level played to its win (three stars), Next ->
@@ -31,7 +31,7 @@ const puppeteer = (await import(options.puppeteer)).default;
 // Tap points in CSS pixels of the 390 x 844 viewport (the 1080 x 1920 screen fits its width:
 // 0.361 CSS pixels a screen pixel, 75 CSS pixels of bar above).
 const at = {
-  splashStart: [195, 457], anywhere: [195, 300], play: [195, 368], website: [123, 461],
+  noConsent: [195, 555], anywhere: [195, 300], play: [195, 368], website: [123, 461],
   mapLevel1: [180, 652], collectionFirst: [90, 603], deckSlot0: [86, 425], battle: [285, 710],
   startWindow: [195, 483], deckCard: [195, 638], frontMiddle: [195, 443], next: [195, 631],
 };
@@ -110,6 +110,7 @@ try {
     await page.waitForFunction(() => window.DeckPage && DeckPage.frames > 0, { timeout: 60000 });
     await waitFrames(10);
   }
+  const splashSeconds = 5;  // the splash's loading bar leads on to the entry screen by itself
 
   // --- First visit.
   await page.goto(url);
@@ -120,7 +121,8 @@ try {
   check((await canvasColours()) > 8, "the splash is drawn");
   await screenshot("splash");
 
-  await tap(at.splashStart, 1200);
+  await sleep(splashSeconds * 1000);
+  await tap(at.noConsent, 1200);
   const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
   check(audio === "running", `sound runs after the first tap (${audio})`);
   await tap(at.anywhere, 1200);
@@ -152,7 +154,7 @@ try {
   await load();
   check((await stored("deckCard_0")) === '"Knight"', "the deck is kept across a reload");
   check((await stored("total_coins_")) === coinsBefore, `the coins are kept across a reload (${coinsBefore})`);
-  await tap(at.splashStart, 1200);
+  await sleep(splashSeconds * 1000);  // the consent is kept: no window this time
   await tap(at.anywhere, 1200);
   await tap(at.play, 1200);
   await tap(at.mapLevel1, 1500);  // the deck is kept: the level starts
@@ -190,7 +192,7 @@ try {
     return key ? FS.readFile(key, { encoding: "utf8" }) : null;
   });
   check(inFiles === "1", "the game reads the kept level back from its files");
-  await tap(at.splashStart, 1200);
+  await sleep(splashSeconds * 1000);
   await tap(at.anywhere, 1200);
   await tap(at.play, 1500);
   check((await canvasColours()) > 8, "the map is drawn after the reload");
