@@ -45,6 +45,15 @@ int BadUsage(std::ostream& err, const std::string& why) {
     return ExitBadUsage;
 }
 
+// The log printer and the engine of one run, on the heap: in a web page the browser runs the
+// frames after RunApp has left (platform/sdl/Browser.h), so nothing the frames use may live on
+// its stack. The printer comes first so that it prints the log lines of the engine's whole life,
+// shutdown too.
+struct GameRun {
+    std::optional<LogPrinter> printer;
+    std::unique_ptr<platform::Engine> engine;
+};
+
 bool ReadScript(const std::string& path, std::istream& in, std::string& text) {
     std::ostringstream content;
     if (path == "-") {
@@ -122,13 +131,13 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
     int status = 0;
     try {
-        // Declared first so that it prints the log lines of the engine's whole life, shutdown too.
-        // The bot prints its own lines instead, with the log's error lines among them.
-        std::optional<LogPrinter> printer;
-        if (!line.botLevels) printer.emplace(out);
+        // The bot prints its own lines instead of the printer, with the log's error lines among them.
+        auto run = std::make_shared<GameRun>();
+        if (!line.botLevels) run->printer.emplace(out);
         // Headless runs repeat without --seed; a game in the window deals new cards every time.
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
-        platform::Engine engine(platform::EngineConfig{dataFolder, prefsFolder});
+        run->engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataFolder, prefsFolder});
+        platform::Engine& engine = *run->engine;
         // The window's sound, rumble and links come before the scenes are registered: that also
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
@@ -170,7 +179,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
             ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
             status = runner.Run(script);
         } else {
-            window->RunUntilClosed(engine);
+            window->RunUntilClosed(engine, run);
         }
     } catch (const std::exception& e) {
         // Content that does not load, or a scene that cannot be built: no command has run.

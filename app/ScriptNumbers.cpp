@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
+
+#include "platform/FromChars.h"
 
 namespace app {
 namespace {
@@ -23,7 +26,12 @@ bool IsPlainNumber(std::string_view text, bool allowSign, bool allowPoint) {
 template <typename T>
 bool FromChars(std::string_view text, T& out) {
     T value{};
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    std::from_chars_result read;
+    if constexpr (std::is_floating_point_v<T>)
+        read = platform::FromChars(text.data(), text.data() + text.size(), value);
+    else
+        read = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [end, ec] = read;
     if (ec != std::errc() || end != text.data() + text.size()) return false;
     out = value;
     return true;

@@ -3,6 +3,9 @@
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SaveStore.h"
+#include "platform/sdl/Browser.h"
 #include "platform/sdl/SdlAudioOutput.h"
 #include "platform/sdl/SdlHaptics.h"
 #include "platform/sdl/SdlLinks.h"
@@ -33,12 +36,20 @@ void WindowDriver::Frame(platform::Engine& engine) {
     double frameTime = platform::sdl::FramePacer::FrameTime(fps > 0 ? fps : _fallbackFps);
     engine.Step(_pacer.BeginFrame(Now(), frameTime));
     _window->Present(engine);
+    platform::sdl::browser::EndFrame(engine.Store().Folder(), engine.Prefs().Folder());
+    if (platform::sdl::browser::PacesFrames()) return;
     double wait = _pacer.WaitAfter(Now());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
-void WindowDriver::RunUntilClosed(platform::Engine& engine) {
-    while (Running()) Frame(engine);
+void WindowDriver::RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive) {
+    // In a web page the browser runs the frames after this call has left; the driver itself is
+    // never freed there (its owner's stack is abandoned, not unwound).
+    platform::sdl::browser::RunFrames([this, &engine, keepAlive = std::move(keepAlive)] {
+        if (!Running()) return false;
+        Frame(engine);
+        return true;
+    });
 }
 
 }  // namespace app

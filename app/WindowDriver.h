@@ -2,7 +2,8 @@
 // Runs the game in a window, in real time. Each frame: the window's events go into the engine's
 // input, the engine steps by the real time since the last frame (at most 0.1 s), the frame is
 // drawn and shown, and the driver waits until the next frame is due at the game's target frame
-// rate (the --fps value while the game sets none). Scripts work as they do headless, with each
+// rate (the --fps value while the game sets none; in a web page the browser paces the frames,
+// and every save file written in a frame is made durable at its end). Scripts work as they do headless, with each
 // scripted frame a real one. Escape or closing the window ends the run: Running() turns false,
 // the script stops, and everything is torn down normally.
 //
@@ -35,8 +36,10 @@ public:
 
     void Frame(platform::Engine& engine) override;
     bool Running() const override { return !_window->QuitRequested(); }
-    // Frames until the player closes the window: a run without a script.
-    void RunUntilClosed(platform::Engine& engine);
+    // Frames until the player closes the window: a run without a script. `keepAlive` owns what
+    // the frames use (the engine among it): in a web page this call leaves before the frames run,
+    // and they keep it for the page's life.
+    void RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive = nullptr);
 
     platform::sdl::Window& GetWindow() { return *_window; }
 

@@ -62,8 +62,11 @@ std::shared_ptr<const SceneContent> LoadContent() {
 
 std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) {
     std::shared_ptr<const SceneContent> loaded = LoadContent();
-    for (const auto& [name, build] : Builders)
-        engine.RegisterScene(std::string(name), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
+    // Not a structured binding: the web build's compiler (clang 14) cannot capture one.
+    for (const auto& entry : Builders) {
+        SceneBuild build = entry.second;
+        engine.RegisterScene(std::string(entry.first), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
+    }
     CreateServices(engine, *loaded);
     return std::shared_ptr<const GameContent>(loaded, loaded->game.get());
 }

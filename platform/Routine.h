@@ -9,7 +9,7 @@
 //
 // A routine starts running at once, up to its first wait. A wait of s seconds started in a frame
 // at time t resumes in the first later frame whose time reaches t + s.
-#include <coroutine>
+#include "platform/Coroutine.h"
 #include <exception>
 #include <utility>
 

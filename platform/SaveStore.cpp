@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/AtomicFile.h"
+#include "platform/FromChars.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
 
@@ -45,7 +46,7 @@ std::optional<float> ParseFloat(std::string_view text) {
     // the integer 0 (losing the sign), and going through double could round twice.
     auto start = text.find_first_of("-0123456789");
     float value = 0;
-    auto [end, ec] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    auto [end, ec] = FromChars(text.data() + start, text.data() + text.size(), value);
     (void)end;
     if (ec != std::errc()) return std::nullopt;  // beyond float range
     return value;

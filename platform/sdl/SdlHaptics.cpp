@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/Browser.h"
+
 namespace platform::sdl {
 
 RumbleStrength RumbleFor(float amplitude, float frequency, float duration) {
@@ -54,9 +56,11 @@ void SdlHaptics::RefreshControllers() {
 }
 
 void SdlHaptics::Rumble(float amplitude, float frequency, float duration) {
-    if (!_subsystemStarted) return;
     RumbleStrength strength = RumbleFor(amplitude, frequency, duration);
     if (strength.milliseconds == 0) return;
+    // In a phone's browser the phone itself vibrates; its motor takes a length, not a strength.
+    if (browser::InPage() && (strength.low > 0 || strength.high > 0)) browser::Vibrate(static_cast<int>(strength.milliseconds));
+    if (!_subsystemStarted) return;
     // The controllers' list is only as fresh as the last event pump; the window pumps every frame.
     RefreshControllers();
     for (auto& controller : _controllers)

@@ -2,7 +2,8 @@
 // The window build's haptics: every pulse the game asks for (and the base class records) rumbles
 // the attached game controllers for the pulse's duration. A controller has a heavy, low-frequency
 // motor and a light, high-frequency one; the pulse's frequency (0..1) shares its amplitude out
-// between them (RumbleFor). With no controller attached nothing happens. Controllers plugged in
+// between them (RumbleFor). With no controller attached nothing happens. In the web build the
+// phone vibrates too, for the pulse's duration (navigator.vibrate, where the browser has it). Controllers plugged in
 // or pulled while the game runs are picked up at the next pulse.
 #include <cstdint>
 #include <memory>

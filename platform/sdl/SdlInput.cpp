@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include "platform/sdl/Browser.h"
+
 namespace platform::sdl {
 
 std::optional<Key> KeyName(SDL_Keycode key) {
@@ -52,7 +54,8 @@ void SdlInput::Translate(const SDL_Event& event, const WindowGeometry& geometry,
             if (event.key.repeat != 0) break;
             std::optional<Key> name = KeyName(event.key.keysym.sym);
             if (!name) break;
-            if (*name == "Escape") _quitRequested = true;
+            // A page is closed with its tab: there Escape is only a key.
+            if (*name == "Escape" && !browser::InPage()) _quitRequested = true;
             input.QueueKeyDown(std::move(*name));
             break;
         }

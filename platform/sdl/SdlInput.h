@@ -2,7 +2,7 @@
 // Turns the window's SDL events into the engine's input. A press of the left mouse button or a
 // finger on the screen becomes a tap at the screen point under it, and the primary pointer going
 // down; keys A-Z, 0-9, Space and Escape go down under the names the game uses. Escape and closing
-// the window ask the game to end.
+// the window ask the game to end (in a web page, Escape does not: the tab is closed instead).
 //
 // Window points become screen points through the renderer's fit (ScreenFit.h). A press on a bar
 // beside the screen is a pointer press that hits nothing (no tap).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Engine.h"
+#include "platform/sdl/Browser.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -43,7 +44,7 @@ int SoftwareDriverIndex() {
 }  // namespace
 
 bool Window::DisplayConfigured() {
-#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__)
+#if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return true;
 #else
     return Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY");
@@ -66,8 +67,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     window->_videoStarted = true;
 
     int width = settings.width, height = settings.height;
-    FitToDisplay(width, height);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    if (browser::CanvasPixels(width, height)) {
+        // A page: the window is the canvas at device pixels, shown at its CSS size by the page.
+        // SDL's own high-density mode would draw the picture into a corner of such a canvas, and
+        // its resizing would set the canvas back to CSS pixels: PollEvents follows the page.
+        flags = 0;
+    } else {
+        FitToDisplay(width, height);
+    }
     window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, flags);
     if (!window->_window) return fail(std::string("SDL window: ") + SDL_GetError());
@@ -104,6 +112,11 @@ WindowGeometry Window::Geometry(Engine& engine) const {
 }
 
 void Window::PollEvents(Engine& engine) {
+    // A page turned or resized: the canvas takes the new size at device pixels.
+    int canvasWidth = 0, canvasHeight = 0, width = 0, height = 0;
+    SDL_GetWindowSize(_window, &width, &height);
+    if (browser::CanvasPixels(canvasWidth, canvasHeight) && (canvasWidth != width || canvasHeight != height))
+        SDL_SetWindowSize(_window, canvasWidth, canvasHeight);
     FollowOutputSize(engine);
     WindowGeometry geometry = Geometry(engine);
     SDL_Event event;

@@ -9,6 +9,9 @@
 // Open refuses without a display: when SDL's video cannot start, and on desktop systems where
 // neither DISPLAY nor WAYLAND_DISPLAY is set (rather than letting SDL take over a bare console).
 // Naming a video driver in SDL_VIDEODRIVER (for instance "offscreen") skips that check.
+//
+// In a web page the window is the page's canvas, as large as its CSS size at the device's pixel
+// ratio, and follows it when the page turns or resizes (platform/sdl/Browser.h).
 #include <memory>
 #include <string>
 

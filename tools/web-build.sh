@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the web version of the game into build/web/ (index.html, index.js, index.wasm,
+# index.data): installs what is missing (Debian's emscripten, fonts, fontTools), builds the
+# libraries once from Debian's source packages into the cache folder (tools/web-libs.sh), then
+# the game itself with emscripten. A later run rebuilds only what changed.
+#
+#   bash tools/web-build.sh
+#
+# The cache folder is ~/.cache/deck-heroes-web (DECK_WEB_CACHE names another): outside the
+# clone, so that a fresh clone on the same machine reuses it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cache=${DECK_WEB_CACHE:-$HOME/.cache/deck-heroes-web}
+jobs=${DECK_WEB_JOBS:-6}
+
+packages=(emscripten cmake ninja-build dpkg-dev python3-fonttools fonts-dejavu-core fonts-noto-color-emoji)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web-build: installing ${missing[*]}"
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+DECK_WEB_JOBS=$jobs bash tools/web-libs.sh "$cache"
+
+# Debian's emscripten finds its JavaScript tools (acorn) among Debian's node modules.
+export NODE_PATH=/usr/share/nodejs
+prefix=$(realpath "$cache/prefix")
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
+cmake --build build/web -j "$jobs"
+
+size() { gzip -9 -c "$1" | wc -c; }
+total=0
+for f in build/web/index.html build/web/index.js build/web/index.wasm build/web/index.data; do
+  total=$((total + $(size "$f")))
+done
+echo "web-build: build/web/ ready; a first visit downloads $((total / 1024)) KB gzipped"
