@@ -26,8 +26,22 @@ UpgradeStatsPopup* UpgradeStatsPopup::Instance() { return platform::SingleInstan
 
 void UpgradeStatsPopup::OnCreated() {
     if (!platform::SingleInstance<UpgradeStatsPopup>::RegisterFirstWins(this)) return;
-    battle::PlayerCard::LevelUpComing.Subscribe(this, [this](battle::PlayerCard&) { UsePopup(); });
+    battle::PlayerCard::LevelUpComing.Subscribe(this, [this](battle::PlayerCard&) {
+        ++_levelUpsComing;
+        UsePopup();
+    });
     battle::PlayerCard::LevelUpShown.Subscribe(this, [this](battle::PlayerCard& card) { AddToSequence(&card); });
+    battle::PlayerCard::LevelUpSettled.Subscribe(this, [this](battle::PlayerCard&) { SettleLevelUp(); });
+}
+
+void UpgradeStatsPopup::SettleLevelUp() {
+    if (_levelUpsComing > 0) --_levelUpsComing;
+    ReleaseWhenDone();
+}
+
+void UpgradeStatsPopup::ReleaseWhenDone() {
+    if (_currentCardNumber >= 0 || _levelUpsComing > 0) return;
+    if (auto* window = _winWindow.Get()) window->CheckPopups(false);
 }
 
 void UpgradeStatsPopup::UsePopup() {
@@ -98,7 +112,7 @@ void UpgradeStatsPopup::CloseAfterChoice() {
         if (Node* node = button.Get()) tweens.Scale(*node, 0, 0.2);
     tweens.Scale(GetNode(), 0, 0.2).SetDelay(0.9);
     if (Node* window = _windowTransform.Get()) tweens.Scale(*window, 0, 0.2).SetDelay(0.9);
-    if (auto* window = _winWindow.Get()) window->CheckPopups(false);
+    ReleaseWhenDone();
 }
 
 DECK_MEMBERS(UpgradeStatsPopup,
@@ -108,6 +122,7 @@ DECK_MEMBERS(UpgradeStatsPopup,
     DECK_SCENE_FIELD(_buttons),
     DECK_FIELD(_currentCard),
     DECK_FIELD(_currentCardNumber),
-    DECK_FIELD(_cardsSequence))
+    DECK_FIELD(_cardsSequence),
+    DECK_FIELD(_levelUpsComing))
 
 }  // namespace results

@@ -43,6 +43,8 @@ void WinWindow::CheckPopups(bool isOpen) {
 }
 
 void WinWindow::OpenWindow() {
+    if (_isOpened) return;
+    _isOpened = true;
     int coins = 0;
     if (auto* counter = CoinsCounter::Instance()) coins = counter->GetCurrentLevelReward();
     if (auto* text = _coinsText.Get()) text->SetText(fmt::format("x{0}", coins));
@@ -110,6 +112,7 @@ DECK_MEMBERS(WinWindow,
     DECK_SCENE_FIELD(_stars),
     DECK_SCENE_FIELD(_starsPositions),
     DECK_FIELD(_isPopupOpened),
-    DECK_FIELD(_isActivated))
+    DECK_FIELD(_isActivated),
+    DECK_FIELD(_isOpened))
 
 }  // namespace results
