@@ -75,9 +75,13 @@ inline constexpr Vec2 FlyingImageSize{56, 56};
 
 // --- Combat feedback.
 inline constexpr float DamageFontSize = 72;
+// The damage number's place on its carrier, which the damage display puts 150 below the centre of
+// the card that was hit: the number then sits on that card's top right corner.
+inline constexpr Vec3 DamageNumberOffset{80, 325, 0};
 inline constexpr Color DamageColor{1, 0.25f, 0.2f, 1};
 inline constexpr Vec2 BackSplashSize{170, 170};
 inline constexpr float CaptionFontSize = 54;
+inline constexpr Vec2 CaptionSize{280, 80};
 inline constexpr Color CaptionColor{1, 0.86f, 0.3f, 1};
 
 // --- Windows (world units, centred on the screen).

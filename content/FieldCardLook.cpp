@@ -74,7 +74,8 @@ platform::Color FieldCardLook::BonusColor(BonusCardType type) {
         case BonusCardType::Exp: return {0.18f, 0.46f, 0.82f, 1};
         case BonusCardType::None: break;
     }
-    return {0.45f, 0.50f, 0.52f, 1};
+    // A fresh clover green: never the grey of a passed card, since this card can be played.
+    return {0.16f, 0.58f, 0.34f, 1};
 }
 
 std::string_view FieldCardLook::BonusIcon(BonusCardType type) {

@@ -83,11 +83,14 @@ void DamageShower::SetDamageText(Node& carrier, int damage) {
     text->SetText(fmt::format("-{0}", damage));
     Node& label = text->GetNode();
     // The carriers rest at zero scale, where a world scale cannot be carried over: the label then
-    // keeps its own scale, so that it shows when its carrier grows.
+    // keeps its own scale, so that it shows when its carrier grows. It keeps its own place on
+    // whichever carrier shows it (the scene puts it where the number reads best).
     Vec3 ownScale = label.LocalScale();
+    Vec3 ownPlace = label.LocalPosition();
     bool keepOwnScale = HasZeroScale(carrier) || HasZeroScale(label);
     label.SetParent(&carrier);
     if (keepOwnScale) label.SetLocalScale(ownScale);
+    label.SetLocalPosition(ownPlace);
 }
 
 void DamageShower::PopUp(Node& node, double growTime, double shrinkDelay, float shrinkFrom, double shrinkTime) {
