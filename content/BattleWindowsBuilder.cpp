@@ -53,7 +53,7 @@ std::function<void()> LoaderCall(LevelLoader* loader, void (LevelLoader::*operat
 void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& parts) {
     Node& root = SceneKit::Hidden(SceneKit::Root(scene, "UpgradePopup"));
     auto* popup = root.AddBehaviour<UpgradeStatsPopup>();
-    SceneKit::Backdrop(root).SetColor({0, 0, 0, 0.35f});
+    SceneKit::Backdrop(root, 0.35f);
 
     // Outside the popup's own node: it is placed by world position while that node is still at
     // zero scale.
@@ -159,7 +159,7 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
 void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, BattleParts& parts) {
     Node& root = SceneKit::Hidden(SceneKit::Root(scene, "CollectCardPopup", {}, layout::CollectPanelSize));
     auto* popup = root.AddBehaviour<CollectCardPopup>();
-    SceneKit::Backdrop(root).SetColor({0, 0, 0, 0.3f});  // over the win window's own backdrop
+    SceneKit::Backdrop(root, 0.3f);  // over the win window's own backdrop
     SceneKit::Window(root, "Panel", layout::CollectPanelSize);
     SceneKit::Label(root, "Title", "Collection", {0, 385, 0}, {600, 80}, 64, layout::TitleColor);
     // A soft glow: faint wide rings under brighter close ones, all scaled by the light's tweens.
