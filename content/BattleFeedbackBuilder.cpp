@@ -97,10 +97,16 @@ void BattleFeedbackBuilder::AddExpCounter(platform::Scene& scene, BattleParts& p
     Node& root = SceneKit::Root(scene, "ExpCounter", layout::ExpCounterPosition);
     root.SetLayer(platform::DrawLayer::Overlay);
     auto* counter = root.AddBehaviour<ExpCounter>();
-    SceneKit::Picture(root, "Icon", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
+    // Nothing of the game feeds this counter, so it would read 0 for the whole level while the
+    // deck gains experience: its icon and count are kept out of sight (the experience a level
+    // gives shows in the win window). The counter itself stays, as the level's end expects it.
+    auto& icon =
+        SceneKit::Picture(root, "Icon", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
+    icon.GetNode().SetActive(false);
     auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,
                                   layout::CounterTextSize, layout::CounterFontSize, layout::TextColor);
     count.SetAlignment(platform::TextAlignment::Left);
+    count.GetNode().SetActive(false);
     // The count at a win, which no part of the game raises: kept off screen.
     auto& win = SceneKit::Label(root, "WinText", "", {0, -70, 0}, layout::CounterTextSize, layout::CounterFontSize,
                                 layout::TextColor);

@@ -121,13 +121,16 @@ inline constexpr Vec3 NextButtonPosition{0, -580, 0};
 // The choice window is placed 200 above the card by its centre; its panel sits a little higher,
 // in the gap between the deck and the front row: it leaves the card it upgrades and the front
 // row's numbers (which the choice may depend on) in view, and is narrow enough to stay on screen
-// above the deck's outer cards (x +-280).
-inline constexpr Vec2 UpgradePanelSize{500, 200};
-inline constexpr Vec3 UpgradePanelOffset{0, 72, 0};
-inline constexpr Vec3 UpgradeTitleOffset{0, 58, 0};    // from the panel's centre
-inline constexpr Vec3 UpgradeButtonsOffset{0, -32, 0};  // from the panel's centre
-inline constexpr Vec2 UpgradeButtonSize{210, 96};
-inline constexpr float UpgradeButtonX = 115;
+// above the deck's outer cards (x +-256).
+// Every tap target is at least 126 x 126 (about 48 dp on a phone).
+// The panel fills the gap between the deck's cards (top at y -452) and the front row's (bottom at
+// y -225) without covering either.
+inline constexpr Vec2 UpgradePanelSize{540, 210};
+inline constexpr Vec3 UpgradePanelOffset{0, 62, 0};
+inline constexpr Vec3 UpgradeTitleOffset{0, 72, 0};     // from the panel's centre
+inline constexpr Vec3 UpgradeButtonsOffset{0, -28, 0};  // from the panel's centre
+inline constexpr Vec2 UpgradeButtonSize{240, 130};
+inline constexpr float UpgradeButtonX = 132;
 
 inline constexpr Vec2 CollectPanelSize{700, 900};
 inline constexpr Vec2 CollectionCardSize{300, 410};

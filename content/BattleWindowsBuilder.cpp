@@ -61,7 +61,7 @@ void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& 
     Node& body = SceneKit::Child(window, "Body", layout::UpgradePanelOffset, layout::UpgradePanelSize);
     SceneKit::Window(body, "Panel", layout::UpgradePanelSize);
     const Vec3 offset = layout::UpgradePanelOffset;
-    SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {460, 56}, 44,
+    SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {460, 50}, 40,
                     layout::TitleColor);
     const Vec3 buttons = offset + layout::UpgradeButtonsOffset;
     Weak<UpgradeStatsPopup> weak(popup);
@@ -125,6 +125,7 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
     }
 
     auto& rating = SceneKit::Label(root, "RewardText", "", {0, 260, 0}, {800, 110}, 92, layout::TitleColor);
+    SceneKit::Hidden(rating.GetNode());  // grows with the last star
     // Icon, then its left-aligned label: 76 + a gap of 16, the label 160 wide.
     SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-250, 120, 0}, {76, 76});
     auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
