@@ -195,6 +195,7 @@ void BattleWindowsBuilder::AddStartWindow(platform::Scene& scene, BattleParts& p
     SceneKit::Label(root, "HowTo", "then a card of the front row.", {0, -5, 0}, {760, 60}, 44, layout::TextColor);
     SceneKit::Label(root, "TapToStart", "Tap to start", {0, -170, 0}, {600, 70}, 56, {0.55f, 0.9f, 0.55f, 1});
     parts.start->_startWindow = window;
+    parts.upgradePopup->_startWindow = window;  // a choice owed from the last level waits for it
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/PlayerCard.h"
+#include "battle/StartWindow.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -32,6 +33,15 @@ void UpgradeStatsPopup::OnCreated() {
     });
     battle::PlayerCard::LevelUpShown.Subscribe(this, [this](battle::PlayerCard& card) { AddToSequence(&card); });
     battle::PlayerCard::LevelUpSettled.Subscribe(this, [this](battle::PlayerCard&) { SettleLevelUp(); });
+    if (auto* start = _startWindow.Get())
+        start->Clicked.Subscribe(this, [this] {
+            if (_currentCardNumber >= 0) ShowWindow();  // a choice queued while the window was up
+        });
+}
+
+bool UpgradeStatsPopup::StartWindowIsUp() const {
+    const battle::StartWindow* start = _startWindow.Get();
+    return start && !start->IsClosed();
 }
 
 void UpgradeStatsPopup::SettleLevelUp() {
@@ -54,6 +64,7 @@ void UpgradeStatsPopup::AddToSequence(battle::PlayerCard* playerCard) {
     ++_currentCardNumber;
     if (!wasEmpty) return;  // the card waits for the window shown now
     UsePopup();
+    if (StartWindowIsUp()) return;  // shown when the start window is tapped away
     ShowWindow();
 }
 
@@ -120,6 +131,7 @@ DECK_MEMBERS(UpgradeStatsPopup,
     DECK_SCENE_FIELD(_windowTransform),
     DECK_SCENE_FIELD(_winWindow),
     DECK_SCENE_FIELD(_buttons),
+    DECK_SCENE_FIELD(_startWindow),
     DECK_FIELD(_currentCard),
     DECK_FIELD(_currentCardNumber),
     DECK_FIELD(_cardsSequence),

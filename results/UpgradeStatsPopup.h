@@ -10,6 +10,9 @@
 // alone listens to the cards' level-up announcements (for as long as it lives).
 // The window is placed by world position while the popup's own node may still be at zero scale,
 // so the scene keeps `_windowTransform` outside that node (a zero scale has no world placement).
+// A level-up still owed from the previous level is shown about 1 s after the battle starts, while
+// the start window may still be up: its choice window waits until the start window is tapped
+// away (`_startWindow`), so that it never opens underneath it.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -23,6 +26,7 @@ class Text;
 
 namespace battle {
 class PlayerCard;
+class StartWindow;
 }  // namespace battle
 
 namespace results {
@@ -54,8 +58,10 @@ public:
     platform::Weak<platform::Node> _windowTransform;
     platform::Weak<WinWindow> _winWindow;
     std::vector<platform::Weak<platform::Node>> _buttons;
+    platform::Weak<battle::StartWindow> _startWindow;
 
 private:
+    bool StartWindowIsUp() const;
     void ShowWindow();
     void CloseAfterChoice();
     // An announced level-up was shown or will not come.
