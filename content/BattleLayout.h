@@ -39,6 +39,9 @@ inline constexpr std::array<RowAnchor, 3> ThirdRow{
 inline constexpr Vec3 DeckPosition{0, -600, 0};
 inline constexpr Vec2 DeckSize{900, 400};
 inline constexpr float DeckSpacing = 40;
+// The marker where a hero fell: the size of a resting deck card (0.9), dim.
+inline constexpr Vec2 FallenMarkerSize{216, 297};
+inline constexpr Color FallenMarkerColor{0.08f, 0.09f, 0.12f, 0.7f};
 
 // --- Background: two screen-sized tiles, the second above the first, so that the field can move
 // the background down 100 units per move for up to 19 moves before its top shows.
