@@ -110,16 +110,21 @@ inline constexpr double StartCloseDuration = 0.3;
 inline constexpr Vec2 LosePanelSize{840, 760};
 
 inline constexpr Vec2 WinPanelSize{960, 1520};  // tall enough to hide the deck behind it
-inline constexpr Vec3 WinTitlePosition{0, 640, 0};
-inline constexpr std::array<Vec3, 3> StarPlaces{{{-240, 430, 0}, {0, 470, 0}, {240, 430, 0}}};
+// Top to bottom: title, stars, rating word, coins and experience, the deck row with the
+// experience labels under its cards; below them the Next button, or on every third level the
+// collection popup (which the Next button waits for), so that the popup hides none of the rest.
+inline constexpr Vec3 WinTitlePosition{0, 690, 0};
+inline constexpr std::array<Vec3, 3> StarPlaces{{{-240, 490, 0}, {0, 525, 0}, {240, 490, 0}}};
 inline constexpr std::array<float, 3> StarTurns{15, 0, -15};
-inline constexpr Vec3 StarsStart{0, 150, 0};  // where the hidden stars wait
+inline constexpr Vec3 StarsStart{0, 250, 0};  // where the hidden stars wait
 inline constexpr Vec2 StarSize{190, 190};
 inline constexpr Vec2 StarSlotSize{150, 150};
-inline constexpr Vec3 WinDeckPosition{0, -190, 0};
+inline constexpr Vec3 WinRatingPosition{0, 345, 0};
+inline constexpr float WinGainsY = 245;  // the coins and the experience
+inline constexpr Vec3 WinDeckPosition{0, 30, 0};
 inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
-inline constexpr Vec3 NextButtonPosition{0, -580, 0};
+inline constexpr Vec3 NextButtonPosition{0, -560, 0};
 
 // The choice window is placed 200 above the card by its centre; its panel sits a little higher,
 // in the gap between the deck and the front row: it leaves the card it upgrades and the front
@@ -135,8 +140,10 @@ inline constexpr Vec3 UpgradeButtonsOffset{0, -28, 0};  // from the panel's cent
 inline constexpr Vec2 UpgradeButtonSize{240, 130};
 inline constexpr float UpgradeButtonX = 132;
 
-inline constexpr Vec2 CollectPanelSize{700, 900};
-inline constexpr Vec2 CollectionCardSize{300, 410};
+// The collection popup fills the lower part of the win window, below the deck row's labels.
+inline constexpr Vec3 CollectPopupPosition{0, -490, 0};
+inline constexpr Vec2 CollectPanelSize{860, 540};
+inline constexpr Vec2 CollectionCardSize{200, 270};
 
 // Drawing order above the field and the deck (sorting order 0).
 inline constexpr int FeedbackSortingOrder = 1;  // damage numbers, hit effects, captions

@@ -124,15 +124,16 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
         window->_stars.emplace_back(&SceneKit::Hidden(star.GetNode()));
     }
 
-    auto& rating = SceneKit::Label(root, "RewardText", "", {0, 260, 0}, {800, 110}, 92, layout::TitleColor);
+    auto& rating = SceneKit::Label(root, "RewardText", "", layout::WinRatingPosition, {800, 110}, 92, layout::TitleColor);
     SceneKit::Hidden(rating.GetNode());  // grows with the last star
     // Icon, then its left-aligned label: 76 + a gap of 16, the label 160 wide.
-    SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-250, 120, 0}, {76, 76});
-    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
+    SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-250, layout::WinGainsY, 0}, {76, 76});
+    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58,
+                                  layout::TextColor);
     coins.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Picture(root, "ExpIcon", SceneKit::Emoji("✨"), {70, 120, 0}, {76, 76});
+    SceneKit::Picture(root, "ExpIcon", SceneKit::Emoji("✨"), {70, layout::WinGainsY, 0}, {76, 76});
     auto& totalExp =
-        SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
+        SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58, layout::TextColor);
     totalExp.SetAlignment(platform::TextAlignment::Left);
 
     Node& deckNode = SceneKit::Child(root, "WinDeck", layout::WinDeckPosition, layout::WinDeckSize);
@@ -158,18 +159,19 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
 }
 
 void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, BattleParts& parts) {
-    Node& root = SceneKit::Hidden(SceneKit::Root(scene, "CollectCardPopup", {}, layout::CollectPanelSize));
+    Node& root =
+        SceneKit::Hidden(SceneKit::Root(scene, "CollectCardPopup", layout::CollectPopupPosition, layout::CollectPanelSize));
     auto* popup = root.AddBehaviour<CollectCardPopup>();
-    SceneKit::Backdrop(root, 0.3f);  // over the win window's own backdrop
     SceneKit::Window(root, "Panel", layout::CollectPanelSize);
-    SceneKit::Label(root, "Title", "Collection", {0, 385, 0}, {600, 80}, 64, layout::TitleColor);
+    auto& title = SceneKit::Label(root, "Title", "Collection", {0, 215, 0}, {800, 76}, 58, layout::TitleColor);
+    title.SetShrinkToFit(true);
     // A soft glow: faint wide rings under brighter close ones, all scaled by the light's tweens.
     auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.42f, {1, 0.85f, 0.35f, 0.14f}, 150);
     SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.28f, {1, 0.87f, 0.4f, 0.22f}, 110);
     SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.14f, {1, 0.9f, 0.5f, 0.35f}, 70);
-    auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {0, 295, 0}, {400, 80}, 64, layout::TextColor);
+    auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {290, 0, 0}, {240, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
-    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -345, 0}, layout::ButtonSize, layout::ButtonColor,
+    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -195, 0}, layout::ButtonSize, layout::ButtonColor,
                                    "HidePopup", [weak] {
                                        if (auto* p = weak.Get()) p->HidePopup();
                                    });
@@ -177,6 +179,7 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
     popup->_lightImage = &SceneKit::Hidden(light.GetNode());
     popup->_percentageText = &percentage;
     popup->_buttonClaim = &SceneKit::Hidden(claim.GetNode());
+    popup->_titleText = &title;
     parts.winWindow->_collectCardPopup = popup;
 }
 
