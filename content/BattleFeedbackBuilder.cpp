@@ -82,13 +82,17 @@ void BattleFeedbackBuilder::AddDamageShower(platform::Scene& scene) {
 void BattleFeedbackBuilder::AddCaptions(platform::Scene& scene) {
     Node& root = SceneKit::Root(scene, "Captions");
     auto* shower = root.AddBehaviour<SkillsShower>();
-    // No wider than a card, with a dark edge: a skill name or "Level UP" reads over the card's own
-    // name and portrait as it rises past them.
-    auto& caption = SceneKit::Label(root, "CaptionText", "", {}, layout::CaptionSize, layout::CaptionFontSize,
-                                    layout::CaptionColor);
-    caption.SetOutline(platform::TextOutline{{0.12f, 0.06f, 0, 1}, 6});
+    // No wider than a card, on a dark plate (drawn first, on the same node): a skill name or
+    // "Level UP" reads cleanly, instead of mixing with the card's own name and portrait as it
+    // rises past them.
+    Node& captionNode = SceneKit::Hidden(SceneKit::Child(root, "CaptionText", {}, layout::CaptionSize));
+    auto* plate = captionNode.AddBehaviour<platform::Image>("", layout::CaptionPlateColor);
+    plate->SetCornerRadius(layout::CaptionSize.y / 2);
+    auto& caption = *captionNode.AddBehaviour<platform::Text>("", layout::CaptionFontSize);
+    caption.SetColor(layout::CaptionColor);
+    caption.SetBold(true);
+    caption.SetOutline(platform::TextOutline{{0.12f, 0.06f, 0, 1}, 4});
     caption.SetShrinkToFit(true);
-    SceneKit::Hidden(caption.GetNode());
     caption.GetNode().SetSortingOrder(layout::FeedbackSortingOrder);  // shows above the cards it rides on
     shower->_nameText = &caption;
 }

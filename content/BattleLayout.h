@@ -85,7 +85,8 @@ inline constexpr Vec3 DamageNumberOffset{80, 325, 0};
 inline constexpr Color DamageColor{1, 0.25f, 0.2f, 1};
 inline constexpr Vec2 BackSplashSize{170, 170};
 inline constexpr float CaptionFontSize = 54;
-inline constexpr Vec2 CaptionSize{280, 80};
+inline constexpr Vec2 CaptionSize{280, 76};
+inline constexpr Color CaptionPlateColor{0.06f, 0.07f, 0.1f, 0.92f};
 inline constexpr Color CaptionColor{1, 0.86f, 0.3f, 1};
 
 // --- Windows (world units, centred on the screen).
