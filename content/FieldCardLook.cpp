@@ -9,6 +9,7 @@
 #include "content/CardParts.h"
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 
@@ -93,6 +94,8 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
     root.SetSize(CardSize);
     root.SetCatchesTaps(true);
     root.SetLayer(platform::DrawLayer::World);
+    // One alpha for the whole card: a card the player passed by fades out as it slides away.
+    root.AddBehaviour<platform::PanelGroup>();
 
     platform::Color color = EnemyColor;
     switch (values.kind) {
