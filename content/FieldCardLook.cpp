@@ -48,7 +48,8 @@ platform::ParticleEffect* Effect(platform::Node& parent, std::string name, const
 }
 
 void DressEnemy(platform::Node& root, EnemyCard& enemy) {
-    const platform::Vec2 numberSize{StatColumn, 52};
+    // A gap between the columns: numbers that shrink to fit never touch.
+    const platform::Vec2 numberSize{StatColumn - 12, 52};
     const float font = FieldCardLook::NumberFontSize;
     Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
     Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
