@@ -51,6 +51,9 @@ void UpgradeStatsPopup::SettleLevelUp() {
 
 void UpgradeStatsPopup::ReleaseWhenDone() {
     if (_currentCardNumber >= 0 || _levelUpsComing > 0) return;
+    // A card going away with its scene settles its announcement: a scene that is being left
+    // opens no window.
+    if (GetNode().IsDestroyPending()) return;
     if (auto* window = _winWindow.Get()) window->CheckPopups(false);
 }
 
