@@ -19,6 +19,7 @@
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
+#include "content/SplashSceneBuilder.h"
 #include "platform/Engine.h"
 #include "shell/SceneNames.h"
 
@@ -29,7 +30,7 @@ namespace scenes = shell::scenes;
 
 // Every scene of the build list with the builder that makes it, in build-list order.
 constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.size()> Builders{{
-    {scenes::Splash, BuildPlaceholderScene},
+    {scenes::Splash, BuildSplashScene},
     {scenes::Entry, BuildEntryScene},
     {scenes::Game, BuildGameScene},
     {scenes::Map, BuildMapScene},
@@ -51,6 +52,7 @@ std::shared_ptr<const SceneContent> LoadContent() {
     PlayerCardLook::Install(*loaded->game);
     loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
     loaded->links = EntryLinks::Load(loader.Folder());
+    loaded->privacy = PrivacyConfig::Load(loader.Folder());
     return loaded;
 }
 

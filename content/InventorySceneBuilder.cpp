@@ -293,6 +293,7 @@ void BuildInventoryScene(platform::Scene& scene, const SceneContent& sceneConten
     BuildPager(scene, inventory);
     BuildRemoveButtonAndNotice(scene, inventory);
     BuildSceneButtons(scene, inventory);
+    ScenePieces::AddSettingsMenu(scene, sceneContent);
 }
 
 }  // namespace content

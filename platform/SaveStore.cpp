@@ -208,6 +208,11 @@ bool SaveStore::SaveRaw(std::string_view id, std::string_view jsonText) {
 }
 
 void SaveStore::DeleteAll() {
+    RemoveEverything();
+    _erased.Raise();
+}
+
+void SaveStore::RemoveEverything() {
     if (_folderText.empty()) return;
     namespace fs = std::filesystem;
     std::error_code ec;

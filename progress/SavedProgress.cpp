@@ -169,5 +169,6 @@ int SavedProgress::RewardCounter() const { return _preferences->GetInt(ExtraKeys
 void SavedProgress::SetRewardCounter(int value) { _preferences->SetInt(ExtraKeys::RewardCounter, value); }
 
 void SavedProgress::DeleteAll() { _store->DeleteAll(); }
+platform::Event<>& SavedProgress::Erased() { return _store->Erased(); }
 
 }  // namespace progress

@@ -5,6 +5,7 @@
 #include "platform/Members.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
+#include "progress/SavedProgress.h"
 
 namespace shell {
 namespace {
@@ -17,7 +18,12 @@ constexpr float kRandomPitchRange = 0.1f;
 AudioManager* AudioManager::Instance() { return platform::SingleInstance<AudioManager>::Get(); }
 
 void AudioManager::OnCreated() {
-    if (platform::SingleInstance<AudioManager>::RegisterFirstWins(this)) InitializeSources();
+    if (platform::SingleInstance<AudioManager>::RegisterFirstWins(this)) {
+        InitializeSources();
+        // A reset of progress turns the switches back on: effects play again (the next scene's
+        // settings menu restarts the music).
+        progress::SavedProgress(GetEngine()).Erased().Subscribe(this, [this] { _isSoundsPause = !progress::SavedProgress(GetEngine()).SoundOn(); });
+    }
     GetEngine().MarkPersistent(GetNode());
 }
 

@@ -14,8 +14,17 @@ CoinsCounter* CoinsCounter::Instance() { return platform::SingleInstance<CoinsCo
 
 void CoinsCounter::OnCreated() {
     if (platform::SingleInstance<CoinsCounter>::RegisterFirstWins(this)) {
-        _currentCount = progress::SavedProgress(GetEngine()).Coins();
+        progress::SavedProgress progress(GetEngine());
+        _currentCount = progress.Coins();
         ShowCount();
+        // After a reset of progress the purse starts again from the empty store: a count still
+        // running would otherwise save the old total back.
+        progress.Erased().Subscribe(this, [this] {
+            StopAllRoutines();
+            _currentLevelCount = 0;
+            _currentCount = progress::SavedProgress(GetEngine()).Coins();
+            ShowCount();
+        });
     }
     GetEngine().MarkPersistent(GetNode());
 }

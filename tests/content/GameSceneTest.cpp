@@ -204,17 +204,16 @@ TEST_F(GameSceneTest, EveryScenePlaysThroughTheOneAudioManagerMadeAtStartUp) {
     }
 }
 
-TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashStandInLeadsOn) {
+TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashLeadsOnByItself) {
     const auto& list = engine->BuildList();
     ASSERT_GE(list.size(), 5u);
     for (std::size_t i = 0; i < shell::scenes::BuildList.size(); ++i) EXPECT_EQ(list[i], shell::scenes::BuildList[i]);
     ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Splash));
-    std::vector<Behaviour*> buttons = AllBehaviours("Button");
-    ASSERT_EQ(buttons.size(), 1u);
-    auto* start = static_cast<platform::Button*>(buttons.front());
-    EXPECT_EQ(start->Operation(), "LoadEntryScene");
-    start->Click();
-    engine.Frames(1);
+    EXPECT_TRUE(AllBehaviours("Button").empty());
+    // The bar fills over 2 s, the entry screen follows 1 s after.
+    engine.Frames(179);
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Splash);
+    engine.Frames(2);
     EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Entry);
 }
 
