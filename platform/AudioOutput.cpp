@@ -13,7 +13,7 @@ void AudioOutput::Play(int, std::shared_ptr<const AudioClip> clip, float volume,
 void AudioOutput::Stop(int) {}
 
 void AudioOutput::Record(const AudioClip* clip, float volume, float pitch, bool music) {
-    _heard.push_back({clip ? clip->name : std::string(), volume, pitch, music});
+    _heard.push_back({clip ? clip->Name() : std::string(), volume, pitch, music});
 }
 
 }  // namespace platform

@@ -7,15 +7,9 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+#include "platform/AudioClip.h"
 
-// Mono samples in -1..1 at SampleRate, synthesised at start from the content's sound data.
-struct AudioClip {
-    static constexpr int SampleRate = 44100;
-    std::string name;
-    std::vector<float> samples;
-    double Length() const { return static_cast<double>(samples.size()) / SampleRate; }
-};
+namespace platform {
 
 struct PlayRecord {
     std::string name;
