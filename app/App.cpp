@@ -20,7 +20,9 @@
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
+#include "platform/AudioOutput.h"
 #include "platform/Engine.h"
+#include "platform/Haptics.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Random.h"
 #include "platform/sdl/SdlPaths.h"
@@ -127,6 +129,12 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
         if (window) window->InstallServices(engine);
+        // What was heard and felt is kept only for a script to ask about: the window build and
+        // the bot, which never ask, keep nothing, so memory stays flat however long they play.
+        if (!line.scriptPath) {
+            engine.Audio().SetRecording(false);
+            engine.GetHaptics().SetRecording(false);
+        }
         engine.SetConsent(std::make_unique<platform::LocalConsentService>(engine, ConsentModeOf(line.consent)));
         std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
         // The runner's `catalogue` lists the card catalogue of the loaded content, unless the
