@@ -294,8 +294,8 @@ void ScriptRunner::Frames(long long count) {
     for (long long i = 0; i < count && _driver.Running(); ++i) _driver.Frame(_engine);
 }
 
-Node& ScriptRunner::SelectOrFail(const Selector& selector, std::string_view written) const {
-    Node* node = selector.Select(_engine);
+Node& ScriptRunner::SelectOrFail(const Selector& selector, std::string_view written) {
+    Node* node = selector.Select(_engine, &_selections);
     if (!node) Fail("no object matches " + Quoted(written));
     return *node;
 }
@@ -436,7 +436,7 @@ void ScriptRunner::Dump(std::string_view argument) {
 
 void ScriptRunner::Count(std::string_view argument) {
     Selector selector = ParseSelectorOrFail(argument);
-    Answer("count " + std::string(argument) + " = " + std::to_string(selector.Count(_engine)));
+    Answer("count " + std::string(argument) + " = " + std::to_string(selector.Count(_engine, &_selections)));
 }
 
 void ScriptRunner::SceneCommand(std::string_view argument) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Selector.h"
+
 namespace platform {
 class Engine;
 class Node;
@@ -18,7 +20,6 @@ class Node;
 namespace app {
 
 class Driver;
-struct Selector;
 
 struct RunnerSettings {
     int fps = 60;
@@ -74,7 +75,7 @@ private:
     void Opened(std::string_view argument);
     void Catalogue(std::string_view argument);
 
-    platform::Node& SelectOrFail(const Selector& selector, std::string_view written) const;
+    platform::Node& SelectOrFail(const Selector& selector, std::string_view written);
 
     platform::Engine& _engine;
     Driver& _driver;
@@ -82,6 +83,7 @@ private:
     std::ostream& _out;
     std::ostream& _err;
     std::string_view _command;  // the command being run, for messages
+    SelectorCache _selections;  // the matches of selectors asked before, while the scenes stay the same
 };
 
 }  // namespace app
