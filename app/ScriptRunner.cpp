@@ -84,12 +84,11 @@ Behaviour* FirstOfKind(const Node& node, std::string_view type) {
 
 std::optional<MemberJson> FindMember(const Behaviour& behaviour, std::string_view member,
                                      platform::Members* described = nullptr) {
-    platform::Members members;
-    behaviour.DescribeMembers(members);
-    std::optional<MemberJson> value;
-    if (const MemberJson* found = members.Find(member)) value = *found;
-    if (described) *described = std::move(members);
-    return value;
+    platform::Members wanted(member);  // reads only the member asked for
+    behaviour.DescribeMembers(wanted);
+    if (const MemberJson* found = wanted.Find(member)) return *found;
+    if (described) behaviour.DescribeMembers(*described);  // every member, for the message
+    return std::nullopt;
 }
 
 // The interface element class whose short member `member` is: text of a label, interactable of a
