@@ -1,9 +1,10 @@
 #include "app/Bot.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -11,16 +12,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BotInventory.h"
 #include "app/BotPolicy.h"
-#include "app/ScriptNumbers.h"
+#include "app/BotSession.h"
 #include "app/ScriptRunner.h"
 #include "platform/Log.h"
 #include "progress/Keys.h"
-#include "progress/SavedProgress.h"
 #include "shell/SceneNames.h"
 
 using progress::Keys;
-using progress::SavedProgress;
 
 namespace app {
 namespace {
@@ -38,79 +38,7 @@ constexpr double UpgradeGraceSeconds = 1.5;
 constexpr float SelectedScale = 1.1f;
 constexpr double SelectionGraceSeconds = 0.5;
 constexpr float ScaleEpsilon = 1e-3f;
-
-// Why the bot stops before it has played every level.
-struct BotStopped {
-    std::string what;
-};
-
-// The bot's eyes and hands: one runner command at a time, exactly as a script would write it,
-// with the answer read back from the runner's output. Counts the frames it has run.
-class RunnerSession {
-public:
-    RunnerSession(platform::Engine& engine, Driver& driver, const BotSettings& settings)
-        : _runner(engine, driver, RunnerSettings{settings.fps, settings.catalogue}, _answers, _errors),
-          _fps(settings.fps) {}
-
-    long long Frame() const { return _frame; }
-    double Seconds(long long frames) const { return static_cast<double>(frames) / _fps; }
-    long long FramesFor(double seconds) const { return FramesForSeconds(seconds, _fps); }
-
-    void Frames(int count) {
-        Run("frames " + std::to_string(count));
-        _frame += count;
-    }
-    // A real tap on the object the selector selects; it takes one frame.
-    void Tap(const std::string& selector) {
-        Run("tap " + selector);
-        _frame += 1;
-    }
-    void Load(std::string_view scene) { Run("load " + std::string(scene)); }
-
-    Json Get(const std::string& reference) { return Value(reference, Run("get " + reference)); }
-    Json Dump(const std::string& selector) { return Value(selector, Run("dump " + selector)); }
-    int Count(const std::string& selector) {
-        return Value("count " + selector, Run("count " + selector)).get<int>();
-    }
-    std::string Scene() { return Value("scene", Run("scene")).get<std::string>(); }
-    // The stored JSON value, null when absent.
-    Json Store(const std::string& key) { return Value("store " + key, Run("store " + key)); }
-    void SetStore(const std::string& key, const Json& value) { Run("set-store " + key + " " + value.dump()); }
-    std::vector<std::string> Catalogue() {
-        return Value("catalogue", Run("catalogue")).get<std::vector<std::string>>();
-    }
-
-private:
-    // Runs one command; returns its answer line. A failed command stops the bot.
-    std::string Run(const std::string& command) {
-        _answers.str({});
-        _errors.str({});
-        if (_runner.Run(command) != ScriptRunner::ExitOk) {
-            std::string why = _errors.str();
-            if (why.starts_with("line 1: ")) why.erase(0, 8);
-            while (!why.empty() && why.back() == '\n') why.pop_back();
-            throw BotStopped{"the command '" + command + "' failed: " + why};
-        }
-        std::string answer = _answers.str();
-        while (!answer.empty() && answer.back() == '\n') answer.pop_back();
-        return answer;
-    }
-
-    // The VALUE of an answer "ECHO = VALUE".
-    static Json Value(const std::string& echo, const std::string& answer) {
-        std::string prefix = echo + " = ";
-        if (!answer.starts_with(prefix)) throw BotStopped{"unexpected answer '" + answer + "' to '" + echo + "'"};
-        Json value = Json::parse(answer.substr(prefix.size()), nullptr, false);
-        if (value.is_discarded()) throw BotStopped{"the answer '" + answer + "' is no JSON value"};
-        return value;
-    }
-
-    std::ostringstream _answers;
-    std::ostringstream _errors;
-    ScriptRunner _runner;
-    int _fps;
-    long long _frame = 0;
-};
+// The close button of a full-screen ad (or an advertiser's page).
 
 // Prints the game's error lines while it exists.
 class ErrorLinePrinter {
@@ -130,25 +58,19 @@ private:
 struct LevelResult {
     int number = 0;
     bool won = false;
+    bool abandoned = false;  // left unfinished: no move changed anything
     int stars = 0;
     int coins = 0;
     double seconds = 0;
+    std::vector<std::string> deck;  // the characters it played with, in deck order
 };
 
 std::string LevelLine(const LevelResult& r) {
-    return fmt::format("level {}: {}, {} {}, {:+d} {}, {:.1f} s", r.number, r.won ? "win" : "loss", r.stars,
+    return fmt::format("level {}: {}, {} {}, {:+d} {}, {:.1f} s", r.number,
+                       r.won ? "win" : (r.abandoned ? "abandoned" : "loss"), r.stars,
                        r.stars == 1 ? "star" : "stars", r.coins, r.coins == 1 || r.coins == -1 ? "coin" : "coins",
-                       r.seconds);
-}
-
-// The number on a card's label.
-int LabelNumber(const Json& text, std::string_view what) {
-    std::string s = text.is_string() ? text.get<std::string>() : text.dump();
-    int value = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (ec != std::errc() || end != s.data() + s.size())
-        throw BotStopped{fmt::format("{} reads '{}', not a number", what, s)};
-    return value;
+                       r.seconds) +
+           ", deck " + fmt::format("{}", fmt::join(r.deck, ", "));
 }
 
 // The stars a win window's rating word stands for; 0 while it shows none.
@@ -162,40 +84,183 @@ int StarsOfRating(const std::string& rating) {
 class Bot {
 public:
     Bot(platform::Engine& engine, Driver& driver, const BotSettings& settings, std::ostream& out)
-        : _session(engine, driver, settings), _settings(settings), _out(out) {}
+        : _session(engine, driver, settings.fps, settings.watchdogSeconds), _settings(settings), _out(out),
+          _inventory(_session, out) {}
 
     void Run() {
-        StoreDeckIfEmpty();
-        _session.Load(BattleScene);
         for (int played = 0; played < _settings.levels; ++played) {
+            GoToBattle();
             LevelResult result = PlayLevel();
+            std::optional<int> replay = CountOutcome(result);
+            Leave(result, replay.has_value());
             _out << LevelLine(result) << '\n';
+            if (replay && result.abandoned)
+                _out << fmt::format("[info] bot: level {} abandoned: no move changes anything; replays level {} from "
+                                    "the map\n",
+                                    result.number, *replay);
+            else if (replay)
+                _out << fmt::format("[info] bot: level {} lost {} times in a row; replays level {} from the map\n",
+                                    result.number, LossesBeforeReplay, *replay);
+            _replay = replay;
             _out.flush();
         }
     }
 
 private:
+    // --- Between levels ----------------------------------------------------------------------------
+
+    // From whatever scene the game shows into a battle that has just been built, the way a player
+    // goes: consent on the splash (which leads on by itself), a press on the entry screen and its
+    // map button, the inventory when it is worth a visit, then the battle button (or the map's
+    // point of a level to replay). One handler per scene; each acts or waits a frame.
+    void GoToBattle() {
+        _inventoryVisited = false;
+        while (true) {
+            const std::string scene = _session.Scene();
+            if (scene == BattleScene) break;
+            if (AnswerConsentForm()) continue;
+            if (scene == shell::scenes::Splash)
+                LeaveSplash();
+            else if (scene == shell::scenes::Entry)
+                LeaveEntry();
+            else if (scene == shell::scenes::Map)
+                LeaveMap();
+            else if (scene == shell::scenes::Inventory)
+                LeaveInventory();
+            else
+                _session.Load(shell::scenes::Entry);  // a scene of no player's way (the runner's test scene)
+        }
+        _session.MarkProgress();
+    }
+
+    // The splash leads on to the entry screen by itself; meanwhile the consent form comes up.
+    void LeaveSplash() {
+        _session.SetWhere("on the splash screen");
+        while (_session.Scene() == shell::scenes::Splash) {
+            if (!AnswerConsentForm()) _session.Step("the splash to lead on");
+        }
+        _session.MarkProgress();
+    }
+
+    // Gives consent when the consent form is up (it covers every scene until answered); true
+    // when it did something (a tap, or a frame of waiting for the form's buttons).
+    bool AnswerConsentForm() {
+        if (_session.Count("ConsentFormPanel") == 0) return false;
+        if (_session.Count("button:Consent") == 0 || !_session.FullyShown(_session.PathOf("button:Consent"))) {
+            _session.Step("the consent form's buttons");
+            return true;
+        }
+        _session.Tap("button:Consent", "the consent form");
+        _session.MarkProgress();
+        return true;
+    }
+
+    void LeaveEntry() {
+        _session.SetWhere("on the entry screen");
+        const std::string play = _session.PathOf("button:LoadMapScene");
+        // A press anywhere swaps the title for the menu.
+        if (!_session.Get("GameStartScreen._isActivated").get<bool>()) _session.PointerDown();
+        _session.WaitFor("the entry screen's map button", [&] { return _session.FullyShown(play); });
+        TapAway("button:LoadMapScene", "the entry screen's map button");
+    }
+
+    void LeaveMap() {
+        _session.SetWhere("on the map");
+        // The map scrolls to the current point first; a player taps once it stands still.
+        _session.WaitFor("the map to scroll", [&] { return _session.Get("MapShower._canMoveMap").get<bool>(); });
+        if (!_inventoryVisited && _inventory.WorthVisiting())
+            return TapAway("button:LoadInventoryScene", "the map's inventory button");
+        if (_replay) {
+            Json points = _session.Get("MapShower._allPoints");
+            const int index = *_replay - 1;
+            _replay.reset();
+            if (index >= 0 && index < static_cast<int>(points.size()))
+                return TapAway("@" + points[index].get<std::string>(), "the point of the level to replay");
+        }
+        TapBattleButton();
+    }
+
+    void LeaveInventory() {
+        if (!_inventoryVisited) {
+            _inventory.Visit();
+            _inventoryVisited = true;
+        }
+        if (_replay) return TapAway("button:LoadMapScene", "the inventory's map button");
+        TapBattleButton();
+    }
+
+    void TapBattleButton() {
+        if (!_session.Get("button:LoadGameScene.interactable").get<bool>())
+            throw BotStopped{"the deck is empty, and the inventory has no card to put into it"};
+        TapAway("button:LoadGameScene", "the battle button");
+    }
+
+    // Taps what leads out of the scene until the game shows another.
+    void TapAway(const std::string& selector, std::string_view what) {
+        const std::string scene = _session.Scene();
+        while (_session.Scene() == scene) {
+            _session.Tap(selector, what);
+            if (_session.Scene() != scene) break;
+            _session.Step(what);
+        }
+        _session.MarkProgress();
+    }
+
+    // Counts the losses in a row of one level; returns the level to replay (as the game shows
+    // it) when they reach LossesBeforeReplay, or the level was abandoned, and there is an
+    // earlier level.
+    std::optional<int> CountOutcome(const LevelResult& result) {
+        if (result.abandoned) {
+            _lossesInARow = 0;
+            return ReplayLevel(result.number);
+        }
+        if (result.won) {
+            _lossesInARow = 0;
+            return std::nullopt;
+        }
+        _lossesInARow = result.number == _lostLevel ? _lossesInARow + 1 : 1;
+        _lostLevel = result.number;
+        if (_lossesInARow < LossesBeforeReplay) return std::nullopt;
+        std::optional<int> replay = ReplayLevel(result.number);
+        if (replay) _lossesInARow = 0;
+        return replay;
+    }
+
+    // Out of a level: Next after a win, Try again after a loss; for a replay or an abandoned
+    // level, the settings menu's restart, which leads to the entry screen (and on to the map).
+    void Leave(const LevelResult& result, bool replay) {
+        if (result.won) return LeaveThrough("button:LoadNextLevel");
+        if (!replay && !result.abandoned) return LeaveThrough(_session.PathOf("button:RestartLevel").insert(0, "@"));
+        RestartThroughTheSettingsMenu();
+    }
+
+    void RestartThroughTheSettingsMenu() {
+        const std::string menu = _session.PathOf("SettingsMenu");
+        std::string restart;
+        for (int k = 0, count = _session.Count("button:RestartLevel"); k < count && restart.empty(); ++k) {
+            std::string path = _session.PathOf(fmt::format("button:RestartLevel[{}]", k));
+            if (path.starts_with(menu + "/")) restart = path;
+        }
+        if (restart.empty()) throw BotStopped{"the settings menu has no restart button"};
+        // The restart button folds out to the last of the menu's places.
+        const std::string place = _session.Get("SettingsMenu._pointsForButtons").back().get<std::string>();
+        if (!_session.Get("SettingsMenu._isOpen").get<bool>()) _session.Tap("button:SwitchSettingsMenu", "the settings menu");
+        _session.WaitFor("the settings menu to fold out", [&] {
+            Json at = _session.Get("@" + restart + ".node.worldPosition");
+            Json to = _session.Get("@" + place + ".node.worldPosition");
+            return std::abs(at[0].get<float>() - to[0].get<float>()) < 0.5f &&
+                   std::abs(at[1].get<float>() - to[1].get<float>()) < 0.5f;
+        });
+        TapAway("@" + restart, "the settings menu's restart");
+    }
+
     // --- Looking -----------------------------------------------------------------------------------
 
     bool Finished() { return _session.Get("FinishAction._isActivated").get<bool>(); }
     bool CanUse() { return _session.Get("PlayerCardMover._canUse").get<bool>(); }
-    std::string PathOf(const std::string& selector) {
-        return _session.Get(selector + ".node.path").get<std::string>();
-    }
-
-    // How far an object is shown: the product of its own scale and its parents', 0 when it or a
-    // parent is squeezed to zero (hidden), 1 when every scale has grown to one.
-    float Shown(const std::string& path) {
-        float shown = 1;
-        std::size_t slash = path.find('/');
-        while (slash != std::string::npos) {
-            slash = path.find('/', slash + 1);
-            Json scale = _session.Get("@" + path.substr(0, slash) + ".node.localScale");
-            shown *= std::min(scale[0].get<float>(), scale[1].get<float>());
-        }
-        return std::max(shown, 0.0f);
-    }
-    bool FullyShown(const std::string& path) { return Shown(path) >= 1 - ScaleEpsilon; }
+    std::string PathOf(const std::string& selector) { return _session.PathOf(selector); }
+    float Shown(const std::string& path) { return _session.Shown(path); }
+    bool FullyShown(const std::string& path) { return _session.FullyShown(path); }
 
     // The deck's cards, as PlayerCard[k] selects them (copies of cards elsewhere, in the win
     // window's row, are left out).
@@ -259,24 +324,9 @@ private:
 
     // --- Waiting -----------------------------------------------------------------------------------
 
-    void MarkProgress() { _progressFrame = _session.Frame(); }
-
-    // Stops the bot when nothing has moved for the watchdog's time while it was after `what`.
-    void CheckProgress(std::string_view what) {
-        if (_session.Seconds(_session.Frame() - _progressFrame) >= _settings.watchdogSeconds)
-            throw BotStopped{fmt::format("no progress for {} s of game time in level {}: waiting for {}",
-                                         _settings.watchdogSeconds, _levelNumber, what)};
-    }
-    // One frame of waiting for `what`.
-    void Step(std::string_view what) {
-        CheckProgress(what);
-        _session.Frames(1);
-    }
-    // A tap, for `what`; it takes one frame.
-    void Tap(const std::string& selector, std::string_view what) {
-        CheckProgress(what);
-        _session.Tap(selector);
-    }
+    void MarkProgress() { _session.MarkProgress(); }
+    void Step(std::string_view what) { _session.Step(what); }
+    void Tap(const std::string& selector, std::string_view what) { _session.Tap(selector, what); }
 
     // Whether the coin counter has counted everything it was given and stored the total.
     bool CoinsSettled() {
@@ -292,65 +342,42 @@ private:
 
     // --- Acting ------------------------------------------------------------------------------------
 
-    void StoreDeckIfEmpty() {
-        for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot) {
-            Json name = _session.Store(SavedProgress::DeckCardIdentifier(slot));
-            if (name.is_string() && !name.get<std::string>().empty()) return;
-        }
-        std::vector<std::string> catalogue = _session.Catalogue();
-        if (catalogue.empty())
-            throw BotStopped{"the stored deck is empty, and the card catalogue lists no character to store as one"};
-        catalogue.resize(std::min<std::size_t>(catalogue.size(), 2));
-        // All three entries, as the inventory saves its deck.
-        for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot)
-            _session.SetStore(SavedProgress::DeckCardIdentifier(slot),
-                              slot < static_cast<int>(catalogue.size()) ? catalogue[slot] : std::string());
-        std::string names = catalogue[0] + (catalogue.size() > 1 ? " and " + catalogue[1] : "");
-        _out << "[info] bot: the stored deck is empty; stored " << names << ", the catalogue's first characters\n";
-    }
+    // --- In battle ----------------------------------------------------------------------------------
 
-    // Into a battle scene that has just been built: through the map's button when the game
-    // shows another scene.
-    void EnterBattle() {
-        while (_session.Scene() != BattleScene) {
-            if (_session.Count("button:LoadGameScene") > 0)
-                Tap("button:LoadGameScene", "the battle scene to load");
-            else
-                _session.Load(BattleScene);
-            if (_session.Scene() == BattleScene) break;
-            Step("the battle scene to load");
-        }
-        MarkProgress();
-    }
-
+    // Plays the battle scene that has just been built, up to the moment the level can be left.
     LevelResult PlayLevel() {
-        EnterBattle();
         const long long start = _session.Frame();
         _session.Frames(1);  // the level loader's first frame reads the level and lays out the field
         LevelResult result;
         result.number = _session.Get("LevelLoader._totalLevel").get<int>() + 1;
-        _levelNumber = result.number;
+        _session.SetWhere(fmt::format("in level {}", result.number));
         const int coinsAtStart = _session.Get("CoinsCounter.CurrentCount").get<int>();
         _coinsSeen = coinsAtStart;
         _coinsChangeFrame = start;
         _deckPath = PathOf("GameDeck");
         _fullLives.clear();
         _upgradeWaitFrame.reset();
+        for (const BotDeckCard& card : ReadDeck())
+            result.deck.push_back(_session.Get(fmt::format("PlayerCard[{}].CharacterData", card.index)).get<std::string>());
 
         TapStartWindowAway();
-        while (!Finished()) PlayStep();
+        _movesWithoutChange = 0;
+        while (!Finished() && _movesWithoutChange < MovesWithoutChangeToAbandon) PlayStep();
         result.seconds = _session.Seconds(_session.Frame() - start);
-        result.won = _session.Get("WinWindow._isActivated").get<bool>();
+        result.abandoned = !Finished();
+        result.won = !result.abandoned && _session.Get("WinWindow._isActivated").get<bool>();
         MarkProgress();
 
-        if (result.won) {
+        if (result.abandoned) {
+            // Whatever the level paid so far is counted and stored before the bot leaves.
+            _session.WaitFor("the coin counter", [&] { return CoinsSettled(); });
+        } else if (result.won) {
             WaitToLeaveWon();
             result.stars = StarsOfRating(_session.Get("WinWindow._rewardText").get<std::string>());
         } else {
             WaitToLeave(PathOf("button:RestartLevel"), "the Try again button");
         }
         result.coins = _session.Get("CoinsCounter.CurrentCount").get<int>() - coinsAtStart;
-        LeaveThrough(result.won ? "button:LoadNextLevel" : "button:RestartLevel");
         return result;
     }
 
@@ -451,8 +478,12 @@ private:
         while (!CanUse() && !Finished()) Step("the end of the move");
         Fingerprint after = TakeFingerprint(target);
         if (after.row != before.row || after.targetLives < before.targetLives || after.cards < before.cards ||
-            Finished())
+            Finished()) {
             MarkProgress();
+            _movesWithoutChange = 0;
+        } else {
+            ++_movesWithoutChange;
+        }
     }
 
     void WaitToLeaveWon() {
@@ -513,11 +544,16 @@ private:
         }
     }
 
-    RunnerSession _session;
+    BotSession _session;
     const BotSettings& _settings;
     std::ostream& _out;
+    BotInventory _inventory;
 
-    int _levelNumber = 0;
+    bool _inventoryVisited = false;  // since the last level
+    int _lostLevel = 0;              // the level of the latest loss, as the game shows it
+    int _lossesInARow = 0;           // of that level
+    std::optional<int> _replay;      // the earlier level to replay from the map
+    int _movesWithoutChange = 0;     // in a row, in this level
     std::string _deckPath;
     std::map<std::string, int> _fullLives;  // by card path: the most health seen in this level
     long long _progressFrame = 0;

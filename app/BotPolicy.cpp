@@ -3,6 +3,7 @@
 #include <array>
 
 #include "battle/Fight.h"
+#include "results/WinRules.h"
 
 namespace app {
 namespace {
@@ -91,5 +92,40 @@ std::optional<BotMove> ChooseMove(const std::vector<BotDeckCard>& deck, const st
 }
 
 BotUpgrade ChooseUpgrade(int damage, int armor) { return armor * 2 < damage ? BotUpgrade::Armor : BotUpgrade::Damage; }
+
+int Strength(const BotCharacter& card) { return card.health + card.damage + card.armor; }
+
+std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& deck,
+                                              const std::vector<BotCharacter>& collection) {
+    if (collection.empty()) return std::nullopt;
+    int strongest = 0;
+    for (int i = 1; i < static_cast<int>(collection.size()); ++i)
+        if (Strength(collection[i]) > Strength(collection[strongest])) strongest = i;
+
+    std::optional<int> weakest;
+    for (int place = 0; place < static_cast<int>(deck.size()); ++place) {
+        const BotDeckPlace& p = deck[place];
+        if (p.locked) continue;
+        if (!p.card) return BotDeckChange{BotDeckChange::Kind::Put, strongest, place};
+        if (!weakest || Strength(*p.card) < Strength(*deck[*weakest].card)) weakest = place;
+    }
+    if (weakest && Strength(collection[strongest]) > Strength(*deck[*weakest].card))
+        return BotDeckChange{BotDeckChange::Kind::TakeOut, 0, *weakest};
+    return std::nullopt;
+}
+
+std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLevels) {
+    std::optional<int> lowest;
+    for (int row = 0; row < static_cast<int>(rowLevels.size()); ++row)
+        if (rowLevels[row] && (!lowest || *rowLevels[row] < *rowLevels[*lowest])) lowest = row;
+    return lowest;
+}
+
+std::optional<int> ReplayLevel(int lostLevel) {
+    if (lostLevel <= 1) return std::nullopt;
+    for (int level = lostLevel - 1; level > 1; --level)
+        if (results::OpensCollectionPopup(level - 1)) return level;
+    return 1;
+}
 
 }  // namespace app

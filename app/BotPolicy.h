@@ -1,10 +1,17 @@
 #pragma once
-// The bot's choices, made only from what the battle screen shows: the numbers on the deck's
-// cards and on the front row's cards. It plays sensibly, not best: it takes coins and bonuses,
-// fights an enemy that a card can kill and survive, else one it can wound and survive, prefers
-// the strongest living card, and sends a card to its death only when nothing else is left.
-// Skills are left out of the reckoning (they fire by chance and only ever help).
+// The bot's choices, made only from what the screens show.
+//
+// In battle, from the numbers on the deck's cards and on the front row's cards. It plays
+// sensibly, not best: it takes coins and bonuses, fights an enemy that a card can kill and
+// survive, else one it can wound and survive, prefers the strongest living card, and sends a
+// card to its death only when nothing else is left. Skills are left out of the reckoning (they
+// fire by chance and only ever help).
+//
+// In the inventory, from the numbers on the cards and the skill rows: the strongest cards go
+// into the deck (a card's strength is the sum of its health, damage and armor), and each skill
+// charge raises the character's lowest skill.
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -51,5 +58,55 @@ enum class BotUpgrade { Armor, Damage };
 
 // The stat choice after a level-up: damage, unless armor has fallen below half of it.
 BotUpgrade ChooseUpgrade(int damage, int armor);
+
+// --- Between levels --------------------------------------------------------------------------------
+
+// A character card as the inventory shows it.
+struct BotCharacter {
+    std::string name;
+    int health = 0, damage = 0, armor = 0;
+};
+
+// What a card is worth to the deck: health + damage + armor.
+int Strength(const BotCharacter& card);
+
+// A deck place of the inventory: locked (not bought), or open with or without a card.
+struct BotDeckPlace {
+    bool locked = false;
+    std::optional<BotCharacter> card;
+};
+
+struct BotDeckChange {
+    enum class Kind { Put, TakeOut };
+    Kind kind = Kind::Put;
+    int collection = 0;  // Put: the card's index in the collection list
+    int place = 0;       // the deck place it goes to (Put) or leaves (TakeOut)
+    bool operator==(const BotDeckChange&) const = default;
+};
+
+// The next step of deck building, or nothing when the deck is as strong as the collection makes
+// it: the strongest collection card onto the first open, empty place; with no such place, the
+// weakest deck card back to the collection when a collection card is stronger than it (that one
+// takes the freed place at the next step). Of equals, the earlier card stays or goes first.
+std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& deck,
+                                              const std::vector<BotCharacter>& collection);
+
+// The skill row a charge goes to: of the rows that show a skill (their level; nothing for a row
+// without one), the lowest level, the first of equals. Nothing when no row shows a skill.
+std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLevels);
+
+// Moves in a row that change nothing (the field stays, no enemy is hurt, no card dies) after
+// which the bot abandons the level: a card that cannot pierce any enemy's armor and survives
+// every blow would play on for ever. Skills fire by chance, so a few tries come first.
+inline constexpr int MovesWithoutChangeToAbandon = 12;
+
+// Losses in a row of one level after which the bot replays an earlier level from the map.
+inline constexpr int LossesBeforeReplay = 3;
+
+// The level to replay after those losses of `lostLevel` (both numbered as the game shows them):
+// the latest earlier level whose win fills the collection track (every third), so that the way
+// back up wins it and the levels after it, each paying experience, and may bring a new
+// character; level 1 when no such level lies before it; nothing for level 1 itself.
+std::optional<int> ReplayLevel(int lostLevel);
 
 }  // namespace app

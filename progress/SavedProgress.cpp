@@ -19,6 +19,11 @@ std::string Named(const std::string& prefix, std::string_view name) { return pre
 }  // namespace
 
 std::string SavedProgress::DeckCardIdentifier(int slot) { return Indexed(Keys::DeckCard, slot); }
+std::string SavedProgress::InventoryCardIdentifier(int slot) { return Indexed(Keys::InventoryCard, slot); }
+std::string SavedProgress::DeckSlotBoughtIdentifier(int cost) { return Indexed(Keys::InventorySlotLock, cost); }
+std::string SavedProgress::SkillChargesIdentifier(std::string_view character) {
+    return Named(Keys::TotalSkillCharges, character);
+}
 
 bool SavedProgress::IsStorableName(std::string_view name) {
     for (const std::string* prefix : {&Keys::CharacterLevel, &Keys::SkillLevel})
@@ -59,18 +64,18 @@ bool SavedProgress::DeckIsEmpty() const {
 }
 
 std::string SavedProgress::InventoryCard(int slot) const {
-    return _store->LoadString(Indexed(Keys::InventoryCard, slot), "");
+    return _store->LoadString(InventoryCardIdentifier(slot), "");
 }
 void SavedProgress::SetInventoryCard(int slot, std::string_view name) {
-    _store->SaveString(Indexed(Keys::InventoryCard, slot), name);
+    _store->SaveString(InventoryCardIdentifier(slot), name);
 }
 bool SavedProgress::FirstInventoryOpen() const { return _store->LoadBool(Keys::FirstInventoryOpen, false); }
 void SavedProgress::SetFirstInventoryOpen(bool opened) { _store->SaveBool(Keys::FirstInventoryOpen, opened); }
 bool SavedProgress::DeckSlotBought(int cost) const {
-    return _store->LoadBool(Indexed(Keys::InventorySlotLock, cost), false);
+    return _store->LoadBool(DeckSlotBoughtIdentifier(cost), false);
 }
 void SavedProgress::SetDeckSlotBought(int cost, bool bought) {
-    _store->SaveBool(Indexed(Keys::InventorySlotLock, cost), bought);
+    _store->SaveBool(DeckSlotBoughtIdentifier(cost), bought);
 }
 
 std::vector<std::string> SavedProgress::PendingCollectionCards() const {
@@ -121,10 +126,10 @@ void SavedProgress::SetCharacterDamage(std::string_view character, int damage) {
     _store->SaveIntIfChanged(Named(Keys::CharacterDamage, character), damage);
 }
 int SavedProgress::SkillCharges(std::string_view character) const {
-    return _store->LoadInt(Named(Keys::TotalSkillCharges, character), 0);
+    return _store->LoadInt(SkillChargesIdentifier(character), 0);
 }
 void SavedProgress::SetSkillCharges(std::string_view character, int charges) {
-    _store->SaveInt(Named(Keys::TotalSkillCharges, character), charges);
+    _store->SaveInt(SkillChargesIdentifier(character), charges);
 }
 bool SavedProgress::LevelUpOwed(std::string_view character) const {
     return _preferences->GetInt(Named(Keys::CharacterNeedLevelUP, character), 0) == 1;

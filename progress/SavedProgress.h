@@ -35,9 +35,14 @@ public:
     static constexpr int DeckSlots = 3;
     static constexpr int InventorySlots = 9;
 
-    // The identifier a deck slot is stored under, for the automation runner's view of the raw
-    // store (the bot reads and fills the deck through it).
+    // The identifiers that the automation runner's view of the raw store reads (the bot looks at
+    // the deck, the collection, the bought deck slots and the skill charges through them): a
+    // deck slot, an inventory entry, the purchase flag of the deck slot of that cost, and a
+    // character's unspent skill charges.
     static std::string DeckCardIdentifier(int slot);
+    static std::string InventoryCardIdentifier(int slot);
+    static std::string DeckSlotBoughtIdentifier(int cost);
+    static std::string SkillChargesIdentifier(std::string_view character);
     // Whether a character or skill of that name can keep progress: every identifier built from
     // it is one the save store accepts.
     static bool IsStorableName(std::string_view name);

@@ -1,9 +1,12 @@
 #!/bin/sh
 # Soak: the bot plays LEVELS levels (200) from a fresh store with a fixed seed, on a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the store is checked against the bot's
-# lines: every save file still holds one JSON value, the stored coins are the starting 10 plus
-# every level's gain, the level counters stand after the last line, and every won level keeps
-# the stars of its latest win. Prints the time the run took.
+# lines: every save file still holds one JSON value, the levels follow on (a win moves on, a loss
+# or an abandoned level retries, a replay goes back to the level it names), the stored coins are the starting 10 plus
+# every level's gain minus the deck slots bought, each bought slot is stored as bought, the level
+# counters stand after the last line, every won level keeps the stars of its latest win, and the
+# deck of the last line is the stored deck. Prints the time the run took, wins and losses, the
+# slots bought, the replays and the deck at the end.
 #
 #   tools/soak.sh                   builds build-soak-asan (sanitizers) and runs it
 #   GAME=path/deck-heroes tools/soak.sh   runs a ready binary instead (the CTest test does)
@@ -51,9 +54,21 @@ if status != 0:
 elif err:
     faults.append(f"the bot wrote to the error stream: {err.strip()[-2000:]}")
 
-form = re.compile(r"level (\d+): (win|loss), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s")
+form = re.compile(r"level (\d+): (win|loss|abandoned), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s, deck (.+)")
+bought_form = re.compile(r"\[info\] bot: bought deck slot (\d) for (\d+) coins")
+replay_form = re.compile(r"\[info\] bot: level (\d+) (?:lost \d+ times in a row|abandoned: no move changes anything); "
+                         r"replays level (\d+) from the map")
+# (level, won, stars, coins, seconds, deck, replay level announced after it or None)
+# The advertising controller writes its short diagnostics at error level by design; they are not
+# faults.
+ad_diagnostics = {"Request_Banner1", "bannerView", "loadbanner", "Request_Interstitials1", "loadinter",
+                  "Request_rewardedAd", "Rewarded ad is not ready yet."}
 lines = []
+bought = []  # (slot number, cost, index of the level line it came after)
+replays = 0
 for text in out:
+    if text.startswith("[error] ") and text[len("[error] "):] in ad_diagnostics:
+        continue
     if text.startswith("[error] "):
         faults.append(f"the game logged an error: {text}")
     elif text.startswith("level "):
@@ -61,7 +76,19 @@ for text in out:
         if not m:
             faults.append(f"malformed level line: {text}")
             continue
-        lines.append((int(m[1]), m[2] == "win", int(m[3]), int(m[4]), float(m[5])))
+        lines.append([int(m[1]), m[2] == "win", int(m[3]), int(m[4]), float(m[5]), m[6].split(", "), None])
+    elif bought_form.fullmatch(text):
+        m = bought_form.fullmatch(text)
+        bought.append((int(m[1]), int(m[2]), len(lines)))
+    elif replay_form.fullmatch(text):
+        m = replay_form.fullmatch(text)
+        replays += 1
+        if not lines or lines[-1][0] != int(m[1]) or lines[-1][1]:
+            faults.append(f"a replay that follows no loss of level {m[1]}: {text}")
+        elif int(m[2]) >= int(m[1]):
+            faults.append(f"a replay of no earlier level: {text}")
+        else:
+            lines[-1][6] = int(m[2])
     elif not text.startswith("[info] bot: "):
         faults.append(f"unexpected output line: {text}")
 if len(lines) != levels:
@@ -88,8 +115,14 @@ for folder, _, files in os.walk(os.path.join(work, "prefs")):
 
 if lines:
     coins, stars, previous = 10, {}, None
-    for i, (level, won, count, gained, seconds) in enumerate(lines):
-        expected = 1 if previous is None else previous[0] + (1 if previous[1] else 0)
+    coins -= sum(cost for _, cost, _ in bought)
+    for i, (level, won, count, gained, seconds, deck, replay) in enumerate(lines):
+        if previous is None:
+            expected = 1
+        elif previous[6] is not None:
+            expected = previous[6]
+        else:
+            expected = previous[0] + (1 if previous[1] else 0)
         if level != expected:
             faults.append(f"line {i + 1}: level {level}, expected {expected}")
         if won == (count == 0):
@@ -97,7 +130,7 @@ if lines:
         coins += gained
         if won:
             stars[level] = count
-        previous = (level, won)
+        previous = lines[i]
     last_level, last_won = lines[-1][0], lines[-1][1]
     completed = last_level if last_won else last_level - 1
     checks = [("total_coins_", store.get("total_coins_", 10), coins),
@@ -108,14 +141,23 @@ if lines:
     for key in store:
         if key.startswith("level_stars_") and int(key[len("level_stars_"):]) + 1 not in stars:
             checks.append((key, store[key], "absent (never won)"))
+    for slot, cost, _ in bought:
+        checks.append((f"inventorySlotLock_{cost}", store.get(f"inventorySlotLock_{cost}"), True))
+    # The deck it played the last level with is the deck the store holds, slot by slot.
+    stored_deck = [store.get(f"deckCard_{slot}", "") for slot in range(3)]
+    checks.append(("deck", ", ".join(name for name in stored_deck if name), ", ".join(lines[-1][5])))
     for key, stored, expected in checks:
         if stored != expected:
             faults.append(f"stored {key} = {stored}, the bot's lines give {expected}")
 
 wins = sum(1 for line in lines if line[1])
-print(f"soak: {len(lines)} levels ({wins} won, {len(lines) - wins} lost, last level {lines[-1][0] if lines else '-'}) "
+abandoned = sum(1 for text in out if re.match(r"level \d+: abandoned,", text))
+print(f"soak: {len(lines)} levels ({wins} won, {len(lines) - wins - abandoned} lost, {abandoned} abandoned, last level {lines[-1][0] if lines else '-'}, "
+      f"highest {max((line[0] for line in lines), default='-')}) "
       f"in {end - start:.1f} s, {len(lines) / max(end - start, 1e-9):.1f} levels/s; "
       f"{len(store)} save files; stored coins {store.get('total_coins_', 10)}")
+print(f"soak: deck slots bought: {', '.join(f'slot {slot} for {cost} before line {at + 1}' for slot, cost, at in bought) or 'none'}; "
+      f"{replays} replays; deck at the end: {', '.join(lines[-1][5]) if lines else '-'}")
 for fault in faults:
     print("soak: FAULT: " + fault)
 sys.exit(1 if faults else 0)

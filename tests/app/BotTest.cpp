@@ -1,28 +1,33 @@
-// The bot plays the real battle scene in-process, on a temporary store, through the runner's
-// taps: its lines must agree with what the game stored, it must repeat itself for the same
-// seed, keep a stored deck, restart after a loss and give up (status 3) when nothing can move.
-// Its move choice is checked on hand-made boards.
+// The bot plays the real game in-process, on a temporary store, through the runner's taps: from
+// a fresh store it goes through the splash, the entry screen, the map and the inventory into
+// battle; its lines must agree with what the game stored, it must repeat itself for the same
+// seed, buy deck slots it can pay for, build the deck from the strongest cards, spend skill
+// charges, replay an earlier level after three losses of one or when no move changes anything, and give up (status 3) when nothing can
+// move. Its move and inventory choices are checked on hand-made boards.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/Bot.h"
 #include "app/BotPolicy.h"
 #include "app/Driver.h"
 #include "app/GameScenes.h"
-#include "battle/CharacterDataSO.h"
-#include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
 #include "progress/Keys.h"
+#include "progress/SavedProgress.h"
+#include "shell/SceneNames.h"
 #include "support/TestEngine.h"
 
-using battle::PlayerCardTemplate;
 using progress::Keys;
+using progress::SavedProgress;
 
 namespace {
 
@@ -35,90 +40,131 @@ struct BotRun {
     double gameSeconds = 0;
 };
 
-// The character names of the content's card catalogue, in order, as the app lists them.
-std::vector<std::string> CatalogueNames(const content::GameContent& content) {
-    std::vector<std::string> names;
-    for (const PlayerCardTemplate* card : content.Catalogue().CardsPrefabs())
-        names.push_back(card->CharacterData()->Name());
-    return names;
+// The advertising controller writes its short diagnostics at error level by design (an ad asked
+// for before one has loaded); the bot shows them like every error line of the game, and these
+// tests look past them.
+std::string WithoutAdDiagnostics(const std::string& out) {
+    static const std::set<std::string> diagnostics = {
+        "[error] Request_Banner1",        "[error] bannerView", "[error] loadbanner",
+        "[error] Request_Interstitials1", "[error] loadinter",  "[error] Request_rewardedAd",
+        "[error] Rewarded ad is not ready yet."};
+    std::istringstream lines(out);
+    std::string kept, line;
+    while (std::getline(lines, line))
+        if (!diagnostics.contains(line)) kept += line + "\n";
+    return kept;
 }
 
-std::vector<std::string> CatalogueNames() {
-    TempFolder folder;
-    platform::Engine engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
-    return CatalogueNames(*RegisterScenes(engine));
-}
-
-// The app's set-up for one bot run on `folder`: seed, engine, the build's scenes, first scene.
+// The app's set-up for one bot run on `folder`: seed, engine, the build's scenes, the first scene
+// of the build list (or `startScene`).
 BotRun PlayBot(const TempFolder& folder, int levels, std::uint64_t seed,
-               const std::function<void(platform::SaveStore&)>& prepare = {},
-               const std::function<void(BotSettings&)>& adjust = {}) {
+               const std::function<void(SavedProgress&)>& prepare = {},
+               const std::function<void(BotSettings&)>& adjust = {}, std::string_view startScene = {}) {
     platform::Random::Seed(seed);
     platform::Engine engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
-    std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
-    if (prepare) prepare(engine.Store());
-    engine.LoadSceneNow(engine.BuildList().front());
+    RegisterScenes(engine);
+    if (prepare) {
+        SavedProgress progress(engine);
+        prepare(progress);
+    }
+    engine.LoadSceneNow(startScene.empty() ? engine.BuildList().front() : std::string(startScene));
     HeadlessDriver driver(60);
-    BotSettings settings{levels, 60, [content] { return CatalogueNames(*content); }};
+    BotSettings settings{levels, 60};
     if (adjust) adjust(settings);
     std::ostringstream out, err;
     BotRun run;
     run.status = RunBot(engine, driver, settings, out, err);
-    run.out = out.str();
+    run.out = WithoutAdDiagnostics(out.str());
     run.err = err.str();
     run.gameSeconds = engine.GetTime().GameTime();
     return run;
 }
 
+// The progress a run left in its folder.
+struct StoredProgress {
+    explicit StoredProgress(const TempFolder& folder)
+        : store(folder.Path() / "data"), prefs(folder.Path() / "prefs"), progress(store, prefs) {}
+    platform::SaveStore store;
+    platform::PreferenceStore prefs;
+    SavedProgress progress;
+};
+
 struct LevelLine {
     int level = 0;
     bool won = false;
+    bool abandoned = false;
     int stars = 0;
     int coins = 0;
     double seconds = 0;
+    std::string deck;
 };
 
-// Parses "level N: win|loss, S star(s), +C coin(s), T.t s"; false for any other form.
-bool ParseLevelLine(const std::string& text, LevelLine& line) {
-    std::istringstream words(text);
-    std::string level, number, outcome, stars, starWord, coins, coinWord, seconds, unit, extra;
-    if (!(words >> level >> number >> outcome >> stars >> starWord >> coins >> coinWord >> seconds >> unit) ||
-        (words >> extra))
-        return false;
-    if (level != "level" || !number.ends_with(":") || (outcome != "win," && outcome != "loss,") ||
-        (starWord != "stars," && starWord != "star,") || (coins[0] != '+' && coins[0] != '-') ||
-        (coinWord != "coins," && coinWord != "coin,") || unit != "s" || seconds.find('.') != seconds.size() - 2)
-        return false;
-    line = {std::stoi(number), outcome == "win,", std::stoi(stars), std::stoi(coins), std::stod(seconds)};
-    return true;
-}
-
-std::vector<LevelLine> LevelLines(const std::string& out) {
+// What the bot printed: its level lines, the deck slots it bought (their costs) and the level
+// each replay went back to, keyed by the number of level lines before it.
+struct BotOutput {
     std::vector<LevelLine> lines;
+    std::vector<int> boughtCosts;
+    std::map<std::size_t, int> replays;
+    std::vector<std::string> info;  // every "[info] bot: " line, without the prefix
+};
+
+BotOutput ParseOutput(const std::string& out) {
+    static const std::regex level(R"(level (\d+): (win|loss|abandoned), (\d) (stars?), ([+-]\d+) (coins?), (\d+\.\d) s, deck (.+))");
+    static const std::regex bought(R"(bought deck slot \d for (\d+) coins)");
+    static const std::regex replay(R"(level \d+ (?:lost 3 times in a row|abandoned: no move changes anything); replays level (\d+) from the map)");
+    BotOutput parsed;
     std::istringstream in(out);
     for (std::string text; std::getline(in, text);) {
-        if (!text.starts_with("level ")) continue;
-        LevelLine line;
-        EXPECT_TRUE(ParseLevelLine(text, line)) << text;
-        lines.push_back(line);
+        std::smatch m;
+        if (text.starts_with("level ")) {
+            EXPECT_TRUE(std::regex_match(text, m, level)) << text;
+            if (m.empty()) continue;
+            LevelLine line{std::stoi(m[1]), m[2] == "win", m[2] == "abandoned", std::stoi(m[3]),
+                           std::stoi(m[5]), std::stod(m[7]), m[8]};
+            EXPECT_EQ(m[4] == "star", line.stars == 1) << text;
+            EXPECT_EQ(m[6] == "coin", line.coins == 1 || line.coins == -1) << text;
+            parsed.lines.push_back(line);
+        } else if (text.starts_with("[info] bot: ")) {
+            std::string info = text.substr(12);
+            parsed.info.push_back(info);
+            if (std::regex_match(info, m, bought)) parsed.boughtCosts.push_back(std::stoi(m[1]));
+            if (std::regex_match(info, m, replay)) parsed.replays[parsed.lines.size()] = std::stoi(m[1]);
+        }
     }
-    return lines;
+    return parsed;
 }
 
-// The facts every run's lines and the store must share: levels follow on (a win moves on, a
-// loss retries), the coins add up to the stored total, the level counters stand after the last
-// line, and each won level keeps the stars of its latest win.
-void ExpectLinesAgreeWithStore(const std::vector<LevelLine>& lines, const TempFolder& folder, int startLevel,
-                               int startCoins) {
+// The stored deck as the level lines print it: the names of the slots, in order, empty ones left
+// out.
+std::string StoredDeck(const SavedProgress& progress) {
+    std::string deck;
+    for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot) {
+        std::string name = progress.DeckCard(slot);
+        if (!name.empty()) deck += (deck.empty() ? "" : ", ") + name;
+    }
+    return deck;
+}
+
+// The facts every run's lines and the store must share: levels follow on (a win moves on, a loss
+// retries, a replay goes back to the level it names), the coins add up to the stored total less
+// the slots bought, the level counters stand after the last line, each won level keeps the stars
+// of its latest win, and the last line's deck is the stored deck.
+void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& folder, int startLevel, int startCoins) {
+    const std::vector<LevelLine>& lines = output.lines;
     ASSERT_FALSE(lines.empty());
-    platform::SaveStore store(folder.Path() / "data");
+    StoredProgress stored(folder);
+    const SavedProgress& progress = stored.progress;
     EXPECT_EQ(lines.front().level, startLevel);
     int coins = startCoins;
+    for (int cost : output.boughtCosts) coins -= cost;
     std::map<int, int> stars;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LevelLine& line = lines[i];
         if (i > 0) {
-            EXPECT_EQ(line.level, lines[i - 1].level + (lines[i - 1].won ? 1 : 0)) << "line " << i;
+            auto replay = output.replays.find(i);
+            const int expected = replay != output.replays.end() ? replay->second
+                                                                 : lines[i - 1].level + (lines[i - 1].won ? 1 : 0);
+            EXPECT_EQ(line.level, expected) << "line " << i;
         }
         EXPECT_EQ(line.stars == 0, !line.won) << "line " << i;
         EXPECT_GT(line.seconds, 0) << "line " << i;
@@ -127,47 +173,46 @@ void ExpectLinesAgreeWithStore(const std::vector<LevelLine>& lines, const TempFo
     }
     const LevelLine& last = lines.back();
     const int completed = last.won ? last.level : last.level - 1;
-    EXPECT_EQ(store.LoadInt(Keys::TotalCoins, 10), coins);
-    EXPECT_EQ(store.LoadInt(Keys::TotalLevel, -1), completed);
-    EXPECT_EQ(store.LoadInt(Keys::CurrentLevel, -1), completed);
-    for (auto [level, count] : stars)
-        EXPECT_EQ(store.LoadInt(Keys::LevelStars + std::to_string(level - 1), -1), count) << "level " << level;
+    EXPECT_EQ(progress.Coins(), coins);
+    EXPECT_EQ(progress.TotalLevel(), completed);
+    EXPECT_EQ(progress.CurrentLevel(), completed);
+    for (auto [level, count] : stars) EXPECT_EQ(progress.LevelStars(level - 1), count) << "level " << level;
+    for (int cost : output.boughtCosts) EXPECT_TRUE(progress.DeckSlotBought(cost)) << cost;
+    EXPECT_EQ(last.deck, StoredDeck(progress));
 }
 
-TEST(Bot, PlaysThroughTheMapAndItsLinesAgreeWithTheStore) {
+TEST(Bot, AFreshStoreGoesThroughTheInventoryAndTheLinesAgreeWithTheStore) {
     TempFolder folder;
     BotRun run = PlayBot(folder, 8, 11);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
+    // The first opening gave the two starters; one deck slot is free, and the stronger starter
+    // takes it before the first level.
+    EXPECT_TRUE(run.out.starts_with("[info] bot: Knight goes into deck slot 1\nlevel 1: ")) << run.out;
 
-    std::vector<std::string> catalogue = CatalogueNames();
-    ASSERT_GE(catalogue.size(), 2u);
-    EXPECT_TRUE(run.out.starts_with("[info] bot: the stored deck is empty; stored " + catalogue[0] + " and " +
-                                    catalogue[1] + ", the catalogue's first characters\n"))
-        << run.out;
-    platform::SaveStore store(folder.Path() / "data");
-    EXPECT_EQ(store.LoadRaw(Keys::DeckCard + "0"), "\"" + catalogue[0] + "\"");
-    EXPECT_EQ(store.LoadRaw(Keys::DeckCard + "1"), "\"" + catalogue[1] + "\"");
-    EXPECT_EQ(store.LoadRaw(Keys::DeckCard + "2"), "\"\"");
-
-    std::vector<LevelLine> lines = LevelLines(run.out);
-    ASSERT_EQ(lines.size(), 8u) << run.out;
-    ExpectLinesAgreeWithStore(lines, folder, 1, 10);
-    // The run went through the map (after the 5th completed level) and on into battle again.
+    BotOutput output = ParseOutput(run.out);
+    ASSERT_EQ(output.lines.size(), 8u) << run.out;
+    ExpectOutputAgreesWithStore(output, folder, 1, SavedProgress::StartingCoins);
+    EXPECT_EQ(output.lines.front().deck, "Knight");
+    StoredProgress stored(folder);
+    const SavedProgress& progress = stored.progress;
+    EXPECT_TRUE(progress.FirstInventoryOpen());
+    // The run went back to the map after the 5th completed level and on into battle again.
     bool throughMap = false;
-    for (std::size_t i = 0; i + 1 < lines.size(); ++i) throughMap |= lines[i].won && lines[i].level == 5;
+    for (std::size_t i = 0; i + 1 < output.lines.size(); ++i)
+        throughMap |= output.lines[i].won && output.lines[i].level == 5;
     EXPECT_TRUE(throughMap) << run.out;
     double played = 0;
-    for (const LevelLine& line : lines) played += line.seconds;
+    for (const LevelLine& line : output.lines) played += line.seconds;
     EXPECT_LT(played, run.gameSeconds);
 
     // Levels 3 and 6 were won: the collection card counted up twice, to the end, before the bot
     // moved on (two gains of 35 to 44 percent).
     int collectionShowings = 0;
-    for (const LevelLine& line : lines) collectionShowings += line.won && (line.level == 3 || line.level == 6);
+    for (const LevelLine& line : output.lines) collectionShowings += line.won && (line.level == 3 || line.level == 6);
     ASSERT_EQ(collectionShowings, 2) << run.out;
-    EXPECT_EQ(store.LoadInt(Keys::CollectionCardNumber, 0), 0);
-    float percentage = store.LoadFloat(Keys::CollectionCardPercentage, -1);
+    EXPECT_EQ(progress.CollectionCardNumber(0), 0);
+    float percentage = progress.CollectionCardPercentage(-1);
     EXPECT_GE(percentage, 70);
     EXPECT_LE(percentage, 88);
 }
@@ -177,77 +222,175 @@ TEST(Bot, RepeatsItselfForTheSameSeedAndStore) {
     BotRun a = PlayBot(first, 6, 4);
     BotRun b = PlayBot(second, 6, 4);
     ASSERT_EQ(a.status, 0) << a.err;
-    EXPECT_EQ(LevelLines(a.out).size(), 6u);
+    EXPECT_EQ(ParseOutput(a.out).lines.size(), 6u);
     EXPECT_EQ(a.out, b.out);
 }
 
-TEST(Bot, RestartsALostLevelAndCountsEachTry) {
-    // Ten completed levels: the wolves of preset 9 beat the starter deck.
-    TempFolder folder;
-    BotRun run = PlayBot(folder, 3, 2, [](platform::SaveStore& store) {
-        store.SaveInt(Keys::TotalLevel, 9);
-        store.SaveInt(Keys::CurrentLevel, 9);
-        store.SaveInt(Keys::TotalCoins, 40);
-    });
-    ASSERT_EQ(run.status, 0) << run.err;
-    std::vector<LevelLine> lines = LevelLines(run.out);
-    ASSERT_EQ(lines.size(), 3u) << run.out;
-    for (const LevelLine& line : lines) {
-        EXPECT_EQ(line.level, 10);
-        EXPECT_FALSE(line.won);
+TEST(Bot, BuysTheDeckSlotsItCanPayForCheapestFirst) {
+    struct Case {
+        int coins;
+        std::vector<std::string> bought;  // the info lines of the purchases
+        const char* deck;                 // of the first level
+    };
+    const Case cases[] = {
+        {49, {}, "Knight"},
+        {50, {"bought deck slot 2 for 50 coins"}, "Knight, Archer"},
+        {299, {"bought deck slot 2 for 50 coins"}, "Knight, Archer"},
+        {300, {"bought deck slot 2 for 50 coins", "bought deck slot 3 for 250 coins"}, "Knight, Archer"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        BotRun run = PlayBot(folder, 1, 3, [&](SavedProgress& progress) { progress.SetCoins(c.coins); });
+        ASSERT_EQ(run.status, 0) << c.coins << ": " << run.err;
+        BotOutput output = ParseOutput(run.out);
+        std::vector<std::string> bought;
+        for (const std::string& info : output.info)
+            if (info.starts_with("bought ")) bought.push_back(info);
+        EXPECT_EQ(bought, c.bought) << c.coins << " coins";
+        ASSERT_EQ(output.lines.size(), 1u) << run.out;
+        EXPECT_EQ(output.lines[0].deck, c.deck) << c.coins << " coins";
+        ExpectOutputAgreesWithStore(output, folder, 1, c.coins);
     }
-    ExpectLinesAgreeWithStore(lines, folder, 10, 40);
-    EXPECT_EQ(platform::SaveStore(folder.Path() / "data").LoadRaw(Keys::LevelStars + "9"), std::nullopt);
 }
 
-TEST(Bot, KeepsAStoredDeckOfOneCard) {
+TEST(Bot, PutsTheStrongestCardsIntoTheDeck) {
+    // Knight is in the deck; the collection holds Archer, which is weaker, and Ninja on the
+    // collection's second page, which is stronger.
+    struct Case {
+        const char* what;
+        bool secondSlotBought;
+        std::vector<std::string> moves;
+        const char* deck;
+    };
+    const Case cases[] = {
+        {"one slot: the weakest gives way", false,
+         {"Knight leaves deck slot 1 for a stronger card", "Ninja goes into deck slot 1"}, "Ninja"},
+        {"a free slot: the new card joins", true, {"Ninja goes into deck slot 2"}, "Knight, Ninja"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        BotRun run = PlayBot(folder, 1, 5, [&](SavedProgress& progress) {
+            progress.SetFirstInventoryOpen(true);
+            progress.SetDeckCard(0, "Knight");
+            progress.SetInventoryCard(0, "Archer");
+            progress.SetInventoryCard(4, "Ninja");
+            progress.SetDeckSlotBought(50, c.secondSlotBought);
+        });
+        ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
+        BotOutput output = ParseOutput(run.out);
+        EXPECT_EQ(output.info, c.moves) << c.what;
+        ASSERT_EQ(output.lines.size(), 1u) << run.out;
+        EXPECT_EQ(output.lines[0].deck, c.deck) << c.what;
+        ExpectOutputAgreesWithStore(output, folder, 1, SavedProgress::StartingCoins);
+    }
+}
+
+TEST(Bot, SpendsEverySkillChargeOnTheLowestSkill) {
     TempFolder folder;
-    std::string second = CatalogueNames().at(1);
-    BotRun run = PlayBot(folder, 2, 9, [&](platform::SaveStore& store) {
-        store.SaveString(Keys::DeckCard + "0", "");
-        store.SaveString(Keys::DeckCard + "1", second);
+    BotRun run = PlayBot(folder, 1, 6, [](SavedProgress& progress) {
+        progress.SetFirstInventoryOpen(true);
+        progress.SetDeckCard(0, "Knight");
+        progress.SetInventoryCard(0, "Archer");
+        progress.SetSkillCharges("Knight", 3);
+        progress.SetSkillCharges("Archer", 1);
     });
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.find("[info] bot:"), std::string::npos) << run.out;
-    platform::SaveStore store(folder.Path() / "data");
-    EXPECT_EQ(store.LoadRaw(Keys::DeckCard + "0"), "\"\"");
-    EXPECT_EQ(store.LoadRaw(Keys::DeckCard + "1"), "\"" + second + "\"");
-    EXPECT_EQ(store.LoadRaw(Keys::DeckCard + "2"), std::nullopt);
-    std::vector<LevelLine> lines = LevelLines(run.out);
-    ASSERT_EQ(lines.size(), 2u) << run.out;
-    ExpectLinesAgreeWithStore(lines, folder, 1, 10);
-    // A deck of one card that wins has lost none: always three stars.
-    for (const LevelLine& line : lines) {
-        if (line.won) {
-            EXPECT_EQ(line.stars, 3);
-        }
+    BotOutput output = ParseOutput(run.out);
+    EXPECT_EQ(output.info, (std::vector<std::string>{
+                               "Knight's Shield Block rises to level 2",
+                               "Knight's Power Strike rises to level 2",
+                               "Knight's Shield Block rises to level 3",
+                               "Archer's Aimed Shot rises to level 2",
+                           }));
+    StoredProgress stored(folder);
+    const SavedProgress& progress = stored.progress;
+    EXPECT_EQ(progress.SkillCharges("Knight"), 0);
+    EXPECT_EQ(progress.SkillCharges("Archer"), 0);
+    EXPECT_EQ(progress.SkillLevel("Shield Block"), 3);
+    EXPECT_EQ(progress.SkillLevel("Power Strike"), 2);
+    EXPECT_EQ(progress.SkillLevel("Aimed Shot"), 2);
+    EXPECT_EQ(progress.SkillLevel("Quick Step"), 1);
+}
+
+TEST(Bot, ReplaysAnEarlierLevelAfterThreeLossesInARow) {
+    // Nine completed levels: the wolves of preset 9 beat a deck of one starter; level 9 fills
+    // the collection track.
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 4, 2, [](SavedProgress& progress) {
+        progress.SetTotalLevel(9);
+        progress.SetCurrentLevel(9);
+        progress.SetCoins(40);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    BotOutput output = ParseOutput(run.out);
+    ASSERT_EQ(output.lines.size(), 4u) << run.out;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(output.lines[i].level, 10) << run.out;
+        EXPECT_FALSE(output.lines[i].won) << run.out;
     }
+    EXPECT_EQ(output.replays, (std::map<std::size_t, int>{{3, 9}})) << run.out;
+    EXPECT_EQ(output.lines[3].level, 9) << run.out;
+    ExpectOutputAgreesWithStore(output, folder, 10, 40);
+    platform::SaveStore store(folder.Path() / "data");
+    EXPECT_EQ(store.LoadRaw(Keys::LevelStars + "9"), std::nullopt);
+}
+
+TEST(Bot, AbandonsALevelWhereNoMoveChangesAnythingAndReplaysAnEarlierOne) {
+    // Knight deals no damage and has health enough to outlast every blow: once the bonuses and
+    // coins are taken, no move changes the field.
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 2, 7, [](SavedProgress& progress) {
+        progress.SetTotalLevel(3);
+        progress.SetCurrentLevel(3);
+        progress.SetCharacterDamage("Knight", 0);
+        progress.SetCharacterHealth("Knight", 100000);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    BotOutput output = ParseOutput(run.out);
+    ASSERT_EQ(output.lines.size(), 2u) << run.out;
+    EXPECT_EQ(output.lines[0].level, 4);
+    EXPECT_TRUE(output.lines[0].abandoned) << run.out;
+    EXPECT_EQ(output.replays, (std::map<std::size_t, int>{{1, 3}, {2, 1}})) << run.out;
+    EXPECT_EQ(output.lines[1].level, 3);
+    EXPECT_TRUE(output.lines[1].abandoned) << run.out;
+    ExpectOutputAgreesWithStore(output, folder, 4, SavedProgress::StartingCoins);
 }
 
 TEST(Bot, GivesUpWithStatusThreeWhenNothingCanMove) {
-    // A deck card that the catalogue does not know: the deck is empty, no move is possible.
+    // Straight into battle with a deck card that the catalogue does not know: the deck is empty,
+    // no move is possible.
     TempFolder folder;
     BotRun run = PlayBot(
-        folder, 2, 1, [](platform::SaveStore& store) { store.SaveString(Keys::DeckCard + "0", "Nobody"); },
-        [](BotSettings& settings) { settings.watchdogSeconds = 20; });
+        folder, 2, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); },
+        [](BotSettings& settings) { settings.watchdogSeconds = 20; }, shell::scenes::Game);
     EXPECT_EQ(run.status, BotExitStopped);
     EXPECT_EQ(run.err, "bot: no progress for 20 s of game time in level 1: waiting for a card to play\n");
-    EXPECT_NE(run.out.find("[error] "), std::string::npos) << "the game's error line is shown: " << run.out;
-    EXPECT_TRUE(LevelLines(run.out).empty()) << run.out;
+    EXPECT_TRUE(ParseOutput(run.out).lines.empty()) << run.out;
     // It waited the watchdog's time from the start window, and not a frame longer than needed.
     EXPECT_GE(run.gameSeconds, 20.0);
     EXPECT_LT(run.gameSeconds, 21.0);
 }
 
-TEST(Bot, WithAnEmptyDeckAndNoCatalogueItStopsAtOnce) {
+TEST(Bot, ShowsTheGamesErrorLinesAmongItsOwn) {
     TempFolder folder;
-    BotRun run = PlayBot(folder, 1, 1, {}, [](BotSettings& settings) {
-        settings.catalogue = [] { return std::vector<std::string>{}; };
+    BotRun run = PlayBot(folder, 1, 1, [](SavedProgress& progress) {
+        progress.SetFirstInventoryOpen(true);
+        progress.SetInventoryCard(0, "Knight");
+        progress.SetInventoryCard(1, "Nobody");
     });
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("[error] Inventory slot 1: no card named 'Nobody'\n"
+                                    "[info] bot: Knight goes into deck slot 1\nlevel 1: "))
+        << run.out;
+}
+
+TEST(Bot, StopsWhenTheInventoryHasNoCardForAnEmptyDeck) {
+    // The starters were given once, and the collection has been emptied since.
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 1, 1, [](SavedProgress& progress) { progress.SetFirstInventoryOpen(true); });
     EXPECT_EQ(run.status, BotExitStopped);
-    EXPECT_EQ(run.err, "bot: the stored deck is empty, and the card catalogue lists no character to store as one\n");
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.gameSeconds, 0);
+    EXPECT_EQ(run.err, "bot: the deck is empty, and the inventory has no card to put into it\n");
+    EXPECT_TRUE(ParseOutput(run.out).lines.empty()) << run.out;
 }
 
 // --- The move choice ------------------------------------------------------------------------------
@@ -320,6 +463,54 @@ TEST(BotPolicy, UpgradesDamageUntilArmorFallsBelowHalfOfIt) {
     EXPECT_EQ(ChooseUpgrade(5, 2), BotUpgrade::Armor);
     EXPECT_EQ(ChooseUpgrade(5, 3), BotUpgrade::Damage);
     EXPECT_EQ(ChooseUpgrade(1, 0), BotUpgrade::Armor);
+}
+
+// --- The inventory choices ------------------------------------------------------------------------
+
+BotCharacter Character(const char* name, int health, int damage, int armor) { return {name, health, damage, armor}; }
+BotDeckPlace Open(std::optional<BotCharacter> card = std::nullopt) { return {false, std::move(card)}; }
+BotDeckPlace Locked() { return {true, std::nullopt}; }
+
+TEST(BotPolicy, BuildsTheDeckFromTheStrongestCards) {
+    using Kind = BotDeckChange::Kind;
+    const BotCharacter knight = Character("Knight", 8, 4, 2);  // 14
+    const BotCharacter archer = Character("Archer", 7, 5, 1);  // 13
+    const BotCharacter ninja = Character("Ninja", 14, 13, 3);  // 30
+    struct Case {
+        const char* what;
+        std::vector<BotDeckPlace> deck;
+        std::vector<BotCharacter> collection;
+        std::optional<BotDeckChange> change;
+    };
+    const Case cases[] = {
+        {"the strongest onto the first open empty place", {Open(), Open(), Locked()}, {archer, ninja, knight},
+         BotDeckChange{Kind::Put, 1, 0}},
+        {"a locked place takes nothing", {Open(knight), Locked(), Locked()}, {archer}, std::nullopt},
+        {"an empty place after a full one", {Open(knight), Open(), Locked()}, {archer}, BotDeckChange{Kind::Put, 0, 1}},
+        {"a full deck lets its weakest go for a stronger card", {Open(ninja), Open(archer), Open(knight)}, {ninja},
+         BotDeckChange{Kind::TakeOut, 0, 1}},
+        {"a full deck keeps its cards against weaker ones", {Open(knight), Locked(), Locked()}, {archer},
+         std::nullopt},
+        {"an equal card changes nothing", {Open(knight), Locked(), Locked()}, {Character("Twin", 8, 4, 2)},
+         std::nullopt},
+        {"nothing to put", {Open(), Open(), Open()}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChooseDeckChange(c.deck, c.collection), c.change) << c.what;
+}
+
+TEST(BotPolicy, ReplaysTheLatestEarlierLevelThatFillsTheCollectionTrack) {
+    const std::pair<int, std::optional<int>> cases[] = {
+        {1, std::nullopt}, {2, 1}, {3, 1}, {4, 3}, {6, 3}, {7, 6}, {10, 9}, {81, 78},
+    };
+    for (auto [lost, replay] : cases) EXPECT_EQ(ReplayLevel(lost), replay) << "level " << lost;
+}
+
+TEST(BotPolicy, AChargeGoesToTheLowestSkillShown) {
+    EXPECT_EQ(ChooseSkillRow({1, 1}), 0);
+    EXPECT_EQ(ChooseSkillRow({3, 2}), 1);
+    EXPECT_EQ(ChooseSkillRow({std::nullopt, 4}), 1);
+    EXPECT_EQ(ChooseSkillRow({std::nullopt, std::nullopt}), std::nullopt);
+    EXPECT_EQ(ChooseSkillRow({}), std::nullopt);
 }
 
 }  // namespace

@@ -256,9 +256,9 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         CacheChange{"a button given another operation",
                     [](SelectorMatch& m) { m.next->GetBehaviour<platform::Button>()->SetOnClick("Restart", nullptr); }}),
-    [](const ::testing::TestParamInfo<CacheChange>& info) {
+    [](const ::testing::TestParamInfo<CacheChange>& param) {
         std::string name;
-        for (const char* c = info.param.what; *c; ++c)
+        for (const char* c = param.param.what; *c; ++c)
             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
         return name;
     });

@@ -143,11 +143,20 @@ TEST_F(SavedProgressTest, AResetKeepsWhatThePreferenceStoreHolds) {
     EXPECT_EQ(prefs.GetInt("CC", 0), 150);
 }
 
-// The automation runner's view of a deck slot names the file the deck is written to.
-TEST_F(SavedProgressTest, TheDeckSlotIdentifierIsTheOneTheDeckIsWrittenUnder) {
+// The automation runner's view of the raw store names the files the values are written to.
+TEST_F(SavedProgressTest, TheRunnersIdentifiersAreTheOnesTheValuesAreWrittenUnder) {
     progress.SetDeckCard(2, "Mage");
     EXPECT_EQ(SavedProgress::DeckCardIdentifier(2), "deckCard_2");
     EXPECT_EQ(store.LoadString(SavedProgress::DeckCardIdentifier(2), ""), "Mage");
+    progress.SetInventoryCard(7, "Ninja");
+    EXPECT_EQ(SavedProgress::InventoryCardIdentifier(7), "inventoryCard_7");
+    EXPECT_EQ(store.LoadString(SavedProgress::InventoryCardIdentifier(7), ""), "Ninja");
+    progress.SetDeckSlotBought(250, true);
+    EXPECT_EQ(SavedProgress::DeckSlotBoughtIdentifier(250), "inventorySlotLock_250");
+    EXPECT_TRUE(store.LoadBool(SavedProgress::DeckSlotBoughtIdentifier(250), false));
+    progress.SetSkillCharges("Dragon Rider", 2);
+    EXPECT_EQ(SavedProgress::SkillChargesIdentifier("Dragon Rider"), "TotalSkillCharges_Dragon Rider");
+    EXPECT_EQ(store.LoadInt(SavedProgress::SkillChargesIdentifier("Dragon Rider"), 0), 2);
 }
 
 // Content names end the identifiers of a character's or a skill's progress.

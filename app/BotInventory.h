@@ -1,0 +1,80 @@
+#pragma once
+// The bot in the inventory, with real taps, in this order:
+//   1. buys the locked deck slots it can pay for, cheapest first (a price button that the coins
+//      covered when the screen opened);
+//   2. builds the deck (BotPolicy's ChooseDeckChange): the strongest collection card onto an
+//      open, empty deck slot, paging the collection to the card first; with the deck full, the
+//      weakest deck card goes back to the collection (the remove button under it) when a
+//      collection card is stronger, and that one takes its place;
+//   3. spends every skill charge: it selects each character with charges and taps the upgrade
+//      button of its lowest skill, one charge a tap.
+// Each act is one "[info] bot: ..." line (the soak reads the purchases from them):
+//   [info] bot: bought deck slot 2 for 50 coins
+//   [info] bot: Knight goes into deck slot 1
+//   [info] bot: Knight leaves deck slot 1 for a stronger card
+//   [info] bot: Knight's Shield Block rises to level 2
+//
+// From the map it decides whether the inventory is worth opening, from the save store as the
+// runner shows it: the deck is empty; it has not looked at the inventory in this run (it learns
+// the slots' prices there); a locked slot it has seen is affordable; the collection holds a
+// character it has not weighed yet; or an owned character has an unspent skill charge.
+#include <iosfwd>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/BotPolicy.h"
+
+namespace app {
+
+class BotSession;
+
+class BotInventory {
+public:
+    BotInventory(BotSession& session, std::ostream& out) : _session(session), _out(out) {}
+
+    bool WorthVisiting();
+    // In the inventory scene; returns when everything above is done.
+    void Visit();
+    // The names the save store holds in the deck, slot by slot, empty slots left out.
+    std::vector<std::string> StoredDeck();
+
+private:
+    struct DeckPlace {
+        int index = 0;  // 0, 1, 2: the slot's place in the deck
+        std::string path;
+        float x = 0;  // where it lies across the screen
+        bool locked = false;
+        int cost = 0;
+        std::optional<std::string> card;  // the path of the card on it
+    };
+    struct CollectionCard {
+        int slot = 0;  // the collection slot holding it
+        std::string path;
+    };
+
+    std::vector<DeckPlace> ReadDeck();
+    std::vector<CollectionCard> ReadCollection();
+    BotCharacter ReadCharacter(const std::string& cardPath);
+    std::vector<std::string> StoredCollection();
+
+    void WaitForTheScene();
+    void BuyAffordableSlots();
+    void BuildDeck();
+    void SpendCharges();
+    void SpendChargesOf(const std::string& cardPath, int collectionSlot);
+
+    // Pages the collection to the slot's page and waits until the slot has grown in.
+    void ShowCollectionSlot(int slot);
+    // Taps the card and waits until the mover holds it as the selected card.
+    void Select(const std::string& cardPath);
+
+    BotSession& _session;
+    std::ostream& _out;
+    bool _seen = false;
+    std::vector<int> _lockedCosts;  // the prices of the slots seen locked
+    std::set<std::string> _weighed;  // the characters already considered for the deck
+};
+
+}  // namespace app
