@@ -53,8 +53,8 @@ measure() {
   local i=0 results=()
   for game in "${games[@]}"; do
     local json="$work/result$i.json"
-    hyperfine -N -w 3 -r "$RUNS" --prepare "$prepare" --export-json "$json" "${command//GAME/$game}" >/dev/null 2>&1 \
-      || { echo "startup: $label failed for $game" >&2; exit 1; }
+    hyperfine -N -w 3 -r "$RUNS" --prepare "$prepare" --export-json "$json" "${command//GAME/$game}" >"$work/log" 2>&1 \
+      || { echo "startup: $label failed for $game:" >&2; tail -5 "$work/log" >&2; exit 1; }
     results+=("$json")
     i=$((i + 1))
   done
