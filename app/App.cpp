@@ -21,8 +21,10 @@
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
+#include "platform/AudioOutput.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/Haptics.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Network.h"
 #include "platform/Random.h"
@@ -145,6 +147,12 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         if (line.screen && !window)
             engine.MainCamera().SetDisplaySize(
                 {static_cast<float>(line.screen->first), static_cast<float>(line.screen->second)});
+        // What was heard and felt is kept only for a script to ask about: the window build and
+        // the bot, which never ask, keep nothing, so memory stays flat however long they play.
+        if (!line.scriptPath) {
+            engine.Audio().SetRecording(false);
+            engine.GetHaptics().SetRecording(false);
+        }
         engine.SetConsent(std::make_unique<platform::LocalConsentService>(engine, ConsentModeOf(line.consent)));
         // The network and the ads service's fill, as the command line sets them; the window's
         // device clock shows the computer's time, a headless one a fixed start.

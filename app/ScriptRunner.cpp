@@ -88,12 +88,11 @@ Behaviour* FirstOfKind(const Node& node, std::string_view type) {
 
 std::optional<MemberJson> FindMember(const Behaviour& behaviour, std::string_view member,
                                      platform::Members* described = nullptr) {
-    platform::Members members;
-    behaviour.DescribeMembers(members);
-    std::optional<MemberJson> value;
-    if (const MemberJson* found = members.Find(member)) value = *found;
-    if (described) *described = std::move(members);
-    return value;
+    platform::Members wanted(member);  // reads only the member asked for
+    behaviour.DescribeMembers(wanted);
+    if (const MemberJson* found = wanted.Find(member)) return *found;
+    if (described) behaviour.DescribeMembers(*described);  // every member, for the message
+    return std::nullopt;
 }
 
 // The interface element class whose short member `member` is: text of a label, interactable of a
@@ -304,8 +303,8 @@ void ScriptRunner::Frames(long long count) {
     for (long long i = 0; i < count && _driver.Running(); ++i) _driver.Frame(_engine);
 }
 
-Node& ScriptRunner::SelectOrFail(const Selector& selector, std::string_view written) const {
-    Node* node = selector.Select(_engine);
+Node& ScriptRunner::SelectOrFail(const Selector& selector, std::string_view written) {
+    Node* node = selector.Select(_engine, &_selections);
     if (!node) Fail("no object matches " + Quoted(written));
     return *node;
 }
@@ -451,7 +450,7 @@ void ScriptRunner::Dump(std::string_view argument) {
 
 void ScriptRunner::Count(std::string_view argument) {
     Selector selector = ParseSelectorOrFail(argument);
-    Answer("count " + std::string(argument) + " = " + std::to_string(selector.Count(_engine)));
+    Answer("count " + std::string(argument) + " = " + std::to_string(selector.Count(_engine, &_selections)));
 }
 
 void ScriptRunner::SceneCommand(std::string_view argument) {

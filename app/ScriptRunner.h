@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Selector.h"
+
 namespace platform {
 class Engine;
 class Node;
@@ -19,7 +21,6 @@ class Node;
 namespace app {
 
 class Driver;
-struct Selector;
 
 struct RunnerSettings {
     int fps = 60;
@@ -81,7 +82,7 @@ private:
     void FailAdShow(std::string_view argument);
     void Call(std::string_view argument);
 
-    platform::Node& SelectOrFail(const Selector& selector, std::string_view written) const;
+    platform::Node& SelectOrFail(const Selector& selector, std::string_view written);
 
     platform::Engine& _engine;
     Driver& _driver;
@@ -89,6 +90,7 @@ private:
     std::ostream& _out;
     std::ostream& _err;
     std::string_view _command;  // the command being run, for messages
+    SelectorCache _selections;  // the matches of selectors asked before, while the scenes stay the same
     // Read by replies that operations send later (a reward callback): they print only while the
     // runner lives.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -121,7 +121,13 @@ std::optional<Selector> Selector::Parse(std::string_view text, std::string* erro
     return s;
 }
 
-std::vector<Node*> Selector::Matches(const platform::Engine& engine) const {
+std::vector<Node*> Selector::Matches(const platform::Engine& engine, SelectorCache* cache) const {
+    if (cache && kind != Kind::Path) {
+        if (std::optional<std::vector<Node*>> kept = cache->Find(*this)) return *std::move(kept);
+        std::vector<Node*> found = Matches(engine);
+        cache->Keep(*this, found);
+        return found;
+    }
     std::vector<Node*> found;
     if (kind == Kind::Path) {
         const platform::Scene* scene = nullptr;
@@ -152,15 +158,15 @@ std::vector<Node*> Selector::Matches(const platform::Engine& engine) const {
     return found;
 }
 
-Node* Selector::Select(const platform::Engine& engine) const {
-    std::vector<Node*> all = Matches(engine);
+Node* Selector::Select(const platform::Engine& engine, SelectorCache* cache) const {
+    std::vector<Node*> all = Matches(engine, cache);
     std::size_t k = static_cast<std::size_t>(index.value_or(0));
     return k < all.size() ? all[k] : nullptr;
 }
 
-int Selector::Count(const platform::Engine& engine) const {
-    if (index) return Select(engine) ? 1 : 0;
-    return static_cast<int>(Matches(engine).size());
+int Selector::Count(const platform::Engine& engine, SelectorCache* cache) const {
+    if (index) return Select(engine, cache) ? 1 : 0;
+    return static_cast<int>(Matches(engine, cache).size());
 }
 
 Behaviour* Selector::SelectedBehaviour(const Node& node) const {
@@ -169,6 +175,39 @@ Behaviour* Selector::SelectedBehaviour(const Node& node) const {
         case Kind::Button: return ButtonFor(node, name);
         default: return nullptr;
     }
+}
+
+std::string SelectorCache::Key(const Selector& selector) {
+    std::string key(1, static_cast<char>('0' + static_cast<int>(selector.kind)));
+    key += selector.includeInactive ? '*' : ' ';
+    return key + selector.name;
+}
+
+std::optional<std::vector<Node*>> SelectorCache::Find(const Selector& selector) {
+    if (_version != Node::LookupVersion()) {
+        _matches.clear();
+        _version = Node::LookupVersion();
+        return std::nullopt;
+    }
+    auto kept = _matches.find(Key(selector));
+    if (kept == _matches.end()) return std::nullopt;
+    std::vector<Node*> nodes;
+    nodes.reserve(kept->second.size());
+    for (const platform::Weak<Node>& weak : kept->second) {
+        Node* node = weak.Get();
+        if (!node) return std::nullopt;  // freed since: the scenes have changed after all
+        nodes.push_back(node);
+    }
+    return nodes;
+}
+
+void SelectorCache::Keep(const Selector& selector, const std::vector<Node*>& matches) {
+    if (_version != Node::LookupVersion()) {
+        _matches.clear();
+        _version = Node::LookupVersion();
+    }
+    std::vector<platform::Weak<Node>>& kept = _matches[Key(selector)];
+    kept.assign(matches.begin(), matches.end());
 }
 
 std::optional<MemberReference> SplitMemberReference(std::string_view text) {

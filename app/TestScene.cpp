@@ -30,9 +30,7 @@ namespace {
 using namespace platform;
 
 std::shared_ptr<const AudioClip> Clip(std::string name) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = std::move(name);
-    return clip;
+    return std::make_shared<AudioClip>(std::move(name), std::vector<float>{});
 }
 
 // Keeps the first instance, survives scene loads and starts the music once.

@@ -10,8 +10,9 @@ namespace {
 
 using Range = ContentEntry::Range;
 
-// How an entry's clip is made: at load (effects, short and handed to their sources at set-up) or
-// on first use (music, long and only wanted once a track is drawn).
+// When an entry's clip is made: at load (effects, handed to their sources at set-up) or on first
+// use (music, only wanted once a track is drawn). Either way the clip's samples are rendered only
+// when a sound output first mixes it; at load only its length and its silence are found.
 enum class Synthesis { AtLoad, OnFirstUse };
 
 // A track left for first use: its description is checked at load, its samples rendered when it is
@@ -19,11 +20,9 @@ enum class Synthesis { AtLoad, OnFirstUse };
 std::shared_ptr<shell::LazyClip> LaterClip(const std::string& name, SoundDescription description) {
     return std::make_shared<shell::LazyClip>(name, [name, description = std::move(description)] {
         try {
-            return Synthesize(name, description);
+            return SynthesizeOnFirstUse(name, description);
         } catch (const SynthError&) {
-            platform::AudioClip silent;
-            silent.name = name;
-            return silent;
+            return platform::AudioClip(name, {});
         }
     });
 }
@@ -42,7 +41,8 @@ shell::Audio ReadEntry(const ContentEntry& entry, UniqueNames& names, Synthesis 
         clip = LaterClip(name, std::move(description));
     } else {
         try {
-            clip = std::make_shared<shell::LazyClip>(std::make_shared<const platform::AudioClip>(Synthesize(name, description)));
+            clip = std::make_shared<shell::LazyClip>(
+                std::make_shared<const platform::AudioClip>(SynthesizeOnFirstUse(name, std::move(description))));
         } catch (const SynthError& bad) {
             entry.Fail(bad.Field().empty() ? std::string("synth") : Join("synth", bad.Field()), bad.Problem());
         }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's sounds, loaded from sounds.json in the content folder: the effect list and the music
 // list that the audio manager is given, each entry with its clip synthesised from the entry's
-// description (content/SoundSynth.h). Every description is checked at load; effects are rendered
-// at load, music tracks on first use (the first time a track is drawn), which keeps start-up short.
+// description (content/SoundSynth.h). Every description is checked at load; an effect's clip is
+// made at load, a music track's on first use (the first time the track is drawn). A clip's samples
+// are rendered only when a sound output first mixes it (never headless), which keeps start-up short.
 //
 // sounds.json:
 //   {"effects": [ENTRY, ...], "music": [ENTRY, ...]}

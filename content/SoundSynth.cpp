@@ -16,6 +16,10 @@ constexpr double kHighestCutoff = 20000;
 constexpr double kDecayConstant = 4.6;
 constexpr double kEndFadeSeconds = 0.002;
 constexpr double kCutFadeSeconds = 0.005;
+// A mix whose loudest sample stays below this is silence.
+constexpr double kSilentPeak = 1e-9;
+// How much of a sound's start is rendered to tell that it is not silent (about 23 ms).
+constexpr std::size_t kEarlySamples = 1024;
 
 // --- Reading ------------------------------------------------------------------------------------
 
@@ -304,11 +308,12 @@ double LowpassCoefficient(double cutoff) {
     return 1 - std::exp(-2 * kPi * std::min(cutoff, kHighestCutoff) / kSampleRate);
 }
 
-void ApplyFilters(const SynthLayer& layer, std::vector<double>& buffer) {
+// Filters the layer's samples in `buffer`, the first of `size` (a sweep runs over all of them).
+void ApplyFilters(const SynthLayer& layer, std::vector<double>& buffer, std::size_t size) {
     if (layer.lowpass > 0) {
         double a = LowpassCoefficient(layer.lowpass);
         double sweep = layer.lowpassTo > 0 ? layer.lowpassTo / layer.lowpass : 1;
-        double last = static_cast<double>(std::max<std::size_t>(buffer.size(), 2) - 1);
+        double last = static_cast<double>(std::max<std::size_t>(size, 2) - 1);
         double y1 = 0, y2 = 0;
         for (std::size_t i = 0; i < buffer.size(); ++i) {
             if (sweep != 1) a = LowpassCoefficient(layer.lowpass * std::pow(sweep, static_cast<double>(i) / last));
@@ -329,20 +334,69 @@ void ApplyFilters(const SynthLayer& layer, std::vector<double>& buffer) {
 
 std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::ceil(seconds * kSampleRate)); }
 
-std::vector<double> RenderLayer(const SynthLayer& layer, NoiseGenerator& noise) {
+std::size_t NoteStart(const SynthNote& note) { return static_cast<std::size_t>(std::llround(note.start * kSampleRate)); }
+
+// How many samples a layer renders: up to the end of its last note's release, and one more.
+std::size_t LayerSize(const SynthLayer& layer) {
     double end = 0;
     for (const SynthNote& note : layer.notes) end = std::max(end, note.start + note.hold + layer.envelope.release);
-    std::vector<double> buffer(Samples(end) + 1, 0.0);
-    const double detuneRatio = std::pow(2.0, layer.detuneCents / 1200.0);
+    return Samples(end) + 1;
+}
 
-    for (const SynthNote& note : layer.notes) {
-        const std::size_t first = static_cast<std::size_t>(std::llround(note.start * kSampleRate));
+// Where a description's layers and passes fall, in samples: what the render lays out, and the
+// length a clip promises before it is rendered.
+struct ClipLayout {
+    std::vector<std::size_t> layerStarts;  // in a pass
+    std::size_t passSize = 0;              // one pass, every layer's tail included
+    std::size_t passLength = 0;            // from one pass's start to the next one's
+    std::size_t mixedSize = 0;             // all the passes
+    std::size_t size = 0;                  // the clip: the passes cut or padded to the description's length
+    bool cut = false;
+};
+
+ClipLayout Layout(const SoundDescription& description) {
+    ClipLayout layout;
+    for (const SynthLayer& layer : description.layers) {
+        std::size_t start = static_cast<std::size_t>(std::llround(layer.start * kSampleRate));
+        layout.layerStarts.push_back(start);
+        layout.passSize = std::max(layout.passSize, start + LayerSize(layer));
+    }
+    layout.passLength = description.loopBeats > 0
+                            ? static_cast<std::size_t>(std::llround(description.loopBeats * 60.0 /
+                                                                    description.tempo * kSampleRate))
+                            : layout.passSize;
+    layout.mixedSize = static_cast<std::size_t>(description.repeat - 1) * layout.passLength + layout.passSize;
+    layout.size = layout.mixedSize;
+    if (description.length > 0) {
+        layout.size = Samples(description.length);
+        layout.cut = layout.size < layout.mixedSize;
+    }
+    return layout;
+}
+
+// The layer's first `wanted` samples (all of them when it has fewer), exactly as a whole render
+// makes them: notes and filters only look back. Noise is drawn for the samples left out too, so
+// that a later note hears the same noise.
+std::vector<double> RenderLayer(const SynthLayer& layer, NoiseGenerator& noise, std::size_t wanted) {
+    const std::size_t size = LayerSize(layer);
+    std::vector<double> buffer(std::min(size, wanted), 0.0);
+    const double detuneRatio = std::pow(2.0, layer.detuneCents / 1200.0);
+    // Notes after the last one that starts inside the buffer add nothing to it.
+    std::size_t notesWanted = 0;
+    for (std::size_t n = 0; n < layer.notes.size(); ++n)
+        if (NoteStart(layer.notes[n]) < buffer.size()) notesWanted = n + 1;
+
+    for (std::size_t n = 0; n < notesWanted; ++n) {
+        const SynthNote& note = layer.notes[n];
+        const std::size_t first = NoteStart(note);
         const std::size_t count = Samples(note.hold + layer.envelope.release);
+        const std::size_t reach = first < size ? std::min(count, size - first) : 0;
+        const std::size_t kept = first < buffer.size() ? std::min(reach, buffer.size() - first) : 0;
         const double voiceGain = note.level / std::sqrt(static_cast<double>(note.frequencies.size()));
         for (double frequency : note.frequencies) {
             double phase = 0, detunedPhase = 0;
             EnvelopeRun envelope(layer.envelope, note.hold);
-            for (std::size_t k = 0; k < count && first + k < buffer.size(); ++k) {
+            for (std::size_t k = 0; k < kept; ++k) {
                 double t = static_cast<double>(k) / kSampleRate;
                 double level = envelope.Next();
                 double value;
@@ -363,9 +417,11 @@ std::vector<double> RenderLayer(const SynthLayer& layer, NoiseGenerator& noise) 
                 }
                 buffer[first + k] += value * level * voiceGain;
             }
+            if (layer.wave == Wave::Noise)
+                for (std::size_t k = kept; k < reach; ++k) noise.Next();
         }
     }
-    ApplyFilters(layer, buffer);
+    ApplyFilters(layer, buffer, size);
     return buffer;
 }
 
@@ -375,6 +431,65 @@ void FadeOut(std::vector<double>& samples, double seconds) {
         samples[samples.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(count);
 }
 
+
+// The first `wanted` samples of the passes, mixed as the whole render mixes them.
+std::vector<double> MixPasses(std::string_view name, const SoundDescription& description, const ClipLayout& layout,
+                              std::size_t wanted) {
+    // One pass: every layer rendered and mixed at its start.
+    std::vector<double> pass(std::min(layout.passSize, wanted), 0.0);
+    const std::uint32_t seed = NameHash(name);
+    for (std::size_t i = 0; i < description.layers.size(); ++i) {
+        const SynthLayer& layer = description.layers[i];
+        const std::size_t start = layout.layerStarts[i];
+        if (start >= pass.size()) continue;
+        NoiseGenerator noise(seed ^ (0x9E3779B9u * static_cast<std::uint32_t>(i + 1)));
+        std::vector<double> rendered = RenderLayer(layer, noise, pass.size() - start);
+        for (std::size_t k = 0; k < rendered.size(); ++k) pass[start + k] += rendered[k] * layer.gain;
+    }
+
+    // The passes, each ringing into the next.
+    std::vector<double> mixed(std::min(layout.mixedSize, wanted), 0.0);
+    for (int p = 0; p < description.repeat; ++p) {
+        const std::size_t start = static_cast<std::size_t>(p) * layout.passLength;
+        if (start >= mixed.size()) break;
+        const std::size_t end = std::min(mixed.size(), start + pass.size());
+        for (std::size_t k = start; k < end; ++k) mixed[k] += pass[k - start];
+    }
+    return mixed;
+}
+
+std::vector<float> RenderSamples(std::string_view name, const SoundDescription& description) {
+    const ClipLayout layout = Layout(description);
+    std::vector<double> mixed = MixPasses(name, description, layout, layout.mixedSize);
+    if (layout.cut) {
+        mixed.resize(layout.size);
+        FadeOut(mixed, kCutFadeSeconds);
+    } else {
+        mixed.resize(layout.size, 0.0);
+    }
+    FadeOut(mixed, kEndFadeSeconds);
+
+    double peak = 0;
+    for (double sample : mixed) peak = std::max(peak, std::fabs(sample));
+    if (peak < kSilentPeak) throw SynthError("layers", "the sound is silent");
+
+    std::vector<float> samples(mixed.size());
+    const double scale = description.peak / peak;
+    for (std::size_t k = 0; k < mixed.size(); ++k) samples[k] = static_cast<float>(mixed[k] * scale);
+    return samples;
+}
+
+// Whether the sound is heard within its first moments: the samples there that no fade touches
+// are rendered exactly as the whole render makes them, and the rest can only raise the peak, so
+// a sound that is loud enough there is not silent. A sound that starts later needs the whole render.
+bool SoundsEarly(std::string_view name, const SoundDescription& description, const ClipLayout& layout) {
+    const std::size_t faded = std::max(Samples(kEndFadeSeconds), layout.cut ? Samples(kCutFadeSeconds) : 0);
+    const std::size_t untouched = layout.size > faded ? layout.size - faded : 0;
+    const std::size_t wanted = std::min(kEarlySamples, untouched);
+    if (wanted == 0) return false;
+    std::vector<double> early = MixPasses(name, description, layout, wanted);
+    return std::any_of(early.begin(), early.end(), [](double sample) { return std::fabs(sample) >= kSilentPeak; });
+}
 }  // namespace
 
 double NoteFrequency(std::string_view note) {
@@ -418,48 +533,16 @@ SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_vi
 }
 
 platform::AudioClip Synthesize(std::string name, const SoundDescription& description) {
-    // One pass: every layer rendered and mixed at its start.
-    std::vector<double> pass;
-    const std::uint32_t seed = NameHash(name);
-    for (std::size_t i = 0; i < description.layers.size(); ++i) {
-        const SynthLayer& layer = description.layers[i];
-        NoiseGenerator noise(seed ^ (0x9E3779B9u * static_cast<std::uint32_t>(i + 1)));
-        std::vector<double> rendered = RenderLayer(layer, noise);
-        std::size_t offset = static_cast<std::size_t>(std::llround(layer.start * kSampleRate));
-        if (pass.size() < offset + rendered.size()) pass.resize(offset + rendered.size(), 0.0);
-        for (std::size_t k = 0; k < rendered.size(); ++k) pass[offset + k] += rendered[k] * layer.gain;
-    }
+    std::vector<float> samples = RenderSamples(name, description);
+    return platform::AudioClip(std::move(name), std::move(samples));
+}
 
-    // The passes, each ringing into the next.
-    std::size_t passLength = description.loopBeats > 0
-                                 ? static_cast<std::size_t>(std::llround(description.loopBeats * 60.0 /
-                                                                         description.tempo * kSampleRate))
-                                 : pass.size();
-    std::vector<double> mixed((description.repeat - 1) * passLength + pass.size(), 0.0);
-    for (int p = 0; p < description.repeat; ++p)
-        for (std::size_t k = 0; k < pass.size(); ++k) mixed[p * passLength + k] += pass[k];
-
-    if (description.length > 0) {
-        std::size_t wanted = Samples(description.length);
-        if (wanted < mixed.size()) {
-            mixed.resize(wanted);
-            FadeOut(mixed, kCutFadeSeconds);
-        } else {
-            mixed.resize(wanted, 0.0);
-        }
-    }
-    FadeOut(mixed, kEndFadeSeconds);
-
-    double peak = 0;
-    for (double sample : mixed) peak = std::max(peak, std::fabs(sample));
-    if (peak < 1e-9) throw SynthError("layers", "the sound is silent");
-
-    platform::AudioClip clip;
-    clip.name = std::move(name);
-    clip.samples.resize(mixed.size());
-    const double scale = description.peak / peak;
-    for (std::size_t k = 0; k < mixed.size(); ++k) clip.samples[k] = static_cast<float>(mixed[k] * scale);
-    return clip;
+platform::AudioClip SynthesizeOnFirstUse(std::string name, SoundDescription description) {
+    const ClipLayout layout = Layout(description);
+    if (!SoundsEarly(name, description, layout)) return Synthesize(std::move(name), description);
+    return platform::AudioClip(name, layout.size, [name, description = std::move(description)] {
+        return RenderSamples(name, description);
+    });
 }
 
 }  // namespace content

@@ -1,7 +1,8 @@
 #pragma once
 // The game's sounds are not recordings: each effect and music track is written in
 // content/data/sounds.json as a small synthesis description, and this file turns a description
-// into an AudioClip (44.1 kHz mono float samples) when the content loads.
+// into an AudioClip (44.1 kHz mono float samples): its length when the content loads, its samples
+// when a sound output first mixes it.
 //
 // A description is a JSON object:
 //   "layers"     the layers mixed into the clip (required, at least one)
@@ -121,5 +122,9 @@ SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_vi
 
 // Renders a parsed description. Throws SynthError when it renders nothing but silence.
 platform::AudioClip Synthesize(std::string name, const SoundDescription& description);
+// The same clip with its samples left for first use (platform::AudioClip): its length is worked
+// out and its silence checked now, from the sound's first moments when it is heard there (else
+// by rendering it whole, and then the clip is ready at once). Throws SynthError as Synthesize does.
+platform::AudioClip SynthesizeOnFirstUse(std::string name, SoundDescription description);
 
 }  // namespace content

@@ -13,7 +13,8 @@ void AudioOutput::Play(int, std::shared_ptr<const AudioClip> clip, float volume,
 void AudioOutput::Stop(int) {}
 
 void AudioOutput::Record(const AudioClip* clip, float volume, float pitch, bool music) {
-    _heard.push_back({clip ? clip->name : std::string(), volume, pitch, music});
+    if (!_heard.IsOn()) return;
+    _heard.Add({clip ? clip->Name() : std::string(), volume, pitch, music});
 }
 
 }  // namespace platform

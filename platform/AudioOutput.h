@@ -1,21 +1,16 @@
 #pragma once
 // The sound output behind every audio source. This base class plays nothing: it records every
-// play so that headless runs and tests can tell what was heard. The window build's device
-// (platform/sdl) mixes the same plays into the speakers.
+// play (while recording is on: see RecentRecords) so that scripts and tests can tell what was
+// heard. The window build's device (platform/sdl) mixes the same plays into the speakers.
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace platform {
+#include "platform/AudioClip.h"
+#include "platform/RecentRecords.h"
 
-// Mono samples in -1..1 at SampleRate, synthesised at start from the content's sound data.
-struct AudioClip {
-    static constexpr int SampleRate = 44100;
-    std::string name;
-    std::vector<float> samples;
-    double Length() const { return static_cast<double>(samples.size()) / SampleRate; }
-};
+namespace platform {
 
 struct PlayRecord {
     std::string name;
@@ -39,14 +34,17 @@ public:
     virtual void Stop(int source);
     virtual void SetVolume(int /*source*/, float /*volume*/) {}
 
-    // Every play since the last call, in order.
-    std::vector<PlayRecord> TakeHeard() { return std::exchange(_heard, {}); }
+    // Every play since the last call, in order (the newest RecentRecords::Capacity of them).
+    std::vector<PlayRecord> TakeHeard() { return _heard.Take(); }
+    // On by default; off, plays are not recorded (and what was recorded is forgotten).
+    bool IsRecording() const { return _heard.IsOn(); }
+    void SetRecording(bool on) { _heard.SetOn(on); }
 
 protected:
     void Record(const AudioClip* clip, float volume, float pitch, bool music);
 
 private:
-    std::vector<PlayRecord> _heard;
+    RecentRecords<PlayRecord> _heard;
     int _nextSource = 1;
 };
 

@@ -80,7 +80,7 @@ double AudioSource::Time() const {
 
 DECK_MEMBERS(AudioSource,
     // The clip prints its name; the time is where the clip is now, also while it plays.
-    DECK_SHOWN(_clip, self._clip ? MemberJson(self._clip->name) : MemberJson(nullptr)),
+    DECK_SHOWN(_clip, self._clip ? MemberJson(self._clip->Name()) : MemberJson(nullptr)),
     DECK_FIELD(_volume),
     DECK_FIELD(_pitch),
     DECK_SHOWN(_time, self.Time()),

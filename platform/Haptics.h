@@ -1,9 +1,11 @@
 #pragma once
 // The haptics facility: a constant vibration of an amplitude (0..1), a frequency (0..1) and a
 // duration, behind one global switch. This base class records each pulse (none while switched
-// off); the window build rumbles an attached game controller.
-#include <utility>
+// off, nor while recording is off: see RecentRecords); the window build rumbles an attached game
+// controller.
 #include <vector>
+
+#include "platform/RecentRecords.h"
 
 namespace platform {
 
@@ -22,18 +24,22 @@ public:
 
     void Vibrate(float amplitude, float frequency, float duration) {
         if (!_enabled) return;
-        _felt.push_back({amplitude, frequency, duration});
+        _felt.Add({amplitude, frequency, duration});
         Rumble(amplitude, frequency, duration);
     }
 
-    std::vector<HapticPulse> TakeFelt() { return std::exchange(_felt, {}); }
+    // Every pulse since the last call, in order (the newest RecentRecords::Capacity of them).
+    std::vector<HapticPulse> TakeFelt() { return _felt.Take(); }
+    // On by default; off, pulses are not recorded (and what was recorded is forgotten).
+    bool IsRecording() const { return _felt.IsOn(); }
+    void SetRecording(bool on) { _felt.SetOn(on); }
 
 protected:
     virtual void Rumble(float /*amplitude*/, float /*frequency*/, float /*duration*/) {}
 
 private:
     bool _enabled = true;
-    std::vector<HapticPulse> _felt;
+    RecentRecords<HapticPulse> _felt;
 };
 
 }  // namespace platform

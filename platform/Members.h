@@ -139,8 +139,14 @@ struct Member {
 
 class Members {
 public:
+    Members() = default;
+    // Collects only the members named `only`: a lookup of one member reads none of the others.
+    explicit Members(std::string_view only) : _only(only), _filtered(true) {}
+
+    // Whether a member of this name is collected; a declared member is read only if it is.
+    bool Wants(std::string_view name) const { return !_filtered || name == _only; }
     void Add(std::string_view name, MemberKind kind, MemberJson value) {
-        _values.push_back({std::string(name), kind, std::move(value)});
+        if (Wants(name)) _values.push_back({std::string(name), kind, std::move(value)});
     }
 
     const MemberJson* Find(std::string_view name) const {
@@ -157,6 +163,8 @@ public:
 
 private:
     std::vector<Member> _values;
+    std::string _only;
+    bool _filtered = false;
 };
 
 // One declared member of class Owner: its name and how to read it (see DECK_MEMBERS).
@@ -202,7 +210,8 @@ void DescribeBaseMembers(const Owner& owner, Members& members) {
 template <typename Owner, std::size_t Count>
 void DescribeDeclared(const Owner& owner, const MemberDeclaration<Owner> (&declared)[Count], Members& members) {
     DescribeBaseMembers(owner, members);
-    for (const auto& member : declared) members.Add(member.name, member.kind, member.read(owner));
+    for (const auto& member : declared)
+        if (members.Wants(member.name)) members.Add(member.name, member.kind, member.read(owner));
 }
 
 // The node members every object has: node.name, node.path, node.active, node.localPosition ...

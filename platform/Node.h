@@ -34,7 +34,10 @@ public:
     ~Node();
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name) {
+        _name = std::move(name);
+        LookupChanged();
+    }
 
     Node* Parent() const { return _parent; }
     Scene* GetScene() const { return _scene; }
@@ -145,7 +148,15 @@ public:
     // behaviours added, moved, activated, enabled, started or destroyed. The engine keeps its
     // per-frame list of behaviours while the number stays the same.
     static std::uint64_t StructureVersion() { return s_structureVersion; }
-    static void StructureChanged() { ++s_structureVersion; }
+    static void StructureChanged() {
+        ++s_structureVersion;
+        LookupChanged();
+    }
+    // Raised by every change that can alter which nodes a lookup by node name, behaviour class or
+    // button operation finds, in which order: every structure change, a rename, a button's new
+    // operation. The automation runner keeps the answers of its lookups while it stays the same.
+    static std::uint64_t LookupVersion() { return s_lookupVersion; }
+    static void LookupChanged() { ++s_lookupVersion; }
     bool IsDestroyPending() const { return _destroyPending; }
 
     // Visits this node and everything below it, parent first.
@@ -187,6 +198,7 @@ private:
     Vec3 _localScale = Vec3::One();
     Vec2 _size{100, 100};
     static inline std::uint64_t s_structureVersion = 0;
+    static inline std::uint64_t s_lookupVersion = 0;
 
     int _sortingOrder = 0;
     bool _activeSelf = true;

@@ -133,6 +133,21 @@ void SaveStore::SaveInt(std::string_view id, int value) {
     WriteText(id, std::string_view(text.data(), text.size()));
 }
 
+void SaveStore::SaveIntIfChanged(std::string_view id, int value) {
+    fmt::format_int text(value);
+    std::string_view wanted(text.data(), text.size());
+    if (Holds(id, wanted)) return;
+    WriteText(id, wanted);
+}
+
+bool SaveStore::Holds(std::string_view id, std::string_view text) const {
+    if (!IsValidIdentifier(id) || _pathPrefix.empty()) return false;
+    std::string path = _pathPrefix;
+    path += id;
+    std::string stored, error;
+    return AtomicFile::Read(path, &stored, &error) == AtomicFile::ReadStatus::Ok && stored == text;
+}
+
 void SaveStore::SaveBool(std::string_view id, bool value) { WriteText(id, value ? "true" : "false"); }
 
 void SaveStore::SaveFloat(std::string_view id, float value) {

@@ -25,6 +25,10 @@ public:
     const std::filesystem::path& Folder() const { return _folder; }
 
     void SaveInt(std::string_view id, int value);
+    // As SaveInt, but a file that holds exactly this value's text already is left as it is: a save
+    // of a value that did not change costs a read instead of an atomic replace (on ext4 a flush).
+    // A file that cannot be read is written, with SaveInt's error line if that fails too.
+    void SaveIntIfChanged(std::string_view id, int value);
     void SaveBool(std::string_view id, bool value);
     // Written as the shortest number that reads back as the same float (35 for 35.0f, 0.1 for
     // 0.1f). Infinities and NaN have no JSON form: they are refused and the old value stays.
@@ -67,6 +71,8 @@ private:
     // Reads the text stored under id into *text. False when there is nothing to parse: absent
     // (silently), refused or unreadable (with an error line).
     bool ReadText(std::string_view id, std::string* text) const;
+    // Whether the file of id holds exactly `text`; false, silently, when it cannot be read.
+    bool Holds(std::string_view id, std::string_view text) const;
     // Replaces the file of id with jsonText; logs and returns false when it cannot.
     bool WriteText(std::string_view id, std::string_view jsonText);
     // Logs a refused identifier; true when id may be used.

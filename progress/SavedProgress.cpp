@@ -99,31 +99,31 @@ int SavedProgress::CharacterLevel(std::string_view character) const {
     return _store->LoadInt(Named(Keys::CharacterLevel, character), 1);
 }
 void SavedProgress::SetCharacterLevel(std::string_view character, int level) {
-    _store->SaveInt(Named(Keys::CharacterLevel, character), level);
+    _store->SaveIntIfChanged(Named(Keys::CharacterLevel, character), level);
 }
 int SavedProgress::CharacterExperience(std::string_view character) const {
     return _store->LoadInt(Named(Keys::CharacterExperience, character), 0);
 }
 void SavedProgress::SetCharacterExperience(std::string_view character, int experience) {
-    _store->SaveInt(Named(Keys::CharacterExperience, character), experience);
+    _store->SaveIntIfChanged(Named(Keys::CharacterExperience, character), experience);
 }
 int SavedProgress::CharacterHealth(std::string_view character, int authoredHealth) const {
     return _store->LoadInt(Named(Keys::CharacterHealth, character), authoredHealth);
 }
 void SavedProgress::SetCharacterHealth(std::string_view character, int health) {
-    _store->SaveInt(Named(Keys::CharacterHealth, character), health);
+    _store->SaveIntIfChanged(Named(Keys::CharacterHealth, character), health);
 }
 int SavedProgress::CharacterArmor(std::string_view character, int authoredArmor) const {
     return _store->LoadInt(Named(Keys::CharacterArmor, character), authoredArmor);
 }
 void SavedProgress::SetCharacterArmor(std::string_view character, int armor) {
-    _store->SaveInt(Named(Keys::CharacterArmor, character), armor);
+    _store->SaveIntIfChanged(Named(Keys::CharacterArmor, character), armor);
 }
 int SavedProgress::CharacterDamage(std::string_view character, int authoredDamage) const {
     return _store->LoadInt(Named(Keys::CharacterDamage, character), authoredDamage);
 }
 void SavedProgress::SetCharacterDamage(std::string_view character, int damage) {
-    _store->SaveInt(Named(Keys::CharacterDamage, character), damage);
+    _store->SaveIntIfChanged(Named(Keys::CharacterDamage, character), damage);
 }
 int SavedProgress::SkillCharges(std::string_view character) const {
     return _store->LoadInt(SkillChargesIdentifier(character), 0);

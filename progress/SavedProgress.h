@@ -96,6 +96,8 @@ public:
 
     // --- A character's progress, by its name. A fresh character is at level 1 with no
     // experience; its health, armor and damage read as what the caller's authored record says.
+    // A character saves all five values at every experience gain: each is written only when the
+    // store does not hold it already, so a gain replaces the one file that changed.
     int CharacterLevel(std::string_view character) const;
     void SetCharacterLevel(std::string_view character, int level);
     int CharacterExperience(std::string_view character) const;

@@ -30,7 +30,7 @@ public:
     LazyClip(std::string name, Maker make) : _name(std::move(name)), _make(std::move(make)) {}
     // A clip that is ready already.
     explicit LazyClip(std::shared_ptr<const platform::AudioClip> ready)
-        : _name(ready ? ready->name : std::string()), _clip(std::move(ready)) {}
+        : _name(ready ? ready->Name() : std::string()), _clip(std::move(ready)) {}
 
     const std::string& Name() const { return _name; }
     bool IsMade() const { return _clip != nullptr; }

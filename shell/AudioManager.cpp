@@ -130,7 +130,7 @@ void AudioManager::OnFrame() {
     platform::AudioSource* source = _musicSource.Get();
     if (!_isMusicLoop || !source || !_currentBackgroundMusic) return;
     const auto& clip = _currentBackgroundMusic->Clip();
-    if (!clip || clip->samples.empty() || source->IsPlaying()) return;
+    if (!clip || clip->SampleCount() == 0 || source->IsPlaying()) return;
     PlayMusic();
 }
 

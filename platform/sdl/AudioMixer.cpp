@@ -21,9 +21,10 @@ void AudioMixer::Add(Voice voice) {
 }
 
 void AudioMixer::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
-    if (!clip || clip->samples.empty()) return;
+    if (!clip || clip->SampleCount() == 0) return;
     Voice voice;
     voice.source = source;
+    voice.samples = &clip->Samples();
     voice.clip = std::move(clip);
     voice.volume = std::max(0.0f, volume);
     voice.step = std::fabs(static_cast<double>(pitch)) * AudioClip::SampleRate / _outputRate;
@@ -33,8 +34,8 @@ void AudioMixer::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, 
 void AudioMixer::Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch, double startTime,
                       bool loop) {
     std::erase_if(_voices, [source](const Voice& v) { return v.source == source && !v.oneShot; });
-    if (!clip || clip->samples.empty()) return;
-    double length = static_cast<double>(clip->samples.size());
+    if (!clip || clip->SampleCount() == 0) return;
+    double length = static_cast<double>(clip->SampleCount());
     double position = std::max(0.0, startTime) * AudioClip::SampleRate;
     if (position >= length) {
         if (!loop) return;
@@ -42,6 +43,7 @@ void AudioMixer::Play(int source, std::shared_ptr<const AudioClip> clip, float v
     }
     Voice voice;
     voice.source = source;
+    voice.samples = &clip->Samples();
     voice.clip = std::move(clip);
     voice.volume = std::max(0.0f, volume);
     voice.step = std::fabs(static_cast<double>(pitch)) * AudioClip::SampleRate / _outputRate;
@@ -69,7 +71,7 @@ std::size_t AudioMixer::VoiceCount() const {
 }
 
 void AudioMixer::Accumulate(Voice& voice, float* mono, int frames) {
-    const std::vector<float>& samples = voice.clip->samples;
+    const std::vector<float>& samples = *voice.samples;
     const std::size_t count = samples.size();
     const double length = static_cast<double>(count);
     if (voice.step <= 0) return;  // pitch 0: stands still, silently

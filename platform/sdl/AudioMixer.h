@@ -12,8 +12,9 @@
 // once, just enough, and the gain comes back smoothly over about Release seconds. So the output
 // never passes Ceiling and is never bent or clipped, whatever plays together.
 //
-// Not thread-safe: the device locks out its sound thread around every call. Mix, the sound
-// thread's part, never allocates or frees: voices that end are only marked, and the next call
+// Not thread-safe: the device locks out its sound thread around every call. A play renders a
+// clip left for first use (AudioClip) in the calling thread. Mix, the sound thread's part, never
+// allocates or frees and never renders: voices that end are only marked, and the next call
 // from the game (or Sweep) drops them.
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,9 @@ private:
     struct Voice {
         int source = 0;
         std::shared_ptr<const AudioClip> clip;
+        // The clip's samples, asked for when the voice is added (on the game's thread), so the
+        // sound thread only reads samples that exist.
+        const std::vector<float>* samples = nullptr;
         float volume = 1;
         double step = 1;      // clip samples per output frame
         double position = 0;  // in clip samples

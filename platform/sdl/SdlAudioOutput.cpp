@@ -72,6 +72,7 @@ SdlAudioOutput::~SdlAudioOutput() {
 void SdlAudioOutput::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
     AudioOutput::PlayOneShot(source, clip, volume, pitch);
     if (_device == 0) return;
+    if (clip) clip->Samples();  // rendered before the lock, so the sound thread never waits for it
     Lock lock(_device);
     _mixer->PlayOneShot(source, std::move(clip), volume, pitch);
 }
@@ -80,6 +81,7 @@ void SdlAudioOutput::Play(int source, std::shared_ptr<const AudioClip> clip, flo
                           double startTime, bool loop) {
     AudioOutput::Play(source, clip, volume, pitch, startTime, loop);
     if (_device == 0) return;
+    if (clip) clip->Samples();  // rendered before the lock, so the sound thread never waits for it
     Lock lock(_device);
     _mixer->Play(source, std::move(clip), volume, pitch, startTime, loop);
 }

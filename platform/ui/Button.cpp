@@ -11,6 +11,7 @@ bool Button::IsInteractable() const { return _interactable && PanelGroup::Allows
 
 void Button::SetOnClick(std::string operationName, std::function<void()> action) {
     _operation = std::move(operationName);
+    Node::LookupChanged();  // button selectors may find another set of buttons now
     _clicked = std::make_shared<Event<>>();
     if (action) _clicked->Subscribe(std::move(action));
 }

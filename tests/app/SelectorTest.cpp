@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "app/Selector.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
@@ -100,7 +104,7 @@ TEST(SelectorParse, GetSplitsAtTheFirstDotAfterTheSelector) {
 // Level:      Field/{Card(EnemyCard), Card(BonusCard, inactive), Card(EnemyCard)/Card(Card)},
 //             Hidden(inactive)/Inner(EnemyCard), Buttons/{Next(inactive button), Next(button)}
 class SelectorMatch : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         game.StartScene("Level", [this](platform::Scene& s) {
             s.CreateRoot("Keeper")->AddBehaviour<EnemyCard>();
@@ -207,6 +211,72 @@ TEST_F(SelectorMatch, AnObjectBeingDestroyedIsNoLongerSelected) {
     game->Destroy(first);
     EXPECT_EQ(Select("EnemyCard[1]"), third);
     EXPECT_EQ(Select("@Level/Field/Card"), nullptr);
+}
+
+// A cache answers as a fresh walk does after every kind of change that can alter the answers.
+struct CacheChange {
+    const char* what;
+    void (*apply)(SelectorMatch&);
+};
+
+void PrintTo(const CacheChange& change, std::ostream* out) { *out << change.what; }
+
+class SelectorCacheChange : public SelectorMatch, public ::testing::WithParamInterface<CacheChange> {};
+
+TEST_P(SelectorCacheChange, TheCacheAnswersAsAWalkDoes) {
+    const char* texts[] = {"EnemyCard", "Card", "all:Card", "#Card", "all:#Card", "#Renamed", "button:LoadNextLevel",
+                           "all:button:LoadNextLevel", "button:Restart", "Card[2]", "@Level/Field/Card"};
+    app::SelectorCache cache;
+    std::string error;
+    for (const char* text : texts) Selector::Parse(text, &error)->Matches(game.engine(), &cache);
+    GetParam().apply(*this);
+    for (const char* text : texts) {
+        auto s = Selector::Parse(text, &error);
+        EXPECT_EQ(s->Matches(game.engine(), &cache), s->Matches(game.engine())) << text;
+        EXPECT_EQ(s->Select(game.engine(), &cache), s->Select(game.engine())) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, SelectorCacheChange,
+    ::testing::Values(
+        CacheChange{"nothing", [](SelectorMatch&) {}},
+        CacheChange{"a card deactivated", [](SelectorMatch& m) { m.first->SetActive(false); }},
+        CacheChange{"a hidden branch shown",
+                    [](SelectorMatch& m) { m.game->ActiveScene()->FindRoot("Hidden")->SetActive(true); }},
+        CacheChange{"a card renamed", [](SelectorMatch& m) { m.third->SetName("Renamed"); }},
+        CacheChange{"a card added", [](SelectorMatch& m) { m.third->CreateChild("Card")->AddBehaviour<EnemyCard>(); }},
+        CacheChange{"a behaviour added", [](SelectorMatch& m) { m.nested->AddBehaviour<EnemyCard>(); }},
+        CacheChange{"a card moved", [](SelectorMatch& m) { m.first->SetParent(m.nested); }},
+        CacheChange{"a card destroyed", [](SelectorMatch& m) { m.game->Destroy(m.third); }},
+        CacheChange{"a card destroyed and freed",
+                    [](SelectorMatch& m) {
+                        m.game->Destroy(m.first);
+                        m.game.Frames(1);
+                    }},
+        CacheChange{"a button given another operation",
+                    [](SelectorMatch& m) { m.next->GetBehaviour<platform::Button>()->SetOnClick("Restart", nullptr); }}),
+    [](const ::testing::TestParamInfo<CacheChange>& param) {
+        std::string name;
+        for (const char* c = param.param.what; *c; ++c)
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        return name;
+    });
+
+TEST_F(SelectorMatch, TheCacheKeepsItsAnswersWhileNothingChanges) {
+    app::SelectorCache cache;
+    std::string error;
+    auto cards = Selector::Parse("Card", &error), named = Selector::Parse("#Card", &error);
+    EXPECT_FALSE(cache.Find(*cards));
+    cards->Matches(game.engine(), &cache);
+    named->Matches(game.engine(), &cache);
+    game->GetTime();  // reads change nothing
+    first->SetLocalPosition({5, 5, 0});  // nor does a move within the same parent
+    ASSERT_TRUE(cache.Find(*cards));
+    EXPECT_EQ(*cache.Find(*cards), cards->Matches(game.engine()));
+    EXPECT_EQ(*cache.Find(*named), named->Matches(game.engine()));
+    first->SetActive(false);
+    EXPECT_FALSE(cache.Find(*cards));
 }
 
 }  // namespace

@@ -103,9 +103,7 @@ inline std::vector<shell::Audio> BattleSounds() {
     std::vector<shell::Audio> sounds;
     for (const char* name : {"PickCard", "MoveCard", "Attack", "EnemyDeath", "Death", "Win", "Lose", "BonusExp",
                              "BonusDamage", "BonusHP", "BonusCoins", "BonusChest", "Click"}) {
-        auto clip = std::make_shared<platform::AudioClip>();
-        clip->name = name;
-        clip->samples.assign(441, 0.1f);
+        auto clip = std::make_shared<platform::AudioClip>(name, std::vector<float>(441, 0.1f));
         sounds.emplace_back(name, clip);
     }
     return sounds;

@@ -63,9 +63,7 @@ inline std::unique_ptr<FieldCardTemplate> MakeTemplate(const std::string& name, 
 inline std::vector<shell::Audio> FieldSounds() {
     std::vector<shell::Audio> sounds;
     for (const char* name : {"BonusExp", "BonusDamage", "BonusHP", "BonusCoins", "BonusChest", "Click", "Win", "Lose"}) {
-        auto clip = std::make_shared<platform::AudioClip>();
-        clip->name = name;
-        clip->samples.assign(441, 0.1f);
+        auto clip = std::make_shared<platform::AudioClip>(name, std::vector<float>(441, 0.1f));
         sounds.emplace_back(name, clip);
     }
     return sounds;

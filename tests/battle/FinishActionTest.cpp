@@ -46,9 +46,7 @@ private:
 std::vector<shell::Audio> EndSounds() {
     std::vector<shell::Audio> sounds;
     for (const char* name : {"Win", "Lose"}) {
-        auto clip = std::make_shared<platform::AudioClip>();
-        clip->name = name;
-        clip->samples.assign(441, 0.1f);
+        auto clip = std::make_shared<platform::AudioClip>(name, std::vector<float>(441, 0.1f));
         sounds.emplace_back(name, clip);
     }
     return sounds;

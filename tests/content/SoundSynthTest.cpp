@@ -28,7 +28,7 @@ constexpr double kRate = AudioClip::SampleRate;
 
 float Peak(const AudioClip& clip) {
     float peak = 0;
-    for (float s : clip.samples) peak = std::max(peak, std::fabs(s));
+    for (float s : clip.Samples()) peak = std::max(peak, std::fabs(s));
     return peak;
 }
 
@@ -36,15 +36,15 @@ float Peak(const AudioClip& clip) {
 double Crossings(const AudioClip& clip, double from, double to) {
     auto a = static_cast<std::size_t>(from * kRate), b = static_cast<std::size_t>(to * kRate);
     int count = 0;
-    for (std::size_t i = a + 1; i < b && i < clip.samples.size(); ++i)
-        if ((clip.samples[i - 1] < 0) != (clip.samples[i] < 0)) ++count;
+    for (std::size_t i = a + 1; i < b && i < clip.Samples().size(); ++i)
+        if ((clip.Samples()[i - 1] < 0) != (clip.Samples()[i] < 0)) ++count;
     return count / (to - from);
 }
 
 double Energy(const AudioClip& clip, double from, double to) {
     auto a = static_cast<std::size_t>(from * kRate), b = static_cast<std::size_t>(to * kRate);
     double sum = 0;
-    for (std::size_t i = a; i < b && i < clip.samples.size(); ++i) sum += clip.samples[i] * clip.samples[i];
+    for (std::size_t i = a; i < b && i < clip.Samples().size(); ++i) sum += clip.Samples()[i] * clip.Samples()[i];
     return sum / static_cast<double>(b - a);
 }
 
@@ -58,13 +58,13 @@ AudioClip Render(const json& description, const std::string& name = "test") {
     return content::Synthesize(name, Parse(description));
 }
 
-bool SameSamples(const AudioClip& a, const AudioClip& b) { return a.samples == b.samples; }
+bool SameSamples(const AudioClip& a, const AudioClip& b) { return a.Samples() == b.Samples(); }
 
 // The loudest difference between two clips, counting missing samples as silence.
 float Difference(const AudioClip& a, const AudioClip& b) {
     float most = 0;
-    for (std::size_t i = 0; i < std::max(a.samples.size(), b.samples.size()); ++i) {
-        float x = i < a.samples.size() ? a.samples[i] : 0, y = i < b.samples.size() ? b.samples[i] : 0;
+    for (std::size_t i = 0; i < std::max(a.Samples().size(), b.Samples().size()); ++i) {
+        float x = i < a.Samples().size() ? a.Samples()[i] : 0, y = i < b.Samples().size() ? b.Samples()[i] : 0;
         most = std::max(most, std::fabs(x - y));
     }
     return most;
@@ -90,11 +90,11 @@ TEST_F(ShippedSoundsTest, EveryEffectTheGameAsksForRendersAShortAudibleClip) {
         const shell::Audio& effect = EffectNamed(name);
         ASSERT_TRUE(effect.Clip()) << name;
         const AudioClip& clip = *effect.Clip();
-        EXPECT_EQ(clip.name, name);
-        EXPECT_FALSE(clip.samples.empty()) << name;
+        EXPECT_EQ(clip.Name(), name);
+        EXPECT_FALSE(clip.Samples().empty()) << name;
         EXPECT_GT(Peak(clip), 0.0f) << name;
         EXPECT_LE(Peak(clip), 1.0f) << name;
-        EXPECT_TRUE(std::all_of(clip.samples.begin(), clip.samples.end(), [](float s) { return std::isfinite(s); }))
+        EXPECT_TRUE(std::all_of(clip.Samples().begin(), clip.Samples().end(), [](float s) { return std::isfinite(s); }))
             << name;
         EXPECT_LE(clip.Length(), 3.0) << name;
         EXPECT_GT(effect.Volume(), 0.0f) << name;
@@ -109,7 +109,7 @@ TEST_F(ShippedSoundsTest, EveryClipSoundsDifferentFromEveryOther) {
     for (auto& m : library->Music()) clips.push_back(m.Clip());
     for (std::size_t i = 0; i < clips.size(); ++i)
         for (std::size_t j = i + 1; j < clips.size(); ++j)
-            EXPECT_GT(Difference(*clips[i], *clips[j]), 0.1f) << clips[i]->name << " vs " << clips[j]->name;
+            EXPECT_GT(Difference(*clips[i], *clips[j]), 0.1f) << clips[i]->Name() << " vs " << clips[j]->Name();
 }
 
 TEST_F(ShippedSoundsTest, MusicTracksLastLongEnoughToCarryAScene) {
@@ -136,7 +136,7 @@ TEST(ShippedMusicTest, TracksAreSynthesisedOnFirstUseWithTheSamplesOfAnEagerRend
     std::shared_ptr<const AudioClip> clip = track.Clip();
     EXPECT_TRUE(track.IsClipMade());
     EXPECT_EQ(track.Clip(), clip);  // made once
-    EXPECT_EQ(clip->name, track.Name());
+    EXPECT_EQ(clip->Name(), track.Name());
     EXPECT_TRUE(SameSamples(*clip, content::Synthesize(track.Name(), Parse(first["synth"]))));
     EXPECT_FALSE(library.Music()[1].IsClipMade());
 }
@@ -148,6 +148,65 @@ TEST_F(ShippedSoundsTest, LoadingTheSameFileTwiceGivesTheSameSamples) {
         EXPECT_TRUE(SameSamples(*again.Effects()[i].Clip(), *library->Effects()[i].Clip())) << again.Effects()[i].Name();
     for (std::size_t i = 0; i < again.Music().size(); ++i)
         EXPECT_TRUE(SameSamples(*again.Music()[i].Clip(), *library->Music()[i].Clip())) << again.Music()[i].Name();
+}
+
+TEST_F(ShippedSoundsTest, LoadingRendersNoSampleAndFirstUseRendersTheEagerSamples) {
+    SoundLibrary fresh;
+    for (auto& effect : fresh.Effects()) EXPECT_FALSE(effect.Clip()->IsRendered()) << effect.Name();
+    for (auto& track : fresh.Music()) EXPECT_FALSE(track.Clip()->IsRendered()) << track.Name();
+
+    std::ifstream in(std::filesystem::path(DECK_CONTENT_DIR) / SoundLibrary::FileName);
+    json document = json::parse(in);
+    auto check = [](const shell::Audio& sound, const json& entry) {
+        AudioClip eager = content::Synthesize(sound.Name(), Parse(entry["synth"]));
+        const AudioClip& lazy = *sound.Clip();
+        // The length is promised before the render, and the render keeps the promise.
+        EXPECT_EQ(lazy.SampleCount(), eager.SampleCount()) << sound.Name();
+        EXPECT_EQ(lazy.Samples(), eager.Samples()) << sound.Name();
+        EXPECT_TRUE(lazy.IsRendered()) << sound.Name();
+    };
+    for (std::size_t i = 0; i < fresh.Effects().size(); ++i) check(fresh.Effects()[i], document["effects"][i]);
+    for (std::size_t i = 0; i < fresh.Music().size(); ++i) check(fresh.Music()[i], document["music"][i]);
+}
+
+// A clip left for first use is as long as the eager render and renders its samples exactly; a
+// silent description is refused just the same, whether its silence shows at its start or not.
+TEST(SoundSynthTest, AClipLeftForFirstUseKeepsTheEagerLengthSamplesAndRefusals) {
+    const json tone = {{"wave", "sine"}, {"note", "A4"}, {"duration", 0.3}};
+    json late = tone;
+    late["start"] = 0.5;  // nothing sounds in its first moments
+    json quietNoise = {{"wave", "noise"}, {"notes", "x:0.01 x:0.01 x:4 x:0.5@0.2"}, {"gain", 0.5}, {"highpass", 3000}};
+    struct Case {
+        const char* what;
+        json description;
+        bool silent;
+    } cases[] = {
+        {"a plain tone", {{"layers", {tone}}}, false},
+        {"a tone that starts late", {{"layers", {late}}}, false},
+        {"noise notes overlapping at the start, then a long one", {{"tempo", 240}, {"layers", {quietNoise, tone}}}, false},
+        {"passes ringing into each other, cut short",
+         {{"tempo", 120}, {"loopBeats", 1}, {"repeat", 4}, {"length", 1.2}, {"layers", {tone, quietNoise}}}, false},
+        {"padded past its sound", {{"length", 1.5}, {"layers", {tone}}}, false},
+        {"shorter than its fades", {{"length", 0.001}, {"layers", {tone}}}, false},
+        {"a sweep over a long layer", {{"layers", {{{"wave", "saw"}, {"note", "C3"}, {"duration", 2},
+                                                    {"lowpass", 300}, {"lowpassTo", 4000}}}}}, false},
+        {"only rests", {{"layers", {{{"wave", "sine"}, {"notes", "r:4"}}}}}, true},
+        {"no gain", {{"layers", {{{"wave", "sine"}, {"note", "A4"}, {"duration", 1}, {"gain", 0}}}}}, true},
+        {"silent at first, no gain later", {{"layers", {{{"wave", "sine"}, {"note", "A4"}, {"duration", 1},
+                                                         {"start", 0.5}, {"gain", 0}}}}}, true},
+    };
+    for (const Case& c : cases) {
+        const content::SoundDescription description = Parse(c.description);
+        if (c.silent) {
+            EXPECT_THROW(content::SynthesizeOnFirstUse("Case", description), SynthError) << c.what;
+            continue;
+        }
+        AudioClip eager = content::Synthesize("Case", description);
+        AudioClip lazy = content::SynthesizeOnFirstUse("Case", description);
+        EXPECT_EQ(lazy.Name(), "Case") << c.what;
+        EXPECT_EQ(lazy.SampleCount(), eager.SampleCount()) << c.what;
+        EXPECT_EQ(lazy.Samples(), eager.Samples()) << c.what;
+    }
 }
 
 // --- Synthesis -----------------------------------------------------------------------------------
@@ -219,10 +278,10 @@ TEST(SoundSynthTest, RepeatedPassesJoinWithoutASeam) {
     AudioClip clip = Render(pass);
     const std::size_t loop = static_cast<std::size_t>(kRate);  // two beats at 120
     // Three passes, the last one ringing out: 1.5 beats of notes and a release of 0.1 s.
-    ASSERT_NEAR(static_cast<double>(clip.samples.size()), 2 * loop + 0.85 * kRate, 2);
-    for (std::size_t k = 0; k < loop; ++k) ASSERT_FLOAT_EQ(clip.samples[loop + k], clip.samples[k]) << k;
-    for (std::size_t k = 0; 2 * loop + k < clip.samples.size() - 0.01 * kRate; ++k)
-        ASSERT_FLOAT_EQ(clip.samples[2 * loop + k], clip.samples[k]) << k;
+    ASSERT_NEAR(static_cast<double>(clip.Samples().size()), 2 * loop + 0.85 * kRate, 2);
+    for (std::size_t k = 0; k < loop; ++k) ASSERT_FLOAT_EQ(clip.Samples()[loop + k], clip.Samples()[k]) << k;
+    for (std::size_t k = 0; 2 * loop + k < clip.Samples().size() - 0.01 * kRate; ++k)
+        ASSERT_FLOAT_EQ(clip.Samples()[2 * loop + k], clip.Samples()[k]) << k;
     EXPECT_GT(Energy(clip, 0.0, 0.5), 1e-3);
 }
 
@@ -249,7 +308,7 @@ TEST(SoundSynthTest, PeakAndLengthShapeTheClip) {
     EXPECT_NEAR(Peak(quiet), 0.25f, 1e-6f);
     AudioClip cut = Render({{"length", 0.1}, {"layers", {{{"wave", "sine"}, {"note", "A3"}, {"duration", 0.5}}}}});
     EXPECT_NEAR(cut.Length(), 0.1, 1.0 / kRate);
-    EXPECT_LT(std::fabs(cut.samples.back()), 1e-3f);  // faded, not chopped
+    EXPECT_LT(std::fabs(cut.Samples().back()), 1e-3f);  // faded, not chopped
     AudioClip padded = Render({{"length", 2.0}, {"layers", {{{"wave", "sine"}, {"note", "A3"}, {"duration", 0.5}}}}});
     EXPECT_NEAR(padded.Length(), 2.0, 1.0 / kRate);
 }
@@ -333,7 +392,7 @@ TEST(SoundLibraryTest, ReadsEveryFieldOfAnEntry) {
     EXPECT_FLOAT_EQ(click.StartTime(), 0.01f);
     EXPECT_TRUE(click.IsLoop());
     EXPECT_TRUE(click.IsRandomPitch());
-    EXPECT_EQ(click.Clip()->name, "Click");
+    EXPECT_EQ(click.Clip()->Name(), "Click");
     const shell::Audio& pick = library.Effects()[1];
     EXPECT_FLOAT_EQ(pick.Pitch(), 1.0f);
     EXPECT_FALSE(pick.IsRandomPitch());

@@ -397,6 +397,40 @@ TEST_F(SaveStoreTest, StoreWithoutAFolderNeverWritesTheCurrentFolder) {
 
 namespace {
 
+// A save of an unchanged value leaves the file as it is; anything else stored there (another
+// value, another spelling of it, another type, nothing) is replaced, and a file that cannot be
+// read is written as SaveInt would, failing with its error line.
+TEST_F(SaveStoreTest, SaveIfChangedReplacesOnlyAFileThatDoesNotHoldTheValue) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int writes;
+        std::size_t errors;
+    } cases[] = {
+        {"the same value", [&] { store.SaveInt("total_coins_", 40); }, 0, 0},
+        {"another value", [&] { store.SaveInt("total_coins_", 39); }, 1, 0},
+        {"the value spelt otherwise", [&] { WriteFile(folder / "total_coins_", "40.0"); }, 1, 0},
+        {"a string", [&] { store.SaveString("total_coins_", "40"); }, 1, 0},
+        {"nothing", [&] { fs::create_directories(folder); }, 1, 0},
+        {"a folder in its place", [&] { fs::create_directories(folder / "total_coins_" / "x"); }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        c.before();
+        log.Clear();
+        int writes = 0;
+        store.SetWriteObserver([&writes](std::string_view, std::string_view) { ++writes; });
+        store.SaveIntIfChanged("total_coins_", 40);
+        store.SetWriteObserver(nullptr);
+        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(log.Errors().size(), c.errors);
+        if (c.errors == 0) {
+            EXPECT_EQ(FileText("total_coins_"), "40");
+        }
+    }
+}
+
 // The write observer sees every write that reached its file, in order, and nothing refused.
 TEST_F(SaveStoreTest, TheWriteObserverSeesStoredWritesInOrder) {
     std::vector<std::string> seen;

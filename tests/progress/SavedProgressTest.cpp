@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
@@ -106,6 +107,26 @@ TEST_F(SavedProgressTest, ValuesReadBackAsWritten) {
     EXPECT_EQ(progress.CharacterHealth("Knight", 17), 21);
     EXPECT_EQ(progress.LevelStars(3), 3);
     EXPECT_EQ(progress.LevelStars(2), 0);
+}
+
+// A character's save writes only what changed: the values it holds already stay untouched.
+TEST_F(SavedProgressTest, ACharactersValuesAreWrittenOnlyWhenTheyChange) {
+    std::vector<std::string> written;
+    store.SetWriteObserver([&written](std::string_view id, std::string_view) { written.emplace_back(id); });
+    auto saveAll = [this](int experience) {
+        progress.SetCharacterLevel("Knight", 2);
+        progress.SetCharacterExperience("Knight", experience);
+        progress.SetCharacterHealth("Knight", 30);
+        progress.SetCharacterArmor("Knight", 4);
+        progress.SetCharacterDamage("Knight", 6);
+    };
+    saveAll(1);
+    EXPECT_EQ(written.size(), 5u);
+    written.clear();
+    saveAll(2);
+    EXPECT_EQ(written, std::vector<std::string>{"character_experience_Knight"});
+    EXPECT_EQ(progress.CharacterExperience("Knight"), 2);
+    EXPECT_EQ(progress.CharacterHealth("Knight", 17), 30);
 }
 
 // A pending level-up and the reward counter live in the preference store, so a reset of

@@ -57,9 +57,7 @@ private:
 inline void AddAudio(platform::Scene& scene, const std::vector<std::string>& effects) {
     std::vector<shell::Audio> sounds;
     for (const auto& name : effects) {
-        auto clip = std::make_shared<platform::AudioClip>();
-        clip->name = name;
-        clip->samples.assign(441, 0.1f);
+        auto clip = std::make_shared<platform::AudioClip>(name, std::vector<float>(441, 0.1f));
         sounds.emplace_back(name, clip);
     }
     scene.CreateRoot("AudioManager")->AddBehaviour<shell::AudioManager>(std::move(sounds), std::vector<shell::Audio>{});

@@ -29,10 +29,8 @@ using testing_support::TestEngine;
 namespace {
 
 std::shared_ptr<const AudioClip> MakeClip(const std::string& name, double seconds) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->samples.assign(static_cast<std::size_t>(seconds * AudioClip::SampleRate), 0.25f);
-    return clip;
+    return std::make_shared<AudioClip>(name,
+                                       std::vector<float>(static_cast<std::size_t>(seconds * AudioClip::SampleRate), 0.25f));
 }
 
 Audio Effect(const std::string& name, const std::string& clip, float volume = 1, float pitch = 1,

@@ -16,18 +16,14 @@ using platform::sdl::AudioMixer;
 namespace {
 
 std::shared_ptr<const AudioClip> Constant(float value, std::size_t length) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "tone";
-    clip->samples.assign(length, value);
-    return clip;
+    return std::make_shared<AudioClip>("tone", std::vector<float>(length, value));
 }
 
 // 0, 0.01, 0.02 ...: the sample value tells where in the clip a voice reads.
 std::shared_ptr<const AudioClip> Ramp(std::size_t length) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = "ramp";
-    for (std::size_t i = 0; i < length; ++i) clip->samples.push_back(0.01f * static_cast<float>(i));
-    return clip;
+    std::vector<float> samples;
+    for (std::size_t i = 0; i < length; ++i) samples.push_back(0.01f * static_cast<float>(i));
+    return std::make_shared<AudioClip>("ramp", std::move(samples));
 }
 
 std::vector<float> Mix(AudioMixer& mixer, int frames) {
@@ -58,6 +54,19 @@ TEST(AudioMixer, PlayReplacesTheSourcesClipWhileItsOneShotsRingOn) {
     mixer.Play(2, Constant(0.05f, 100), 1, 1, 0, false);  // another source keeps its clip
     EXPECT_EQ(mixer.VoiceCount(), 3u);
     ExpectSamples(Mix(mixer, 1), {0.55f});
+}
+
+TEST(AudioMixer, AClipLeftForFirstUseIsRenderedWhenPlayedAndMixedFromItsSamples) {
+    AudioMixer mixer(AudioClip::SampleRate, 1);
+    auto later = [] {
+        return std::make_shared<const AudioClip>("later", 3, [] { return std::vector<float>{0.3f, 0.3f, 0.3f}; });
+    };
+    auto oneShot = later(), music = later();
+    mixer.PlayOneShot(1, oneShot, 1, 1);
+    mixer.Play(2, music, 1, 1, 0, false);
+    EXPECT_TRUE(oneShot->IsRendered());
+    EXPECT_TRUE(music->IsRendered());
+    ExpectSamples(Mix(mixer, 4), {0.6f, 0.6f, 0.6f, 0});
 }
 
 TEST(AudioMixer, StopSilencesEveryVoiceOfThatSourceOnly) {
@@ -179,9 +188,9 @@ TEST(AudioMixer, APileOfLoudEffectsIsTurnedDownToTheCeilingWithoutBending) {
 // pass full scale; the output follows its shape, turned down, and never passes the ceiling. Once
 // they end the gain comes back, and a quiet sound plays at its own level again.
 TEST(AudioMixer, LoudMomentsNeverClipAndTheGainComesBack) {
-    auto wave = std::make_shared<AudioClip>();
-    wave->name = "wave";
-    for (int i = 0; i < 4000; ++i) wave->samples.push_back(0.7f * std::sin(0.05f * static_cast<float>(i)));
+    std::vector<float> samples;
+    for (int i = 0; i < 4000; ++i) samples.push_back(0.7f * std::sin(0.05f * static_cast<float>(i)));
+    auto wave = std::make_shared<AudioClip>("wave", std::move(samples));
     AudioMixer mixer(AudioClip::SampleRate, 1);
     mixer.PlayOneShot(1, wave, 1, 1);
     mixer.PlayOneShot(2, wave, 0.8f, 1);

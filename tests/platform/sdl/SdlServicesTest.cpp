@@ -26,10 +26,7 @@ public:
 };
 
 std::shared_ptr<const AudioClip> Clip(const char* name) {
-    auto clip = std::make_shared<AudioClip>();
-    clip->name = name;
-    clip->samples.assign(4410, 0.2f);
-    return clip;
+    return std::make_shared<AudioClip>(name, std::vector<float>(4410, 0.2f));
 }
 
 void PlayAFew(AudioOutput& output) {

@@ -23,9 +23,7 @@ inline void RegisterOtherScenes(platform::Engine& engine, std::string_view excep
 
 // An audio manager on a root of its own with a short "Click".
 inline void AddClickAudio(platform::Scene& scene) {
-    auto clip = std::make_shared<platform::AudioClip>();
-    clip->name = "Click";
-    clip->samples.assign(441, 0.1f);
+    auto clip = std::make_shared<platform::AudioClip>("Click", std::vector<float>(441, 0.1f));
     std::vector<shell::Audio> effects;
     effects.emplace_back("Click", clip);
     scene.CreateRoot("Audio")->AddBehaviour<shell::AudioManager>(std::move(effects), std::vector<shell::Audio>{});
