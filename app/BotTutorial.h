@@ -10,7 +10,7 @@
 //      completes it, so the next visit does when the deck was full already)
 //   5  the battle button, of the inventory or the map
 //   6  the first move's card tap
-//   7  the coins: a money card is a pick-up, and the move choice takes pick-ups first; a level
+//   7  the coins: a money card is a pick-up, which the move choice takes before any fight; a level
 //      without one leaves the step waiting, and the bot plays on
 //   extra step 0: every skill charge is spent on an upgrade
 // A step it cannot do where it is never holds it up: hints catch no taps, and the step shows
