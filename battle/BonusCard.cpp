@@ -1,7 +1,6 @@
 #include "battle/BonusCard.h"
 
-#include <fmt/format.h>
-
+#include "battle/BonusGain.h"
 #include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
 #include "battle/PlayerCard.h"
@@ -11,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
+#include "results/feedback/SkillsShower.h"
 #include "shell/PlayEffect.h"
 
 namespace battle {
@@ -23,7 +23,7 @@ constexpr double PickFXLifetime = 2;
 void BonusCard::OnCreated() {
     const GrowthDraw extraValue = ExtraValueDraw(CompletedLevelsForScaling(GetEngine()));
     _value += platform::Random::Range(extraValue.from, extraValue.to);
-    if (auto* text = _valueText.Get()) text->SetText(fmt::format("+{0}", _value));
+    if (auto* text = _valueText.Get()) text->SetText(BonusLabel(_cardType, _value));
 }
 
 void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
@@ -45,6 +45,8 @@ void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
         case BonusCardType::None:
             break;
     }
+    if (std::string caption = BonusCaption(_cardType, _value); !caption.empty())
+        if (auto* shower = results::SkillsShower::Instance()) shower->ShowDamageHP(caption, playerCard->GetNode(), 0);
     if (auto* fx = _pickFX.Get()) {
         platform::Node& fxNode = fx->GetNode();
         fxNode.SetParent(&playerCard->GetNode());

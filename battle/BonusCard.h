@@ -1,6 +1,9 @@
 #pragma once
 // A bonus card of the field: the player card that takes it gains experience, +1 damage or +1
-// maximum health (with full healing). The shown amount grows with the completed levels.
+// maximum health (with full healing). Its value grows with the completed levels, but the label
+// shows what the card gives (battle/BonusGain.h): the grown value for experience, +1 otherwise;
+// the hero who takes it shows the same as a rising caption.
+#include "battle/BonusCardType.h"
 #include "battle/Card.h"
 #include "platform/Weak.h"
 
@@ -13,8 +16,6 @@ class Text;
 namespace battle {
 
 class PlayerCard;
-
-enum class BonusCardType { None = 0, Lives = 1, Damage = 2, Exp = 3 };
 
 class BonusCard : public Card {
     DECK_BEHAVIOUR(BonusCard, Card)

@@ -12,6 +12,7 @@
 #include "platform/Members.h"
 #include "platform/Random.h"
 #include "platform/TweenManager.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Image.h"
 
 namespace battle {
@@ -44,6 +45,20 @@ void CardsSequenceMover::SetLevelPreset(int number) {
     CreateRow(_currentPrefabsNumber, _thirdRaw, _cardsThirdRaw, {});
 }
 
+void CardsSequenceMover::FadeAway(Card& card) {
+    // A passed card slides down through the deck on its way off the screen: a card whose look
+    // has a panel group fades out first, so that it never passes over the player's own cards.
+    auto* group = card.GetNode().GetBehaviour<platform::PanelGroup>();
+    if (!group) return;
+    platform::Weak<platform::PanelGroup> weak(group);
+    GetEngine().Tweens().Float(
+        card.GetNode(), [weak] { return weak ? weak->Alpha() : 0.0f; },
+        [weak](float alpha) {
+            if (weak) weak->SetAlpha(alpha);
+        },
+        0.0f, PassedFadeDuration);
+}
+
 void CardsSequenceMover::MoveSequence(Card* coveredCard) {
     auto& tweens = GetEngine().Tweens();
     const int rows = static_cast<int>(_currentCardsPrefabs.size());
@@ -64,6 +79,7 @@ void CardsSequenceMover::MoveSequence(Card* coveredCard) {
         card->Deactivate();
         platform::Node& node = card->GetNode();
         tweens.LocalMoveY(node, node.LocalPosition().y - PassedSlide, PassedDuration);
+        FadeAway(*card);
     }
 
     if (c < rows + 2) {

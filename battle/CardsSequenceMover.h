@@ -34,6 +34,7 @@ public:
     static constexpr double BackgroundDuration = 1;
     static constexpr float PassedSlide = 2000;       // local units down for passed cards
     static constexpr double PassedDuration = 1.5;
+    static constexpr double PassedFadeDuration = 0.25;  // gone before it reaches the deck
     static constexpr double AdvanceDuration = 0.5;
     static constexpr float AdvanceDelayMin = 0.2f;   // the random delay of a moving card
     static constexpr float AdvanceDelayMax = 0.4f;
@@ -66,6 +67,8 @@ public:
     std::vector<platform::Weak<platform::Node>> _thirdRaw;
 
 private:
+    // Fades a passed card out through its panel group, if its look has one.
+    void FadeAway(Card& card);
     using Anchors = std::vector<platform::Weak<platform::Node>>;
     // What happens to each card of a row once it is placed, with its anchor.
     using CardStep = std::function<void(Card&, platform::Node& anchor)>;

@@ -13,6 +13,11 @@
 #include "progress/SavedProgress.h"
 
 namespace battle {
+namespace {
+
+constexpr double FallenMarkerDelay = 0.6;
+
+}  // namespace
 
 void GameDeck::OnEnabled() { CreateCards(); }
 
@@ -33,10 +38,19 @@ void GameDeck::CreateCards() {
 
 void GameDeck::OnAfterFrame() {
     if (_useLayoutUpdate && _horizLayoutGroup) _horizLayoutGroup->ForceLayout();
+    for (const Fallen& fallen : _fallen)
+        if (PlayerCard* card = fallen.card.Get())
+            if (platform::Node* marker = fallen.marker.Get()) marker->SetWorldPosition(card->GetNode().WorldPosition());
 }
 
 void GameDeck::CheckForAliveCards(PlayerCard* currentCard) {
     if (currentCard) currentCard->Died.Unsubscribe(this);
+    if (currentCard && _fallen.size() < _fallenMarkers.size()) {
+        platform::Weak<platform::Node> marker = _fallenMarkers[_fallen.size()];
+        _fallen.push_back({platform::Weak<PlayerCard>(currentCard), marker});
+        // It grows once the card has shrunk away and flown back to its place (0.6 s at most).
+        if (platform::Node* node = marker.Get()) GetEngine().Tweens().Scale(*node, 1, 0.3).SetDelay(FallenMarkerDelay);
+    }
     --_currentCardsCount;
     if (_currentCardsCount <= 0 && _finishAction) _finishAction->Activate(FinishType::Lose);
 }
@@ -45,6 +59,7 @@ DECK_MEMBERS(GameDeck,
     DECK_SCENE_FIELD(_allCardsSO),
     DECK_SCENE_FIELD(_horizLayoutGroup),
     DECK_SCENE_FIELD(_finishAction),
+    DECK_SCENE_FIELD(_fallenMarkers),
     DECK_FIELD(_currentCardsCount),
     DECK_FIELD(_startCardsCount),
     DECK_FIELD(_useLayoutUpdate),

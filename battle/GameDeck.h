@@ -7,6 +7,8 @@
 // A saved name that the card catalogue does not hold (content changed since it was saved): the
 // slot is skipped with one error line, "Deck slot {0}: no card named '{1}'"; nothing else
 // changes (the counts do not include it).
+#include <vector>
+
 #include "platform/Behaviour.h"
 #include "platform/Weak.h"
 
@@ -42,6 +44,9 @@ public:
     const AllCardsSO* _allCardsSO = nullptr;
     platform::Weak<platform::HorizontalLayoutGroup> _horizLayoutGroup;
     platform::Weak<FinishAction> _finishAction;
+    // Hidden markers, one per deck slot, outside the row: a hero that falls keeps its place in
+    // the row at zero scale, and a marker grows there so that the gap reads as a fallen hero.
+    std::vector<platform::Weak<platform::Node>> _fallenMarkers;
 
     // Whether the row is pulled straight every frame; the mover clears it during a move.
     bool _useLayoutUpdate = true;
@@ -51,6 +56,12 @@ private:
 
     int _currentCardsCount = 0;
     int _startCardsCount = 0;
+    // Each fallen card with the marker that stands in its place.
+    struct Fallen {
+        platform::Weak<PlayerCard> card;
+        platform::Weak<platform::Node> marker;
+    };
+    std::vector<Fallen> _fallen;
 };
 
 }  // namespace battle

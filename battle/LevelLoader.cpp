@@ -8,6 +8,7 @@
 #include "platform/Members.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
+#include "results/feedback/CoinsCounter.h"
 #include "shell/PlayEffect.h"
 #include "shell/SceneNames.h"
 
@@ -25,6 +26,8 @@ void LevelLoader::OnFirstFrame() {
 void LevelLoader::LoadLevel() {
     if (auto* mover = _cardsSequenceMover.Get()) mover->SetLevelPreset(_currentLevel);
     if (auto* text = _levelNumberText.Get()) text->SetText(fmt::format("Level {0}", _totalLevel + 1));
+    // The level's coin gain starts at 0, whatever an earlier level left uncounted or untaken.
+    if (auto* coins = results::CoinsCounter::Instance()) coins->StartLevel();
     GetEngine().GetTime().SetTimeScale(1);
 }
 

@@ -124,10 +124,11 @@ void PlayerCard::AddExpirience(int count, bool useSave) {
     CharacterDataSO* character = _characterData;
     int newExp = character->Experience() + count;
     int threshold = Threshold(*character);
-    if (!useSave && newExp >= threshold) LevelUpComing.Raise(*this);
+    bool announced = !useSave && newExp >= threshold;
+    if (announced) LevelUpComing.Raise(*this);
 
     int id = _nextGainId++;
-    _pendingGains.push_back({id, count, newExp, useSave});
+    _pendingGains.push_back({id, count, newExp, useSave, announced});
     Invoke(
         0.8,
         [this, id] {
@@ -163,6 +164,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (cardShown)
         platform::Log::Info(
             fmt::format("add EXP_1 {0}", gain.newExp / Threshold(*character)));
+    if (gain.announced) LevelUpSettled.Raise(*this);
 }
 
 void PlayerCard::OnDestroyed() {

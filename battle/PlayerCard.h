@@ -3,8 +3,8 @@
 // experience bar. The card owns the battle state of its character (current health and its own
 // copies of the character's skills) and applies damage, healing, bonuses, stat upgrades and
 // experience to the shared character record. It announces its death through `Died`, and its
-// level-ups through `LevelUpComing` and `LevelUpShown`, which the stat choice (the upgrade popup
-// of the battle scene) listens to while it lives.
+// level-ups through `LevelUpComing`, `LevelUpShown` and `LevelUpSettled`, which the stat choice
+// (the upgrade popup of the battle scene) listens to while it lives.
 //
 // Everything happens when the card object is created (a copy of its template): the character
 // and its skills are loaded, the health is filled, the skills are copied under the card, the
@@ -41,6 +41,11 @@ public:
     // Raised when the card shows a level-up: the card waits for its stat choice. A level-up is
     // shown only while someone listens, since nobody could take the choice otherwise.
     static inline platform::Event<PlayerCard&> LevelUpShown;
+    // Raised when the delayed part of a gain announced through `LevelUpComing` has run: the
+    // level-up has been shown (and `LevelUpShown` came first) or it did not come after all (an
+    // earlier gain took the level, no display listened, or the card went away). Every
+    // announcement is settled exactly once, so the stat choice knows when nothing more is coming.
+    static inline platform::Event<PlayerCard&> LevelUpSettled;
 
     void TakeDamage(int damage);
     // Heals by `value`, never above the character's TotalHealth.
@@ -87,6 +92,7 @@ private:
         int count;
         int newExp;
         bool useSave;
+        bool announced;  // `LevelUpComing` was raised for it
     };
     // The delayed part of an experience gain; `cardShown` is false when the card is going away
     // and only the record is updated.

@@ -18,6 +18,7 @@
 #include "platform/TweenManager.h"
 #include "progress/tutorial/Tutorial.h"
 #include "results/feedback/DamageShower.h"
+#include "results/feedback/SkillsShower.h"
 #include "results/feedback/Vibration.h"
 #include "shell/PlayEffect.h"
 
@@ -31,6 +32,15 @@ const platform::Vec3 LandingOffset{0, 50, 0};
 
 }  // namespace
 
+void PlayerCardMover::HintWhyNot(Card& card) {
+    // During a move taps are simply not taken; between moves a tap on a card that cannot be
+    // played says why, on the card itself, so that it never seems to go unheard.
+    if (!_canUse) return;
+    auto* captions = results::SkillsShower::Instance();
+    if (!captions) return;
+    captions->ShowDamageHP(card.IsActive ? "Pick a hero first" : "Front row only", card.GetNode(), 0);
+}
+
 void PlayerCardMover::OnTap(platform::Node& hit) {
     if (auto* playerCard = hit.GetBehaviour<PlayerCard>()) {
         if (!_canUse) return;
@@ -40,7 +50,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
     }
     PlayerCard* selected = _selectedCard.Get();
     if (auto* moneyCard = hit.GetBehaviour<MoneyCard>()) {
-        if (!selected || !moneyCard->IsActive || !_canUse) return;
+        if (!selected || !moneyCard->IsActive || !_canUse) return HintWhyNot(*moneyCard);
         platform::Weak<MoneyCard> money(moneyCard);
         StartMove(*moneyCard, [this, money] {
             if (!money) return;
@@ -53,7 +63,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         return;
     }
     if (auto* bonusCard = hit.GetBehaviour<BonusCard>()) {
-        if (!selected || !bonusCard->IsActive || !_canUse) return;
+        if (!selected || !bonusCard->IsActive || !_canUse) return HintWhyNot(*bonusCard);
         platform::Weak<BonusCard> bonus(bonusCard);
         StartMove(*bonusCard, [this, bonus] {
             if (!bonus) return;
@@ -65,7 +75,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         return;
     }
     if (auto* enemyCard = hit.GetBehaviour<EnemyCard>()) {
-        if (!selected || !enemyCard->IsActive || !_canUse) return;
+        if (!selected || !enemyCard->IsActive || !_canUse) return HintWhyNot(*enemyCard);
         platform::Weak<EnemyCard> enemy(enemyCard);
         StartMove(*enemyCard, [this, enemy] {
             if (enemy) FightCards(enemy.Get());

@@ -52,6 +52,8 @@ public:
 
 private:
     void SelectCard(PlayerCard& card);
+    // A field card that cannot be played now was tapped: a caption on it tells why.
+    void HintWhyNot(Card& card);
     // Flies the selected card onto `target`; `nextStep` runs when it has landed (0.6 s).
     void StartMove(Card& target, std::function<void()> nextStep);
     // Back to the start position after a money or bonus card, then the end of the move.

@@ -10,11 +10,14 @@ void StartWindow::OnCreated() { _animator = GetNode().GetBehaviour<platform::Ani
 
 void StartWindow::CloseOnClick() {
     if (_animator) _animator->Play("Close");
+    _isClosed = true;
     Clicked.Raise();
 }
 
 void StartWindow::OnTap(platform::Node& /*hit*/) { CloseOnClick(); }
 
-DECK_MEMBERS(StartWindow, DECK_SCENE_FIELD(_animator))
+DECK_MEMBERS(StartWindow,
+    DECK_SCENE_FIELD(_animator),
+    DECK_FIELD(_isClosed))
 
 }  // namespace battle

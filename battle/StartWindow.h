@@ -29,9 +29,12 @@ public:
     void DescribeMembers(platform::Members& members) const override;
 
     platform::Animator* GetAnimator() const { return _animator.Get(); }
+    // Whether the player has tapped the window away.
+    bool IsClosed() const { return _isClosed; }
 
 private:
     platform::Weak<platform::Animator> _animator;  // found on the window's own object
+    bool _isClosed = false;
 };
 
 }  // namespace battle

@@ -26,7 +26,7 @@ using platform::Node;
 
 constexpr platform::Color CollectionCardColor{0.20f, 0.16f, 0.30f, 1};
 constexpr platform::Color CollectionFillColor{0.95f, 0.72f, 0.20f, 0.9f};
-constexpr float CollectionPortraitSize = 220;
+constexpr float CollectionPortraitSize = 150;
 
 // A collection card: the character's portrait and name on a card of the player cards' size, with
 // the progress rising behind the portrait from the bottom in gold.
@@ -40,8 +40,9 @@ platform::Image* CollectionCardLook(Node& root, const PlayerCardTemplate* cardPr
     fill.SetFillAmount(0);
     SceneKit::Picture(root, "Portrait", character ? character->IconSprite() : "", {0, -10, 0},
                       {CollectionPortraitSize, CollectionPortraitSize});
-    SceneKit::Label(root, "Name", character ? character->Name() : "", {0, size.y / 2 - 40, 0}, {size.x - 20, 50},
-                    44, layout::TextColor);
+    SceneKit::Label(root, "Name", character ? character->Name() : "", {0, size.y / 2 - 32, 0}, {size.x - 16, 44},
+                    38, layout::TextColor)
+        .SetShrinkToFit(true);
     return &fill;
 }
 
@@ -55,9 +56,11 @@ void BuildExpText(Node& root) {
 
 // A gold disc with an up arrow on the card's top right corner.
 void BuildLevelUpMarker(Node& root) {
-    root.SetSize({84, 84});
-    root.AddBehaviour<platform::Image>("", layout::PanelEdgeColor)->SetCornerRadius(42);
-    SceneKit::Picture(root, "Arrow", "emoji:⏫", {}, {60, 60});
+    // The window puts the marker at (100, 150) of the card, where the name runs: the disc itself
+    // sits on the card's top right corner, beside the name.
+    Node& disc = SceneKit::Child(root, "Disc", {18, 30, 0}, {72, 72});
+    disc.AddBehaviour<platform::Image>("", layout::PanelEdgeColor)->SetCornerRadius(36);
+    SceneKit::Picture(disc, "Arrow", "emoji:⏫", {}, {52, 52});
 }
 
 }  // namespace

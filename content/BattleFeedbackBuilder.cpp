@@ -42,8 +42,12 @@ void BattleFeedbackBuilder::AddDamageShower(platform::Scene& scene) {
     auto* shower = root.AddBehaviour<DamageShower>();
 
     Node& number = SceneKit::Hidden(SceneKit::Child(root, "HpDamage"));
-    auto& text = SceneKit::Label(number, "DamageText", "", {}, {240, 90}, layout::DamageFontSize, layout::DamageColor);
-    text.SetOutline(platform::TextOutline{{0.15f, 0, 0, 1}, 5});
+    // The number rides on its carrier at the top corner of the card that lost the health, where
+    // neither the card's own numbers nor a hero sitting over an enemy cover it.
+    auto& text = SceneKit::Label(number, "DamageText", "", layout::DamageNumberOffset, {200, 90},
+                                 layout::DamageFontSize, layout::DamageColor);
+    text.SetOutline(platform::TextOutline{{0.15f, 0, 0, 1}, 6});
+    text.SetShrinkToFit(true);
 
     Node& back = SceneKit::Child(root, "Back");
     Node& hpBack = SceneKit::Hidden(SceneKit::Child(back, "HpBack", {}, layout::BackSplashSize));
@@ -52,12 +56,15 @@ void BattleFeedbackBuilder::AddDamageShower(platform::Scene& scene) {
     critBack.AddBehaviour<platform::Image>(SceneKit::Emoji("💥"));
     Node& crit = SceneKit::Hidden(SceneKit::Child(root, "CritDamage", {}, {300, 110}));
 
+    // The hit and death effects stay where they were started while the field moves on: short and
+    // quick, they are gone before the next row's card (0.2 to 0.9 s after the blow) slides into
+    // their place, so that it never looks hit.
     auto* hitFX = SceneKit::Child(root, "HitFX").AddBehaviour<platform::ParticleEffect>(
-        Burst(14, {1, 0.62f, 0.2f, 1}, 460, 0.5f, 20, 500));
+        Burst(14, {1, 0.62f, 0.2f, 1}, 560, 0.3f, 20, 500));
     auto* blueFX = SceneKit::Child(root, "DeathBlueFX").AddBehaviour<platform::ParticleEffect>(
-        Burst(34, {0.35f, 0.62f, 1, 1}, 620, 0.9f, 30, 350));
+        Burst(34, {0.35f, 0.62f, 1, 1}, 900, 0.4f, 30, 350));
     auto* redFX = SceneKit::Child(root, "DeathRedFX").AddBehaviour<platform::ParticleEffect>(
-        Burst(34, {1, 0.28f, 0.25f, 1}, 620, 0.9f, 30, 350));
+        Burst(34, {1, 0.28f, 0.25f, 1}, 900, 0.4f, 30, 350));
 
     // The number and the hit effect move under the card that was hit, but must show above the
     // player card that flew onto it: their own sorting order goes with them.
@@ -76,9 +83,17 @@ void BattleFeedbackBuilder::AddDamageShower(platform::Scene& scene) {
 void BattleFeedbackBuilder::AddCaptions(platform::Scene& scene) {
     Node& root = SceneKit::Root(scene, "Captions");
     auto* shower = root.AddBehaviour<SkillsShower>();
-    auto& caption =
-        SceneKit::Label(root, "CaptionText", "", {}, {520, 80}, layout::CaptionFontSize, layout::CaptionColor);
-    SceneKit::Hidden(caption.GetNode());
+    // No wider than a card, on a dark plate (drawn first, on the same node): a skill name or
+    // "Level UP" reads cleanly, instead of mixing with the card's own name and portrait as it
+    // rises past them.
+    Node& captionNode = SceneKit::Hidden(SceneKit::Child(root, "CaptionText", {}, layout::CaptionSize));
+    auto* plate = captionNode.AddBehaviour<platform::Image>("", layout::CaptionPlateColor);
+    plate->SetCornerRadius(layout::CaptionSize.y / 2);
+    auto& caption = *captionNode.AddBehaviour<platform::Text>("", layout::CaptionFontSize);
+    caption.SetColor(layout::CaptionColor);
+    caption.SetBold(true);
+    caption.SetOutline(platform::TextOutline{{0.12f, 0.06f, 0, 1}, 4});
+    caption.SetShrinkToFit(true);
     caption.GetNode().SetSortingOrder(layout::FeedbackSortingOrder);  // shows above the cards it rides on
     shower->_nameText = &caption;
 }
@@ -88,10 +103,16 @@ void BattleFeedbackBuilder::AddExpCounter(platform::Scene& scene, BattleParts& p
     root.SetLayer(platform::DrawLayer::Overlay);
     root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     auto* counter = root.AddBehaviour<ExpCounter>();
-    SceneKit::Picture(root, "Icon", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
+    // Nothing of the game feeds this counter, so it would read 0 for the whole level while the
+    // deck gains experience: its icon and count are kept out of sight (the experience a level
+    // gives shows in the win window). The counter itself stays, as the level's end expects it.
+    auto& icon =
+        SceneKit::Picture(root, "Icon", SceneKit::Emoji("✨"), layout::CounterIconOffset, layout::CounterIconSize);
+    icon.GetNode().SetActive(false);
     auto& count = SceneKit::Label(root, "CountText", "", layout::CounterTextOffset,
                                   layout::CounterTextSize, layout::CounterFontSize, layout::TextColor);
     count.SetAlignment(platform::TextAlignment::Left);
+    count.GetNode().SetActive(false);
     // The count at a win, which no part of the game raises: kept off screen.
     auto& win = SceneKit::Label(root, "WinText", "", {0, -70, 0}, layout::CounterTextSize, layout::CounterFontSize,
                                 layout::TextColor);

@@ -116,12 +116,23 @@ void BattleFieldBuilder::AddField(platform::Scene& scene, const GameContent& con
     SceneKit::Panel(field, "DeckTray", layout::DeckPosition, {1000, 400}, {0, 0, 0, 0.25f}, 48)
         .GetNode()
         .AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
+    // Under the deck's cards, over the tray: where a hero fell.
+    Node& fallen = SceneKit::Child(field, "FallenMarkers", layout::DeckPosition);
+    fallen.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
+    std::vector<platform::Weak<Node>> fallenMarkers;
+    for (int i = 0; i < 3; ++i) {
+        auto& marker = SceneKit::Panel(fallen, "FallenMarker", {}, layout::FallenMarkerSize, layout::FallenMarkerColor, 28);
+        SceneKit::Picture(marker.GetNode(), "Grave", SceneKit::Emoji("🪦"), {0, 20, 0}, {120, 120});
+        SceneKit::Label(marker.GetNode(), "Caption", "Fallen", {0, -90, 0}, {200, 50}, 40, layout::TextColor);
+        fallenMarkers.emplace_back(&SceneKit::Hidden(marker.GetNode()));
+    }
     Node& deckNode = SceneKit::Child(field, "Deck", layout::DeckPosition, layout::DeckSize);
     deckNode.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* layoutGroup = deckNode.AddBehaviour<platform::HorizontalLayoutGroup>(layout::DeckSpacing);
     auto* deck = deckNode.AddBehaviour<GameDeck>();
     deck->_allCardsSO = &content.Catalogue();
     deck->_horizLayoutGroup = layoutGroup;
+    deck->_fallenMarkers = std::move(fallenMarkers);
     mover->_gameDeck = deck;
     parts.deck = deck;
 }

@@ -42,6 +42,9 @@ inline constexpr std::array<RowAnchor, 3> ThirdRow{
 inline constexpr Vec3 DeckPosition{0, -600, 0};
 inline constexpr Vec2 DeckSize{900, 400};
 inline constexpr float DeckSpacing = 40;
+// The marker where a hero fell: the size of a resting deck card (0.9), dim.
+inline constexpr Vec2 FallenMarkerSize{216, 297};
+inline constexpr Color FallenMarkerColor{0.08f, 0.09f, 0.12f, 0.7f};
 
 // --- Background: two tiles that cover the tallest screen, the second above the first, so that
 // the field can move the background down 100 units per move for some 25 moves before its top shows.
@@ -79,9 +82,14 @@ inline constexpr Vec2 FlyingImageSize{56, 56};
 
 // --- Combat feedback.
 inline constexpr float DamageFontSize = 72;
+// The damage number's place on its carrier, which the damage display puts 150 below the centre of
+// the card that was hit: the number then sits on that card's top right corner.
+inline constexpr Vec3 DamageNumberOffset{80, 325, 0};
 inline constexpr Color DamageColor{1, 0.25f, 0.2f, 1};
 inline constexpr Vec2 BackSplashSize{170, 170};
 inline constexpr float CaptionFontSize = 54;
+inline constexpr Vec2 CaptionSize{280, 76};
+inline constexpr Color CaptionPlateColor{0.06f, 0.07f, 0.1f, 0.92f};
 inline constexpr Color CaptionColor{1, 0.86f, 0.3f, 1};
 
 // --- Windows (world units, centred on the screen).
@@ -106,32 +114,42 @@ inline constexpr double StartCloseDuration = 0.3;
 inline constexpr Vec2 LosePanelSize{840, 760};
 
 inline constexpr Vec2 WinPanelSize{960, 1520};  // tall enough to hide the deck behind it
-inline constexpr Vec3 WinTitlePosition{0, 640, 0};
-inline constexpr std::array<Vec3, 3> StarPlaces{{{-240, 430, 0}, {0, 470, 0}, {240, 430, 0}}};
+// Top to bottom: title, stars, rating word, coins and experience, the deck row with the
+// experience labels under its cards; below them the Next button, or on every third level the
+// collection popup (which the Next button waits for), so that the popup hides none of the rest.
+inline constexpr Vec3 WinTitlePosition{0, 690, 0};
+inline constexpr std::array<Vec3, 3> StarPlaces{{{-240, 490, 0}, {0, 525, 0}, {240, 490, 0}}};
 inline constexpr std::array<float, 3> StarTurns{15, 0, -15};
-inline constexpr Vec3 StarsStart{0, 150, 0};  // where the hidden stars wait
+inline constexpr Vec3 StarsStart{0, 250, 0};  // where the hidden stars wait
 inline constexpr Vec2 StarSize{190, 190};
 inline constexpr Vec2 StarSlotSize{150, 150};
-inline constexpr Vec3 WinDeckPosition{0, -190, 0};
+inline constexpr Vec3 WinRatingPosition{0, 345, 0};
+inline constexpr float WinGainsY = 245;  // the coins and the experience
+inline constexpr Vec3 WinDeckPosition{0, 30, 0};
 inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
-inline constexpr Vec3 NextButtonPosition{0, -580, 0};
+inline constexpr Vec3 NextButtonPosition{0, -560, 0};
 
 // The choice window is placed 200 above the card by its centre; its panel sits a little higher,
 // in the gap between the deck and the front row: it leaves the card it upgrades and the front
 // row's numbers (which the choice may depend on) in view, and is narrow enough to stay on screen
-// above the deck's outer cards (x +-280).
-inline constexpr Vec2 UpgradePanelSize{500, 200};
-inline constexpr Vec3 UpgradePanelOffset{0, 72, 0};
-inline constexpr Vec3 UpgradeTitleOffset{0, 58, 0};    // from the panel's centre
-inline constexpr Vec3 UpgradeButtonsOffset{0, -32, 0};  // from the panel's centre
-inline constexpr Vec2 UpgradeButtonSize{210, 96};
-inline constexpr float UpgradeButtonX = 115;
+// above the deck's outer cards (x +-256).
+// Every tap target is at least 126 x 126 (about 48 dp on a phone).
+// The panel fills the gap between the deck's cards (top at y -452) and the front row's (bottom at
+// y -225) without covering either.
+inline constexpr Vec2 UpgradePanelSize{540, 210};
+inline constexpr Vec3 UpgradePanelOffset{0, 62, 0};
+inline constexpr Vec3 UpgradeTitleOffset{0, 72, 0};     // from the panel's centre
+inline constexpr Vec3 UpgradeButtonsOffset{0, -28, 0};  // from the panel's centre
+inline constexpr Vec2 UpgradeButtonSize{240, 130};
+inline constexpr float UpgradeButtonX = 132;
 
-inline constexpr Vec2 CollectPanelSize{700, 900};
-inline constexpr Vec2 CollectionCardSize{300, 410};
+// The collection popup fills the lower part of the win window, below the deck row's labels.
+inline constexpr Vec3 CollectPopupPosition{0, -490, 0};
+inline constexpr Vec2 CollectPanelSize{860, 540};
+inline constexpr Vec2 CollectionCardSize{200, 270};
 inline constexpr int RaysCount = 4;           // long bars crossing at the card's centre
-inline constexpr Vec2 RaySize{60, 660};
+inline constexpr Vec2 RaySize{40, 440};
 inline constexpr float RaysSpeed = 30;        // degrees per second
 
 // Drawing order above the field and the deck (sorting order 0).

@@ -54,7 +54,7 @@ std::function<void()> LoaderCall(LevelLoader* loader, void (LevelLoader::*operat
 void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& parts) {
     Node& root = SceneKit::Hidden(SceneKit::Root(scene, "UpgradePopup"));
     auto* popup = root.AddBehaviour<UpgradeStatsPopup>();
-    SceneKit::Backdrop(root).SetColor({0, 0, 0, 0.35f});
+    SceneKit::Backdrop(root, 0.35f);
 
     // Outside the popup's own node: it is placed by world position while that node is still at
     // zero scale.
@@ -62,7 +62,7 @@ void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& 
     Node& body = SceneKit::Child(window, "Body", layout::UpgradePanelOffset, layout::UpgradePanelSize);
     SceneKit::Window(body, "Panel", layout::UpgradePanelSize);
     const Vec3 offset = layout::UpgradePanelOffset;
-    SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {460, 56}, 44,
+    SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {460, 50}, 40,
                     layout::TitleColor);
     const Vec3 buttons = offset + layout::UpgradeButtonsOffset;
     Weak<UpgradeStatsPopup> weak(popup);
@@ -125,14 +125,16 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
         window->_stars.emplace_back(&SceneKit::Hidden(star.GetNode()));
     }
 
-    auto& rating = SceneKit::Label(root, "RewardText", "", {0, 260, 0}, {800, 110}, 92, layout::TitleColor);
+    auto& rating = SceneKit::Label(root, "RewardText", "", layout::WinRatingPosition, {800, 110}, 92, layout::TitleColor);
+    SceneKit::Hidden(rating.GetNode());  // grows with the last star
     // Icon, then its left-aligned label: 76 + a gap of 16, the label 160 wide.
-    SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-250, 120, 0}, {76, 76});
-    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
+    SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-250, layout::WinGainsY, 0}, {76, 76});
+    auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58,
+                                  layout::TextColor);
     coins.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Picture(root, "ExpIcon", SceneKit::Emoji("✨"), {70, 120, 0}, {76, 76});
+    SceneKit::Picture(root, "ExpIcon", SceneKit::Emoji("✨"), {70, layout::WinGainsY, 0}, {76, 76});
     auto& totalExp =
-        SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, 120, 0}, {160, 76}, 58, layout::TextColor);
+        SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58, layout::TextColor);
     totalExp.SetAlignment(platform::TextAlignment::Left);
 
     Node& deckNode = SceneKit::Child(root, "WinDeck", layout::WinDeckPosition, layout::WinDeckSize);
@@ -158,11 +160,12 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
 }
 
 void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, BattleParts& parts) {
-    Node& root = SceneKit::Hidden(SceneKit::Root(scene, "CollectCardPopup", {}, layout::CollectPanelSize));
+    Node& root =
+        SceneKit::Hidden(SceneKit::Root(scene, "CollectCardPopup", layout::CollectPopupPosition, layout::CollectPanelSize));
     auto* popup = root.AddBehaviour<CollectCardPopup>();
-    SceneKit::Backdrop(root).SetColor({0, 0, 0, 0.3f});  // over the win window's own backdrop
     SceneKit::Window(root, "Panel", layout::CollectPanelSize);
-    SceneKit::Label(root, "Title", "Collection", {0, 385, 0}, {600, 80}, 64, layout::TitleColor);
+    auto& title = SceneKit::Label(root, "Title", "Collection", {0, 215, 0}, {800, 76}, 58, layout::TitleColor);
+    title.SetShrinkToFit(true);
     // A soft glow: faint wide rings under brighter close ones, all scaled by the light's tweens.
     auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.42f, {1, 0.85f, 0.35f, 0.14f}, 150);
     SceneKit::Panel(light.GetNode(), "Ring", {}, layout::CollectionCardSize * 1.28f, {1, 0.87f, 0.4f, 0.22f}, 110);
@@ -174,9 +177,9 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
         SceneKit::Panel(rays, "Ray", {}, layout::RaySize, {1, 0.92f, 0.55f, 0.16f}, layout::RaySize.x / 2)
             .GetNode()
             .SetLocalRotation({0, 0, 180.0f * static_cast<float>(i) / layout::RaysCount});
-    auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {0, 295, 0}, {400, 80}, 64, layout::TextColor);
+    auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {290, 0, 0}, {240, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
-    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -345, 0}, layout::ButtonSize, layout::ButtonColor,
+    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -195, 0}, layout::ButtonSize, layout::ButtonColor,
                                    "HidePopup", [weak] {
                                        if (auto* p = weak.Get()) p->HidePopup();
                                    });
@@ -184,6 +187,7 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
     popup->_lightImage = &SceneKit::Hidden(light.GetNode());
     popup->_percentageText = &percentage;
     popup->_buttonClaim = &SceneKit::Hidden(claim.GetNode());
+    popup->_titleText = &title;
     parts.winWindow->_collectCardPopup = popup;
 }
 
@@ -202,6 +206,7 @@ void BattleWindowsBuilder::AddStartWindow(platform::Scene& scene, BattleParts& p
     SceneKit::Label(root, "HowTo", "then a card of the front row.", {0, -5, 0}, {760, 60}, 44, layout::TextColor);
     SceneKit::Label(root, "TapToStart", "Tap to start", {0, -170, 0}, {600, 70}, 56, {0.55f, 0.9f, 0.55f, 1});
     parts.start->_startWindow = window;
+    parts.upgradePopup->_startWindow = window;  // a choice owed from the last level waits for it
 }
 
 }  // namespace content

@@ -30,6 +30,7 @@ platform::Text* Label(platform::Node& parent, std::string name, platform::Vec3 p
     text->SetColor({1, 1, 1, 1});
     text->SetBold(true);
     text->SetWrap(false);
+    text->SetShrinkToFit(true);  // a third digit or a long name stays inside its place
     text->SetOutline(platform::TextOutline{});
     return text;
 }

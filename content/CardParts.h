@@ -1,6 +1,7 @@
 #pragma once
 // The small parts that both card looks (player cards and field cards) are made of: a sized child
-// node, a picture, an emoji icon, and the bold white outlined label the cards' numbers use.
+// node, a picture, an emoji icon, and the bold white outlined label the cards' numbers use (it
+// shrinks a line that is wider than its place).
 #include <string>
 #include <string_view>
 

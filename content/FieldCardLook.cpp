@@ -9,6 +9,7 @@
 #include "content/CardParts.h"
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 
@@ -47,7 +48,8 @@ platform::ParticleEffect* Effect(platform::Node& parent, std::string name, const
 }
 
 void DressEnemy(platform::Node& root, EnemyCard& enemy) {
-    const platform::Vec2 numberSize{StatColumn, 52};
+    // A gap between the columns: numbers that shrink to fit never touch.
+    const platform::Vec2 numberSize{StatColumn - 12, 52};
     const float font = FieldCardLook::NumberFontSize;
     Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
     Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
@@ -74,7 +76,8 @@ platform::Color FieldCardLook::BonusColor(BonusCardType type) {
         case BonusCardType::Exp: return {0.18f, 0.46f, 0.82f, 1};
         case BonusCardType::None: break;
     }
-    return {0.45f, 0.50f, 0.52f, 1};
+    // A fresh clover green: never the grey of a passed card, since this card can be played.
+    return {0.16f, 0.58f, 0.34f, 1};
 }
 
 std::string_view FieldCardLook::BonusIcon(BonusCardType type) {
@@ -92,6 +95,8 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
     root.SetSize(CardSize);
     root.SetCatchesTaps(true);
     root.SetLayer(platform::DrawLayer::World);
+    // One alpha for the whole card: a card the player passed by fades out as it slides away.
+    root.AddBehaviour<platform::PanelGroup>();
 
     platform::Color color = EnemyColor;
     switch (values.kind) {

@@ -25,7 +25,8 @@ namespace content {
 struct FieldCardLook {
     static constexpr platform::Vec2 CardSize{240, 330};
     static constexpr float CornerRadius = 28;
-    static constexpr float TitleFontSize = 36;
+    // Large enough to read on the third row (scale 0.8): about 13 dp on a phone.
+    static constexpr float TitleFontSize = 46;
     static constexpr float NumberFontSize = 44;
     static constexpr float ValueFontSize = 56;
 

@@ -11,6 +11,7 @@
 //                  so that a deck card flying onto a field card is on top of it)
 //     Rows         FrontRow, SecondRow, ThirdRow: three anchors each (Slot0..Slot2)
 //     DeckTray
+//     FallenMarkers  FallenMarker x3, hidden: one grows where a hero fell
 //     Deck         GameDeck with its HorizontalLayoutGroup: the player cards are created here
 //   DamageShower   the hit displays and the death bursts of this battle
 //   Captions       SkillsShower: the rising caption
@@ -22,11 +23,12 @@
 //   LoseWindow     LoseWindow: CoinsText, RestartButton (button:RestartLevel)
 //   WinWindow      WinWindow: StarPlace x3, Star x3, RewardText, CoinsText, TotalExpText, WinDeck,
 //                  NextButton (button:LoadNextLevel)
-//   CollectCardPopup  CollectCardPopup: Light, PercentageText, ClaimButton (button:HidePopup); the
-//                  card of the track is made under it when it shows
+//   CollectCardPopup  CollectCardPopup: Title, Light, PercentageText, ClaimButton
+//                  (button:HidePopup); below the win window's deck row; the card of the track is
+//                  made under it when it shows
 //   StartWindow    StartWindow with its "Close" animation: tapped away to begin
 //   Coins          CoinsCounter on the overlay (only while none lives: it survives scene changes)
-//   ExpCounter     ExpCounter on the overlay
+//   ExpCounter     ExpCounter on the overlay (its icon and count kept out of sight)
 //
 // Every window starts hidden at zero scale. The builder runs with the scene not yet live; the
 // behaviours come to life when the whole scene is built. The sound ("Persistent/Audio") is no part

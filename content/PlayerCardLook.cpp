@@ -79,7 +79,8 @@ void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
     bar->SetFillAmount(0);
     card->_lvlBarImage = bar;
 
-    const platform::Vec2 numberSize{StatColumn, 52};
+    // A gap between the columns: numbers that shrink to fit never touch.
+    const platform::Vec2 numberSize{StatColumn - 12, 52};
     Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
     Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
     Icon(root, "ArmorIcon", "🛡️", {StatColumn, StatIconY, 0});

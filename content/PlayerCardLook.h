@@ -22,7 +22,7 @@ class GameContent;
 struct PlayerCardLook {
     static constexpr platform::Vec2 CardSize{240, 330};
     static constexpr float CornerRadius = 28;
-    static constexpr float NameFontSize = 36;
+    static constexpr float NameFontSize = 40;
     static constexpr float LevelFontSize = 36;
     static constexpr float NumberFontSize = 44;
     static constexpr platform::Color CardColor{0.16f, 0.45f, 0.52f, 1};

@@ -6,6 +6,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FadingBackdrop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -70,9 +71,12 @@ platform::Button& SceneKit::Button(Node& parent, std::string name, std::string c
     return *button;
 }
 
-platform::Image& SceneKit::Backdrop(Node& parent) {
-    platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::CoverSize, layout::BackdropColor, 0);
+platform::Image& SceneKit::Backdrop(Node& parent, float alpha) {
+    platform::Color color = layout::BackdropColor;
+    color.a = alpha;
+    platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::CoverSize, color, 0);
     backdrop.SetRaycastTarget(true);
+    backdrop.GetNode().AddBehaviour<platform::FadingBackdrop>(&backdrop, alpha);
     return backdrop;
 }
 

@@ -43,8 +43,10 @@ struct SceneKit {
                                     platform::Vec3 position, platform::Vec2 size, platform::Color color,
                                     std::string operation, std::function<void()> action);
     // A screen-sized dim layer that catches taps (and hands them to no one), drawn first in
-    // `parent` so that the window's own content lies on it.
-    static platform::Image& Backdrop(platform::Node& parent);
+    // `parent` so that the window's own content lies on it. It keeps the screen's size and fades
+    // in with its window's scale (platform::FadingBackdrop).
+    static constexpr float BackdropAlpha = 0.55f;
+    static platform::Image& Backdrop(platform::Node& parent, float alpha = BackdropAlpha);
     // Hides `node` the way the game hides panels, squeezed to zero scale, and returns it.
     static platform::Node& Hidden(platform::Node& node);
     // The picture name that draws `emoji` ("emoji:X").

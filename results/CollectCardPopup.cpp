@@ -1,6 +1,7 @@
 #include "results/CollectCardPopup.h"
 
 #include <cmath>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -83,6 +84,12 @@ void CollectCardPopup::ShowWinCard() {
     if (auto* text = _percentageText.Get()) text->SetText("100 %");
 
     auto& tweens = engine.Tweens();
+    if (auto* title = _titleText.Get()) {
+        const CollectionCard* card = _currentCard.Get();
+        const std::string name = card ? card->CharacterName() : std::string();
+        title->SetText(name.empty() ? "New hero!" : fmt::format("New hero: {0}!", name));
+        tweens.PunchScale(title->GetNode(), platform::Vec3::Uniform(0.4f), 0.5, 4, 1);
+    }
     if (Node* light = _lightImage.Get()) {
         tweens.Scale(*light, 1, 0.5);
         tweens.PunchScale(*light, platform::Vec3::One(), 0.3, 10, 1).SetDelay(0.5);
@@ -109,6 +116,7 @@ DECK_MEMBERS(CollectCardPopup,
     DECK_SCENE_FIELD(_lightImage),
     DECK_SCENE_FIELD(_percentageText),
     DECK_SCENE_FIELD(_buttonClaim),
+    DECK_SCENE_FIELD(_titleText),
     DECK_FIELD(_currentCard),
     DECK_FIELD(_filledImage),
     DECK_FIELD(_currentCardNumber),

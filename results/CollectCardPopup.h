@@ -45,6 +45,9 @@ public:
     platform::Weak<platform::Node> _lightImage;
     platform::Weak<platform::Text> _percentageText;
     platform::Weak<platform::Node> _buttonClaim;
+    // The popup's title: when the card is won it names the new hero and pops, the moment the
+    // character joins the collection.
+    platform::Weak<platform::Text> _titleText;
 
 private:
     platform::Routine ShowPercentage();

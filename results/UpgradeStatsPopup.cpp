@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/PlayerCard.h"
+#include "battle/StartWindow.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -26,8 +27,34 @@ UpgradeStatsPopup* UpgradeStatsPopup::Instance() { return platform::SingleInstan
 
 void UpgradeStatsPopup::OnCreated() {
     if (!platform::SingleInstance<UpgradeStatsPopup>::RegisterFirstWins(this)) return;
-    battle::PlayerCard::LevelUpComing.Subscribe(this, [this](battle::PlayerCard&) { UsePopup(); });
+    battle::PlayerCard::LevelUpComing.Subscribe(this, [this](battle::PlayerCard&) {
+        ++_levelUpsComing;
+        UsePopup();
+    });
     battle::PlayerCard::LevelUpShown.Subscribe(this, [this](battle::PlayerCard& card) { AddToSequence(&card); });
+    battle::PlayerCard::LevelUpSettled.Subscribe(this, [this](battle::PlayerCard&) { SettleLevelUp(); });
+    if (auto* start = _startWindow.Get())
+        start->Clicked.Subscribe(this, [this] {
+            if (_currentCardNumber >= 0) ShowWindow();  // a choice queued while the window was up
+        });
+}
+
+bool UpgradeStatsPopup::StartWindowIsUp() const {
+    const battle::StartWindow* start = _startWindow.Get();
+    return start && !start->IsClosed();
+}
+
+void UpgradeStatsPopup::SettleLevelUp() {
+    if (_levelUpsComing > 0) --_levelUpsComing;
+    ReleaseWhenDone();
+}
+
+void UpgradeStatsPopup::ReleaseWhenDone() {
+    if (_currentCardNumber >= 0 || _levelUpsComing > 0) return;
+    // A card going away with its scene settles its announcement: a scene that is being left
+    // opens no window.
+    if (GetNode().IsDestroyPending()) return;
+    if (auto* window = _winWindow.Get()) window->CheckPopups(false);
 }
 
 void UpgradeStatsPopup::UsePopup() {
@@ -40,6 +67,7 @@ void UpgradeStatsPopup::AddToSequence(battle::PlayerCard* playerCard) {
     ++_currentCardNumber;
     if (!wasEmpty) return;  // the card waits for the window shown now
     UsePopup();
+    if (StartWindowIsUp()) return;  // shown when the start window is tapped away
     ShowWindow();
 }
 
@@ -98,7 +126,7 @@ void UpgradeStatsPopup::CloseAfterChoice() {
         if (Node* node = button.Get()) tweens.Scale(*node, 0, 0.2);
     tweens.Scale(GetNode(), 0, 0.2).SetDelay(0.9);
     if (Node* window = _windowTransform.Get()) tweens.Scale(*window, 0, 0.2).SetDelay(0.9);
-    if (auto* window = _winWindow.Get()) window->CheckPopups(false);
+    ReleaseWhenDone();
 }
 
 DECK_MEMBERS(UpgradeStatsPopup,
@@ -106,8 +134,10 @@ DECK_MEMBERS(UpgradeStatsPopup,
     DECK_SCENE_FIELD(_windowTransform),
     DECK_SCENE_FIELD(_winWindow),
     DECK_SCENE_FIELD(_buttons),
+    DECK_SCENE_FIELD(_startWindow),
     DECK_FIELD(_currentCard),
     DECK_FIELD(_currentCardNumber),
-    DECK_FIELD(_cardsSequence))
+    DECK_FIELD(_cardsSequence),
+    DECK_FIELD(_levelUpsComing))
 
 }  // namespace results

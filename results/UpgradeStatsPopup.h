@@ -2,11 +2,17 @@
 // The stat choice after a level-up: the cards that levelled up in the battle queue here, and a
 // choice window is shown above one card at a time (the last queued first). The choice (+1 armor
 // or +1 damage, wired to the two buttons) goes to the card, which persists it; when the queue is
-// empty the popup closes and releases the win window, which waits for it while it is open.
+// empty the popup closes and releases the win window, which waits for it while it is open. A
+// level-up announced (the gain is made) but not yet queued (its card shows it 0.8 s later) keeps
+// the win window waiting too: the release comes only when the queue is empty and every announced
+// level-up has been settled, so the window opens once, after the last choice.
 // Each battle scene has its own popup; the first living one is the registered instance, and it
 // alone listens to the cards' level-up announcements (for as long as it lives).
 // The window is placed by world position while the popup's own node may still be at zero scale,
 // so the scene keeps `_windowTransform` outside that node (a zero scale has no world placement).
+// A level-up still owed from the previous level is shown about 1 s after the battle starts, while
+// the start window may still be up: its choice window waits until the start window is tapped
+// away (`_startWindow`), so that it never opens underneath it.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -20,6 +26,7 @@ class Text;
 
 namespace battle {
 class PlayerCard;
+class StartWindow;
 }  // namespace battle
 
 namespace results {
@@ -51,14 +58,22 @@ public:
     platform::Weak<platform::Node> _windowTransform;
     platform::Weak<WinWindow> _winWindow;
     std::vector<platform::Weak<platform::Node>> _buttons;
+    platform::Weak<battle::StartWindow> _startWindow;
 
 private:
+    bool StartWindowIsUp() const;
     void ShowWindow();
     void CloseAfterChoice();
+    // An announced level-up was shown or will not come.
+    void SettleLevelUp();
+    // Lets the win window open, once nothing is queued and nothing more is announced.
+    void ReleaseWhenDone();
 
     platform::Weak<battle::PlayerCard> _currentCard;
     int _currentCardNumber = -1;
     std::vector<platform::Weak<battle::PlayerCard>> _cardsSequence;
+    // Level-ups announced by their cards and not yet settled (shown or dropped).
+    int _levelUpsComing = 0;
 };
 
 }  // namespace results

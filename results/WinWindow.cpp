@@ -28,6 +28,9 @@ namespace {
 
 const char* BoolText(bool value) { return value ? "True" : "False"; }
 
+constexpr double RatingAfterLastStar = 0.4;  // the star has grown (0.4 s) and is landing
+constexpr double RatingGrowTime = 0.3;
+
 }  // namespace
 
 void WinWindow::StartActionOnWin() {
@@ -43,6 +46,8 @@ void WinWindow::CheckPopups(bool isOpen) {
 }
 
 void WinWindow::OpenWindow() {
+    if (_isOpened) return;
+    _isOpened = true;
     int coins = 0;
     if (auto* counter = CoinsCounter::Instance()) coins = counter->GetCurrentLevelReward();
     if (auto* text = _coinsText.Get()) text->SetText(fmt::format("x{0}", coins));
@@ -89,8 +94,13 @@ void WinWindow::ActivateStars(int count) {
         });
     }
 
-    if (auto* word = _rewardText.Get())
+    if (auto* word = _rewardText.Get()) {
         if (std::string_view rating = RatingWord(stars); !rating.empty()) word->SetText(std::string(rating));
+        // The word rates what the stars show: it grows as the last lit star comes to rest, never
+        // before the first one lights. (The scene may show it from the start by not hiding it.)
+        const double lastStar = 1.0 + 0.3 * std::max(shown - 1, 0);
+        tweens.Scale(word->GetNode(), 1, RatingGrowTime).SetDelay(lastStar + RatingAfterLastStar);
+    }
 
     progress::SavedProgress progress(GetEngine());
     progress.SetLevelStars(progress.TotalLevel(), stars);
@@ -110,6 +120,7 @@ DECK_MEMBERS(WinWindow,
     DECK_SCENE_FIELD(_stars),
     DECK_SCENE_FIELD(_starsPositions),
     DECK_FIELD(_isPopupOpened),
-    DECK_FIELD(_isActivated))
+    DECK_FIELD(_isActivated),
+    DECK_FIELD(_isOpened))
 
 }  // namespace results

@@ -61,6 +61,8 @@ private:
 
     bool _isPopupOpened = false;
     bool _isActivated = false;
+    // The window has opened: it shows one win once, whatever the popup reports afterwards.
+    bool _isOpened = false;
 };
 
 }  // namespace results

@@ -68,15 +68,6 @@ std::size_t AudioMixer::VoiceCount() const {
     return static_cast<std::size_t>(std::count_if(_voices.begin(), _voices.end(), [](const Voice& v) { return !v.ended; }));
 }
 
-float AudioMixer::SoftClip(float sample) {
-    float magnitude = std::fabs(sample);
-    if (magnitude <= SoftKnee) return sample;
-    // Past the knee the curve leaves the straight line with the same slope and flattens out
-    // towards 1.
-    float bent = SoftKnee + (1 - SoftKnee) * std::tanh((magnitude - SoftKnee) / (1 - SoftKnee));
-    return std::copysign(bent, sample);
-}
-
 void AudioMixer::Accumulate(Voice& voice, float* mono, int frames) {
     const std::vector<float>& samples = voice.clip->samples;
     const std::size_t count = samples.size();
@@ -105,8 +96,17 @@ void AudioMixer::Mix(float* out, int frames) {
     std::fill(out, out + static_cast<std::size_t>(frames) * _channels, 0.0f);
     for (Voice& voice : _voices)
         if (!voice.ended) Accumulate(voice, out, frames);
+    // The limiter, forward in time: the gain drops at once to what keeps this sample at the
+    // ceiling, and recovers towards 1 by a fixed share of the way every frame.
+    const float recovery = static_cast<float>(1 - std::exp(-1.0 / (Release * _outputRate)));
+    for (int i = 0; i < frames; ++i) {
+        _gain += (1 - _gain) * recovery;
+        const float magnitude = std::fabs(out[i]) * _gain;
+        if (magnitude > Ceiling) _gain *= Ceiling / magnitude;
+        out[i] = std::clamp(out[i] * _gain, -Ceiling, Ceiling);
+    }
     for (int i = frames - 1; i >= 0; --i) {
-        float sample = SoftClip(out[i]);
+        float sample = out[i];
         for (int c = 0; c < _channels; ++c) out[static_cast<std::size_t>(i) * _channels + c] = sample;
     }
 }

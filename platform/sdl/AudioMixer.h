@@ -6,8 +6,11 @@
 // as an audio source promises); Stop silences every voice of the source; SetVolume changes the
 // loudness of all of them. Each voice reads its clip at a rate of |pitch| x clip rate / output
 // rate, between samples by linear interpolation, so pitch 2 is an octave up and twice as fast;
-// a voice at pitch 0 stands still and is silent until stopped. The sum passes a soft clipper:
-// unchanged up to SoftKnee, then bent smoothly towards 1, so a pile of loud effects never wraps.
+// a voice at pitch 0 stands still and is silent until stopped. The sum passes a limiter: as long
+// as it stays below Ceiling (about -1 dB of full scale) it is unchanged; a louder moment (the
+// loss's "Lose" and "Death" at one instant, a pile of effects) turns the whole output down at
+// once, just enough, and the gain comes back smoothly over about Release seconds. So the output
+// never passes Ceiling and is never bent or clipped, whatever plays together.
 //
 // Not thread-safe: the device locks out its sound thread around every call. Mix, the sound
 // thread's part, never allocates or frees: voices that end are only marked, and the next call
@@ -24,7 +27,8 @@ namespace platform::sdl {
 class AudioMixer {
 public:
     static constexpr std::size_t MaxVoices = 64;
-    static constexpr float SoftKnee = 0.8f;
+    static constexpr float Ceiling = 0.89f;
+    static constexpr double Release = 0.25;
 
     explicit AudioMixer(int outputRate = AudioClip::SampleRate, int channels = 2);
 
@@ -44,7 +48,8 @@ public:
     // Voices still sounding (or standing at pitch 0).
     std::size_t VoiceCount() const;
 
-    static float SoftClip(float sample);
+    // The limiter's gain now: 1 while nothing loud has played lately.
+    float Gain() const { return _gain; }
 
 private:
     struct Voice {
@@ -65,6 +70,7 @@ private:
     int _outputRate;
     int _channels;
     std::vector<Voice> _voices;  // oldest first
+    float _gain = 1;
 };
 
 }  // namespace platform::sdl

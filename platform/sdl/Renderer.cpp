@@ -261,6 +261,14 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
             }
             const CachedTexture* block = _texts->Text(text->GetText(), style);
             if (!block->texture) continue;
+            if (const float room = size.x * at.scaleX; text->ShrinkToFit() && !text->Wrap() && room > 0 &&
+                                                        block->width > room) {
+                const float fit = room / static_cast<float>(block->width);
+                style.pixelSize = std::max(2, static_cast<int>(std::floor(style.pixelSize * fit)));
+                if (style.outlineWidth > 0) style.outlineWidth = std::max(1, static_cast<int>(std::lround(style.outlineWidth * fit)));
+                block = _texts->Text(text->GetText(), style);
+                if (!block->texture) continue;
+            }
             float blockWidth = block->width / at.scaleX;
             float x = text->Alignment() == TextAlignment::Left    ? (blockWidth - size.x) / 2
                       : text->Alignment() == TextAlignment::Right ? (size.x - blockWidth) / 2

@@ -51,6 +51,11 @@ public:
     bool Wrap() const { return _wrap; }
     void SetWrap(bool wrap) { _wrap = wrap; }
 
+    // Whether a line wider than the node is drawn at a smaller size so that it fits the width
+    // (numbers that grow a digit, long names): the text never runs into its neighbours.
+    bool ShrinkToFit() const { return _shrinkToFit; }
+    void SetShrinkToFit(bool shrink) { _shrinkToFit = shrink; }
+
     const std::optional<TextOutline>& Outline() const { return _outline; }
     void SetOutline(std::optional<TextOutline> outline) { _outline = outline; }
     const std::optional<TextShadow>& Shadow() const { return _shadow; }
@@ -67,6 +72,7 @@ private:
     TextAlignment _alignment = TextAlignment::Center;
     bool _bold = false;
     bool _wrap = false;
+    bool _shrinkToFit = false;
     std::optional<TextOutline> _outline;
     std::optional<TextShadow> _shadow;
 };

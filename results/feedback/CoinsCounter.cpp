@@ -31,6 +31,7 @@ void CoinsCounter::OnCreated() {
 
 void CoinsCounter::AddCoins(int count, platform::Vec3 worldPosition) {
     flying_images::Play(GetEngine(), _coinsImages, worldPosition);
+    if (count > 0) _coinsToCount += count;
     StartRoutine(SmoothAddingCoins(count));
 }
 
@@ -39,7 +40,11 @@ platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
         count,
         [this] {
             ++_currentCount;
-            ++_currentLevelCount;
+            --_coinsToCount;
+            if (_coinsTakenAhead > 0)
+                --_coinsTakenAhead;  // the level that won this coin has shown it already
+            else
+                ++_currentLevelCount;
             ShowCount();
         },
         [this] { progress::SavedProgress(GetEngine()).SetCoins(_currentCount); });
@@ -54,9 +59,14 @@ bool CoinsCounter::TryGetCoins(int count) {
 }
 
 int CoinsCounter::GetCurrentLevelReward() {
-    int reward = _currentLevelCount;
-    _currentLevelCount = 0;
+    int reward = _currentLevelCount + (_coinsToCount - _coinsTakenAhead);
+    StartLevel();
     return reward;
+}
+
+void CoinsCounter::StartLevel() {
+    _currentLevelCount = 0;
+    _coinsTakenAhead = _coinsToCount;
 }
 
 void CoinsCounter::ShowCount() { gain_count::ShowNumber(_countText, _currentCount); }
@@ -66,6 +76,8 @@ DECK_MEMBERS(CoinsCounter,
     DECK_SCENE_FIELD(_coinsImages),
     DECK_FIELD(_currentCount),
     DECK_FIELD(_currentLevelCount),
+    DECK_FIELD(_coinsToCount),
+    DECK_FIELD(_coinsTakenAhead),
     DECK_PROPERTY(CurrentCount),
     DECK_PROPERTY(CurrentLevelCount))
 

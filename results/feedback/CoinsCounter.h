@@ -5,6 +5,11 @@
 // the total is saved when the count ends. The deck screen spends coins through TryGetCoins; the
 // win and lose windows take the level's gain once each through GetCurrentLevelReward.
 //
+// A level's gain includes the coins still being counted: a money card taken on the winning move
+// is counted in after the win window has opened. The window takes those coins with the rest, and
+// the count then adds them to the total only, never to the next level's gain. A level that starts
+// (StartLevel) likewise leaves whatever an earlier level gained behind.
+//
 // The first counter created registers and loads the total; a copy created while it lives neither
 // loads nor shows anything. Every counter marks its object to survive scene changes: the whole
 // root above it goes to the persistent scene, so scenes place the counter on a root of its own
@@ -35,8 +40,11 @@ public:
     void AddCoins(int count, platform::Vec3 worldPosition);
     // Spends `count` coins when the total covers them; saves and shows the total either way.
     bool TryGetCoins(int count);
-    // The coins gained since the last call; resets that count to 0.
+    // The coins gained since the last call, counted or still to be counted; resets that gain to 0.
     int GetCurrentLevelReward();
+    // A new level starts: its gain starts at 0, and coins of an earlier level that are still
+    // being counted go to the total only.
+    void StartLevel();
 
     int CurrentCount() const { return _currentCount; }
     int CurrentLevelCount() const { return _currentLevelCount; }
@@ -54,6 +62,10 @@ private:
 
     int _currentCount = 0;
     int _currentLevelCount = 0;
+    // Coins of running counts that have not been counted in yet.
+    int _coinsToCount = 0;
+    // Of those, the coins that a level's gain has already taken.
+    int _coinsTakenAhead = 0;
 };
 
 }  // namespace results

@@ -31,7 +31,25 @@ bool HasZeroScale(const Node& node) {
 
 DamageShower* DamageShower::Instance() { return platform::SingleInstance<DamageShower>::Get(); }
 
-void DamageShower::OnCreated() { platform::SingleInstance<DamageShower>::RegisterFirstWins(this); }
+void DamageShower::OnCreated() {
+    platform::SingleInstance<DamageShower>::RegisterFirstWins(this);
+    if (auto* text = _takeDamageText.Get()) _numberPlace = text->GetNode().LocalPosition();
+}
+
+void DamageShower::OnAfterFrame() {
+    // The carrier pops by its scale, which would also pull a number placed off its centre back
+    // towards it: the number's place is divided by that scale, so that it grows and shrinks where
+    // the scene put it instead of sliding over the card.
+    auto* text = _takeDamageText.Get();
+    if (!text || _numberPlace == Vec3{}) return;
+    Node& label = text->GetNode();
+    const Node* carrier = label.Parent();
+    if (!carrier) return;
+    const Vec3 scale = carrier->LocalScale();
+    if (scale.x == 0 || scale.y == 0) return;
+    const Vec3 place{_numberPlace.x / scale.x, _numberPlace.y / scale.y, _numberPlace.z};
+    if (label.LocalPosition() != place) label.SetLocalPosition(place);
+}
 
 void DamageShower::ShowDamageHP(Node& cardTransform, int damage) {
     if (Node* number = _hpDamageTransform.Get()) {
@@ -83,11 +101,13 @@ void DamageShower::SetDamageText(Node& carrier, int damage) {
     text->SetText(fmt::format("-{0}", damage));
     Node& label = text->GetNode();
     // The carriers rest at zero scale, where a world scale cannot be carried over: the label then
-    // keeps its own scale, so that it shows when its carrier grows.
+    // keeps its own scale, so that it shows when its carrier grows. It takes its own place on
+    // whichever carrier shows it (the scene puts it where the number reads best).
     Vec3 ownScale = label.LocalScale();
     bool keepOwnScale = HasZeroScale(carrier) || HasZeroScale(label);
     label.SetParent(&carrier);
     if (keepOwnScale) label.SetLocalScale(ownScale);
+    label.SetLocalPosition(_numberPlace);
 }
 
 void DamageShower::PopUp(Node& node, double growTime, double shrinkDelay, float shrinkFrom, double shrinkTime) {

@@ -38,6 +38,8 @@ public:
     void ShowEnemyDeath(platform::Node& cardTransform);
 
     void OnCreated() override;
+    // Keeps the number at its place beside the card while its carrier grows and shrinks.
+    void OnAfterFrame() override;
     void DescribeMembers(platform::Members& members) const override;
 
     // Set in the scene.
@@ -52,6 +54,8 @@ public:
     platform::Weak<platform::Node> _critBackDamageTransform;
 
 private:
+    // The number's place on its carrier as the scene set it (at the carrier's full size).
+    platform::Vec3 _numberPlace{};
     // Sets the shared label to "-{0}" and moves it under `carrier`.
     void SetDamageText(platform::Node& carrier, int damage);
     // Pops `node` from zero to one over `growTime`, then shrinks it after `shrinkDelay`.

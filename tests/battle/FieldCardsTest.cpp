@@ -221,18 +221,20 @@ TEST_F(FieldCardsTest, ShowWinPunchesFourTimesOverFourSeconds) {
     EXPECT_EQ(node.LocalScale(), Vec3::One());
 }
 
-// Each bonus kind: what it gives whatever its label shows, and the sound it plays.
+// Each bonus kind: what it gives whatever its value has grown to, what its label says (what it
+// gives), and the sound it plays.
 TEST_F(FieldCardsTest, BonusCardGivesItsKindOfBonus) {
     struct Case {
         BonusCardType type;
         int damageGain, healthGain, expGain;
         std::vector<std::string> heard;
+        std::string label;
     };
     const std::vector<Case> cases = {
-        {BonusCardType::Damage, 1, 0, 0, {"BonusDamage"}},
-        {BonusCardType::Lives, 0, 1, 0, {"BonusHP"}},
-        {BonusCardType::Exp, 0, 0, 7, {"BonusExp"}},
-        {BonusCardType::None, 0, 0, 0, {}},
+        {BonusCardType::Damage, 1, 0, 0, {"BonusDamage"}, "+1"},
+        {BonusCardType::Lives, 0, 1, 0, {"BonusHP"}, "+1"},
+        {BonusCardType::Exp, 0, 0, 7, {"BonusExp"}, "+7"},
+        {BonusCardType::None, 0, 0, 0, {}, "<none>"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("type {0}", static_cast<int>(c.type)));
@@ -240,7 +242,7 @@ TEST_F(FieldCardsTest, BonusCardGivesItsKindOfBonus) {
         auto* card = Create<BonusCard>(*bonus);
         EXPECT_EQ(card->_value, 7);
         // The look shows no amount on a bonus that gives nothing.
-        EXPECT_EQ(TextOf(card->_valueText), c.type == BonusCardType::None ? "<none>" : "+7");
+        EXPECT_EQ(TextOf(card->_valueText), c.label);
         PlayerCard* player = CreatePlayerCard();
         player->TakeDamage(3);
         const int damage = character->CurrentDamage();

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -15,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "battle/EnemyCard.h"
+#include "battle/FieldCardGrowth.h"
 #include "battle/MoneyCard.h"
 #include "content/ContentError.h"
 #include "content/FieldCardLook.h"
@@ -262,6 +264,43 @@ TEST_F(GameFieldContentTest, LevelsRiseToBossesOnEveryTenthLevel) {
     };
     EXPECT_LT(decade(0), decade(10));
     EXPECT_LT(decade(10), decade(20));
+}
+
+// A boss keeps its authored numbers while ordinary enemies grow with the completed levels, so
+// its numbers must stay above the strongest ordinary enemy that the ten levels up to it can draw
+// (each level played in turn: level index i is played with i completed levels): more health and
+// more damage, and at least as much armor.
+TEST_F(GameFieldContentTest, EveryBossIsTheHardestCardOfItsTenLevels) {
+    const auto& presets = field->levels.LevelPresets();
+    int bosses = 0;
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const battle::FieldCardValues* boss = nullptr;
+        for (const auto& row : presets[i].CardsPrefabs())
+            for (int s = 0; s < 3; ++s)
+                if (const auto& v = row.GetCard(s)->Values(); v.kind == FieldCardKind::Enemy && v.isBoss) boss = &v;
+        if (!boss) continue;
+        ++bosses;
+        int lives = 0, damage = 0, armor = 0;
+        for (std::size_t level = i >= 9 ? i - 9 : 0; level <= i; ++level) {
+            const int t = static_cast<int>(level);
+            const battle::GrowthDraw extra = battle::ExtraValueDraw(t);
+            const int largestExtra = extra.to > extra.from ? extra.to - 1 : extra.from;
+            for (const auto& row : presets[level].CardsPrefabs())
+                for (int s = 0; s < 3; ++s) {
+                    const FieldCardValues& v = row.GetCard(s)->Values();
+                    if (v.kind != FieldCardKind::Enemy || v.isBoss) continue;
+                    lives = std::max(lives, v.livesCount + largestExtra);
+                    damage = std::max(damage, v.damage * battle::EnemyStatFactor(t));
+                    armor = std::max(armor, v.armor * battle::EnemyStatFactor(t));
+                }
+        }
+        SCOPED_TRACE(fmt::format("the boss of level {0}: {1} / {2} / {3} against {4} / {5} / {6}", i + 1,
+                                 boss->livesCount, boss->damage, boss->armor, lives, damage, armor));
+        EXPECT_GT(boss->livesCount, lives);
+        EXPECT_GT(boss->damage, damage);
+        EXPECT_GE(boss->armor, armor);
+    }
+    EXPECT_EQ(bosses, 3);
 }
 
 TEST_F(GameFieldContentTest, FirstLevelsAreGentleAndShowEveryKind) {

@@ -125,6 +125,36 @@ TEST(CoinsCounter, GainOfThreeCountsOneCoinATenthApartAndSavesAfterTheLast) {
     EXPECT_EQ(scene.coins->CurrentLevelCount(), 3);
 }
 
+// The level's gain taken while coins are still being counted includes them; once taken they go
+// to the total only, so the next reward (or the next level) does not show them again.
+TEST(CoinsCounter, ARewardTakenDuringTheCountIncludesTheCoinsStillToCome) {
+    CountersScene scene;
+    scene.game.Frames(1);
+    scene.coins->AddCoins(3, {0, 0, 0});
+    scene.game.Frames(30);
+    scene.coins->AddCoins(12, {0, 0, 0});
+    scene.game.Frames(33);  // the first gain has counted one coin, the second none
+    ASSERT_EQ(scene.coins->CurrentLevelCount(), 1);
+    EXPECT_EQ(scene.coins->GetCurrentLevelReward(), 15);
+    scene.game.Frames(180);
+    EXPECT_EQ(scene.coins->CurrentCount(), 25);
+    EXPECT_EQ(scene.Stored(), 25);
+    EXPECT_EQ(scene.coins->CurrentLevelCount(), 0);
+    EXPECT_EQ(scene.coins->GetCurrentLevelReward(), 0);
+}
+
+TEST(CoinsCounter, ALevelStartLeavesTheEarlierLevelsCoinsToTheTotal) {
+    CountersScene scene;
+    scene.game.Frames(1);
+    scene.coins->AddCoins(4, {0, 0, 0});
+    scene.game.Frames(72);  // two coins counted, two to come
+    scene.coins->StartLevel();
+    scene.coins->AddCoins(2, {0, 0, 0});
+    scene.game.Frames(180);
+    EXPECT_EQ(scene.coins->CurrentCount(), 16);
+    EXPECT_EQ(scene.coins->GetCurrentLevelReward(), 2);
+}
+
 TEST(CoinsCounter, OverlappingGainsAreBothCountedAndTheLastSaveHoldsBoth) {
     CountersScene scene;
     scene.game.Frames(1);

@@ -8,6 +8,7 @@
 #include "platform/Members.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Text.h"
+#include "battle/PlayerCard.h"
 #include "progress/Keys.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinWindow.h"
@@ -185,6 +186,44 @@ TEST(UpgradeStatsPopup, AWinDuringTheChoiceOpensTheWindowAfterIt) {
     EXPECT_EQ(scene.winWindow->GetNode().LocalScale().x, 0);
     scene.game.Frames(30);
     EXPECT_FLOAT_EQ(scene.winWindow->GetNode().LocalScale().x, 1);
+}
+
+// The last choice of the queue made while another card's level-up is announced (its gain is made)
+// but not yet queued: the win window waits for that card's choice too, and opens once, after it.
+TEST(UpgradeStatsPopup, AChoiceWhileALevelUpIsAnnouncedDoesNotReleaseTheWin) {
+    PopupScene scene;
+    scene.popup->AddToSequence(scene.cards[0]);
+    battle::PlayerCard::LevelUpComing.Raise(*scene.cards[1]);
+    scene.winWindow->StartActionOnWin();
+    scene.popup->UpgradeArmor();
+    EXPECT_TRUE(scene.winWindow->IsPopupOpened()) << "a level-up is still coming";
+    scene.game.Frames(120);
+    EXPECT_EQ(scene.winWindow->GetNode().LocalScale().x, 0);
+    EXPECT_EQ(scene.winCoins->GetText(), "unset");
+
+    scene.popup->AddToSequence(scene.cards[1]);
+    battle::PlayerCard::LevelUpSettled.Raise(*scene.cards[1]);
+    EXPECT_TRUE(scene.winWindow->IsPopupOpened()) << "settled by being queued";
+    scene.game.Frames(40);
+    scene.popup->UpgradeDamage();
+    EXPECT_FALSE(scene.winWindow->IsPopupOpened());
+    EXPECT_EQ(scene.winCoins->GetText(), "x0");
+    scene.game.Frames(90);
+    EXPECT_FLOAT_EQ(scene.winWindow->GetNode().LocalScale().x, 1);
+}
+
+// An announced level-up that does not come (an earlier gain took the level first) releases a
+// waiting win by itself: nothing is left to choose.
+TEST(UpgradeStatsPopup, AnAnnouncedLevelUpThatDoesNotComeReleasesTheWin) {
+    PopupScene scene;
+    battle::PlayerCard::LevelUpComing.Raise(*scene.cards[0]);
+    battle::PlayerCard::LevelUpComing.Raise(*scene.cards[0]);
+    scene.winWindow->StartActionOnWin();
+    battle::PlayerCard::LevelUpSettled.Raise(*scene.cards[0]);
+    EXPECT_TRUE(scene.winWindow->IsPopupOpened()) << "one of the two is still coming";
+    battle::PlayerCard::LevelUpSettled.Raise(*scene.cards[0]);
+    EXPECT_FALSE(scene.winWindow->IsPopupOpened());
+    EXPECT_EQ(scene.winCoins->GetText(), "x0");
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The sound device's mixer, fed by hand and read sample by sample: voices of a source, pitch and
-// interpolation, loops and start positions, the output rate, the channels and the soft clipper.
+// interpolation, loops and start positions, the output rate, the channels and the limiter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -167,29 +168,32 @@ TEST(AudioMixer, TheOldestOneShotsMakeRoomForNewVoices) {
     ExpectSamples(Mix(mixer, 1), {0.5f + 3 * 0.01f + 60 * 0.001f});
 }
 
-TEST(AudioMixer, SoftClipPassesQuietSamplesAndBendsLoudOnesBelowOne) {
-    for (float x : {0.0f, 0.3f, -0.5f, AudioMixer::SoftKnee, -AudioMixer::SoftKnee})
-        EXPECT_FLOAT_EQ(AudioMixer::SoftClip(x), x);
-    // Leaves the knee with slope 1, rises all the way, stays below 1, odd.
-    EXPECT_NEAR(AudioMixer::SoftClip(AudioMixer::SoftKnee + 0.001f), AudioMixer::SoftKnee + 0.001f, 1e-5);
-    float previous = AudioMixer::SoftKnee;
-    for (float x = 0.81f; x < 20; x += 0.01f) {
-        float y = AudioMixer::SoftClip(x);
-        if (x < 1.5f) EXPECT_GT(y, previous) << x;  // further out it flattens to 1 in floats
-        else EXPECT_GE(y, previous) << x;
-        EXPECT_LE(y, 1.0f) << x;
-        EXPECT_FLOAT_EQ(AudioMixer::SoftClip(-x), -y);
-        previous = y;
-    }
-}
-
-TEST(AudioMixer, APileOfLoudEffectsStaysWithinTheOutputRange) {
+TEST(AudioMixer, APileOfLoudEffectsIsTurnedDownToTheCeilingWithoutBending) {
     AudioMixer mixer(AudioClip::SampleRate, 2);
     for (int i = 0; i < 20; ++i) mixer.PlayOneShot(i, Constant(0.9f, 100), 1, 1);
-    for (float sample : Mix(mixer, 10)) {
-        EXPECT_LE(sample, 1.0f);
-        EXPECT_GT(sample, 0.99f);
-    }
+    for (float sample : Mix(mixer, 10)) EXPECT_NEAR(sample, AudioMixer::Ceiling, 1e-3);
+    EXPECT_NEAR(mixer.Gain(), AudioMixer::Ceiling / 18, 1e-3);
+}
+
+// Two loud effects at one instant (the loss plays "Lose" and "Death" together): the sum would
+// pass full scale; the output follows its shape, turned down, and never passes the ceiling. Once
+// they end the gain comes back, and a quiet sound plays at its own level again.
+TEST(AudioMixer, LoudMomentsNeverClipAndTheGainComesBack) {
+    auto wave = std::make_shared<AudioClip>();
+    wave->name = "wave";
+    for (int i = 0; i < 4000; ++i) wave->samples.push_back(0.7f * std::sin(0.05f * static_cast<float>(i)));
+    AudioMixer mixer(AudioClip::SampleRate, 1);
+    mixer.PlayOneShot(1, wave, 1, 1);
+    mixer.PlayOneShot(2, wave, 0.8f, 1);
+    float peak = 0;
+    for (float sample : Mix(mixer, 4000)) peak = std::max(peak, std::fabs(sample));
+    EXPECT_LE(peak, AudioMixer::Ceiling);
+    EXPECT_GT(peak, 0.8f * AudioMixer::Ceiling) << "turned down just enough, not muted";
+
+    Mix(mixer, 2 * AudioClip::SampleRate);  // two seconds of silence: eight times the release
+    EXPECT_NEAR(mixer.Gain(), 1, 1e-3);
+    mixer.PlayOneShot(3, Constant(0.3f, 10), 1, 1);
+    EXPECT_NEAR(Mix(mixer, 1)[0], 0.3f, 1e-3);
 }
 
 }  // namespace
