@@ -15,6 +15,7 @@
 #include "app/BotInventory.h"
 #include "app/BotPolicy.h"
 #include "app/BotSession.h"
+#include "app/BotTutorial.h"
 #include "app/ScriptRunner.h"
 #include "platform/Log.h"
 #include "progress/Keys.h"
@@ -85,7 +86,7 @@ class Bot {
 public:
     Bot(platform::Engine& engine, Driver& driver, const BotSettings& settings, std::ostream& out)
         : _session(engine, driver, settings.fps, settings.watchdogSeconds), _settings(settings), _out(out),
-          _inventory(_session, out) {}
+          _inventory(_session, out), _tutorial(_session) {}
 
     void Run() {
         for (int played = 0; played < _settings.levels; ++played) {
@@ -168,7 +169,8 @@ private:
         _session.SetWhere("on the map");
         // The map scrolls to the current point first; a player taps once it stands still.
         _session.WaitFor("the map to scroll", [&] { return _session.Get("MapShower._canMoveMap").get<bool>(); });
-        if (!_inventoryVisited && _inventory.WorthVisiting())
+        if (_tutorial.Confirm()) return;  // the welcome
+        if (!_inventoryVisited && (_tutorial.WantsInventory() || _inventory.WorthVisiting()))
             return TapAway("button:LoadInventoryScene", "the map's inventory button");
         if (_replay) {
             Json points = _session.Get("MapShower._allPoints");
@@ -181,9 +183,12 @@ private:
     }
 
     void LeaveInventory() {
+        if (_tutorial.Confirm()) return;  // the heroes' introduction, before the deck is built
         if (!_inventoryVisited) {
             _inventory.Visit();
             _inventoryVisited = true;
+            // The hint to tap a hero, when the deck needed no change.
+            if (_tutorial.CurrentStep() == BotTutorial::PickHeroStep) _inventory.PickAHero();
         }
         if (_replay) return TapAway("button:LoadMapScene", "the inventory's map button");
         TapBattleButton();
@@ -392,6 +397,7 @@ private:
     // One decision of the battle: a stat choice, a frame of waiting, or a move.
     void PlayStep() {
         if (ChooseUpgradeIfShown()) return;
+        if (_tutorial.Confirm()) return;  // the last hint, once the coins are taken
         if (!CanUse()) return Step("the end of the move");
         if (UpgradeOnItsWay()) return Step("the level-up choice");
         MakeMove();
@@ -548,6 +554,7 @@ private:
     const BotSettings& _settings;
     std::ostream& _out;
     BotInventory _inventory;
+    BotTutorial _tutorial;
 
     bool _inventoryVisited = false;  // since the last level
     int _lostLevel = 0;              // the level of the latest loss, as the game shows it

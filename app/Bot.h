@@ -12,6 +12,15 @@
 // the strongest characters into the deck (the weakest deck card goes back for a stronger one)
 // and spends every skill charge (BotInventory). Then the battle button.
 //
+// With the tutorial on it follows the hints as a player does (BotTutorial): it taps a hint's
+// confirm button once the hint has faded in (the welcome on the map, the heroes in the inventory,
+// the last hint in battle), opens the inventory while the tutorial waits for a step of it, and
+// taps a hero there when building the deck needed none. The other steps (the deck slot, the
+// battle button, the first card, the coins, a skill upgrade) are what its own plan does anyway;
+// a hint that waits for something not there yet (coins in a level without any) leaves it
+// playing, and is done where it comes again. The levels end as they do without the tutorial (the
+// same outcomes, stars, coins and decks); reading a hint adds a moment to a level's time.
+//
 // In battle it taps the start window away, picks a deck card and a front-row card for every
 // move, makes the stat choice after a level-up, claims the collection card, and presses Next
 // after a win (the game goes on into the next level, or to the map after every 5th and 6th) and

@@ -257,6 +257,16 @@ void BotInventory::SpendChargesOf(const std::string& cardPath, int collectionSlo
     }
 }
 
+void BotInventory::PickAHero() {
+    std::vector<CollectionCard> collection = ReadCollection();
+    if (!collection.empty()) {
+        ShowCollectionSlot(collection.front().slot);
+        return Select(collection.front().path);
+    }
+    for (const DeckPlace& place : ReadDeck())
+        if (place.card) return Select(*place.card);
+}
+
 void BotInventory::ShowCollectionSlot(int slot) {
     const int page = slot / progress::InventoryScroll::SlotsPerPage;
     while (true) {

@@ -37,6 +37,9 @@ public:
     bool WorthVisiting();
     // In the inventory scene; returns when everything above is done.
     void Visit();
+    // Taps the first card of the collection (or of the deck, when the collection is empty), as a
+    // player shown a hero to tap does; nothing when the inventory holds no card.
+    void PickAHero();
     // The names the save store holds in the deck, slot by slot, empty slots left out.
     std::vector<std::string> StoredDeck();
 

@@ -4,8 +4,9 @@
 # lines: every save file still holds one JSON value, the levels follow on (a win moves on, a loss
 # or an abandoned level retries, a replay goes back to the level it names), the stored coins are the starting 10 plus
 # every level's gain minus the deck slots bought, each bought slot is stored as bought, the level
-# counters stand after the last line, every won level keeps the stars of its latest win, and the
-# deck of the last line is the stored deck. Prints the time the run took, wins and losses, the
+# counters stand after the last line, every won level keeps the stars of its latest win, the
+# deck of the last line is the stored deck, and the tutorial is finished (its extra step too, once
+# a skill was upgraded). Prints the time the run took, wins and losses, the
 # slots bought, the replays and the deck at the end.
 #
 #   tools/soak.sh                   builds build-soak-asan (sanitizers) and runs it
@@ -40,10 +41,11 @@ status=0
     >"$WORK/bot.out" 2>"$WORK/bot.err" || status=$?
 end=$(date +%s.%N)
 
-python3 - "$WORK" "$LEVELS" "$status" "$start" "$end" <<'EOF'
+python3 - "$WORK" "$LEVELS" "$status" "$start" "$end" "$ROOT" <<'EOF'
 import json, os, re, sys
 
 work, levels, status, start, end = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), float(sys.argv[4]), float(sys.argv[5])
+root = sys.argv[6]
 data = os.path.join(work, "data")
 faults = []
 
@@ -146,6 +148,12 @@ if lines:
     # The deck it played the last level with is the deck the store holds, slot by slot.
     stored_deck = [store.get(f"deckCard_{slot}", "") for slot in range(3)]
     checks.append(("deck", ", ".join(name for name in stored_deck if name), ", ".join(lines[-1][5])))
+    # The first won level passes the tutorial's last hint; the first upgrade, its extra hint.
+    if any(line[1] for line in lines):
+        steps = len(json.load(open(os.path.join(root, "content", "data", "tutorial.json"), encoding="utf-8"))["steps"])
+        checks.append(("TutorialStepNumber_", store.get("TutorialStepNumber_"), steps))
+    if any(" rises to level " in text for text in out):
+        checks.append(("TutorialDopStepCompleted_0", store.get("TutorialDopStepCompleted_0"), True))
     for key, stored, expected in checks:
         if stored != expected:
             faults.append(f"stored {key} = {stored}, the bot's lines give {expected}")

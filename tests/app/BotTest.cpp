@@ -1,9 +1,10 @@
 // The bot plays the real game in-process, on a temporary store, through the runner's taps: from
 // a fresh store it goes through the splash, the entry screen, the map and the inventory into
 // battle; its lines must agree with what the game stored, it must repeat itself for the same
-// seed, buy deck slots it can pay for, build the deck from the strongest cards, spend skill
-// charges, replay an earlier level after three losses of one or when no move changes anything, and give up (status 3) when nothing can
+// seed, follow the tutorial's hints to its end, buy deck slots it can pay for, build the deck from
+// the strongest cards, spend skill charges, replay an earlier level after three losses of one or when no move changes anything, and give up (status 3) when nothing can
 // move. Its move and inventory choices are checked on hand-made boards.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,8 @@
 #include "app/Driver.h"
 #include "app/GameScenes.h"
 #include "content/GameContent.h"
+#include "content/TutorialContent.h"
+#include "platform/Log.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
@@ -197,6 +200,9 @@ TEST(Bot, AFreshStoreGoesThroughTheInventoryAndTheLinesAgreeWithTheStore) {
     StoredProgress stored(folder);
     const SavedProgress& progress = stored.progress;
     EXPECT_TRUE(progress.FirstInventoryOpen());
+    // The skill charges of the first level-ups were spent on upgrades: the extra hint is done.
+    ASSERT_NE(run.out.find("rises to level"), std::string::npos) << run.out;
+    EXPECT_TRUE(progress.TutorialDopStepCompleted(0));
     // The run went back to the map after the 5th completed level and on into battle again.
     bool throughMap = false;
     for (std::size_t i = 0; i + 1 < output.lines.size(); ++i)
@@ -215,6 +221,75 @@ TEST(Bot, AFreshStoreGoesThroughTheInventoryAndTheLinesAgreeWithTheStore) {
     float percentage = progress.CollectionCardPercentage(-1);
     EXPECT_GE(percentage, 70);
     EXPECT_LE(percentage, 88);
+}
+
+// The level lines without their times: the bot reads the hints, which takes a moment.
+std::vector<std::string> LevelOutcomes(const BotOutput& output) {
+    std::vector<std::string> outcomes;
+    for (const LevelLine& line : output.lines)
+        outcomes.push_back(fmt::format("level {}: {} {} {} {}", line.level, line.won ? "win" : "loss", line.stars,
+                                       line.coins, line.deck));
+    return outcomes;
+}
+
+TEST(Bot, FinishesTheTutorialInTheFirstThreeLevelsFromAFreshStore) {
+    const int steps = static_cast<int>(content::TutorialContent::Load(DECK_CONTENT_DIR).steps.size());
+    TempFolder fresh, done;
+    platform::LogCapture log;
+    BotRun run = PlayBot(fresh, 3, 11);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    // Written when the last step is done, and again at every later report of a step.
+    EXPECT_TRUE(log.Contains("FinishTutor")) << run.out;
+    BotOutput output = ParseOutput(run.out);
+    ASSERT_EQ(output.lines.size(), 3u) << run.out;
+    ExpectOutputAgreesWithStore(output, fresh, 1, SavedProgress::StartingCoins);
+    EXPECT_EQ(StoredProgress(fresh).progress.TutorialStep(-1), steps);
+
+    // The hints change nothing of the play: a store whose tutorial is behind it plays the same
+    // levels with the same outcomes, and the same inventory moves.
+    BotRun without = PlayBot(done, 3, 11, [&](SavedProgress& progress) { progress.SetTutorialStep(steps); });
+    ASSERT_EQ(without.status, 0) << without.err;
+    BotOutput plain = ParseOutput(without.out);
+    EXPECT_EQ(LevelOutcomes(output), LevelOutcomes(plain));
+    EXPECT_EQ(output.info, plain.info);
+}
+
+TEST(Bot, PlaysOnWhereTheTutorialWaitsForWhatIsNotThere) {
+    struct Case {
+        const char* what;
+        int completedLevels;
+        int startStep;
+        std::function<void(SavedProgress&)> deck;
+        int endStep;
+    };
+    const auto knightInTheDeck = [](SavedProgress& progress) {
+        progress.SetFirstInventoryOpen(true);
+        progress.SetDeckCard(0, "Knight");
+    };
+    const Case cases[] = {
+        // Level 4 has no money card: the hint to tap the coins waits for a later level.
+        {"no coins to tap", 3, 7, knightInTheDeck, 7},
+        // Level 1's front row has coins; the last hint's confirm follows.
+        {"coins in the front row", 0, 7, knightInTheDeck, 9},
+        // Nothing to change in the deck: the bot taps a hero for the hint; the free deck slot
+        // waits for the next opening, which completes it with the restored deck.
+        {"a deck that needs no change", 0, 2, knightInTheDeck, 4},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        BotRun run = PlayBot(folder, 1, 3, [&](SavedProgress& progress) {
+            progress.SetTotalLevel(c.completedLevels);
+            progress.SetCurrentLevel(c.completedLevels);
+            progress.SetTutorialStep(c.startStep);
+            c.deck(progress);
+        });
+        ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
+        BotOutput output = ParseOutput(run.out);
+        ASSERT_EQ(output.lines.size(), 1u) << c.what << ": " << run.out;
+        ExpectOutputAgreesWithStore(output, folder, c.completedLevels + 1, SavedProgress::StartingCoins);
+        EXPECT_EQ(StoredProgress(folder).progress.TutorialStep(-1), c.endStep) << c.what;
+    }
 }
 
 TEST(Bot, RepeatsItselfForTheSameSeedAndStore) {
