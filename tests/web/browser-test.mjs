@@ -261,6 +261,9 @@ try {
   await tap(at.play, 1200);
   await tap(at.mapLevel1, 1500);  // the deck is kept: the level starts
   await tap(at.startWindow, 1000);
+  await tap(at.battleRulesOk, 800);  // the tutorial's last hint, waiting since the coins
+  check((await stored("TutorialStepNumber_")) === "9",
+        `the tutorial is followed to its end (step ${await stored("TutorialStepNumber_")})`);
 
   // --- The level to its win: coins, the potion, then the scroll of the last row. Frames are
   // timed from here.
@@ -275,7 +278,6 @@ try {
     await tap(at.deckCard, 500);
     await tap(at.frontMiddle, 2500);
   }
-  await tap(at.battleRulesOk, 500);  // the tutorial's last hint, shown after the coins
   const frames = await page.evaluate(() => ({ work: DeckPage.workTimes.slice(), intervals: window.intervals.slice(1) }));
   await closeAd("the level end's interstitial", 10000);
   await sleep(9000);  // the win window's show
