@@ -1,12 +1,17 @@
 // The web build in a real browser: headless Chromium emulating a phone (390 x 844 CSS pixels,
 // pixel ratio 3, touch) plays the game as a new player would, with taps only:
-//   splash -> entry screen, consent refused on the first visit (a link opens a new tab) -> Play -> the map -> level 1, which sends a
-//   new player to the heroes -> the Knight into the deck -> Battle -> one move (a screenshot);
+//   splash: its app-open ad closed with the ad's close button -> consent refused on the first
+//   visit -> entry screen (a link opens a new tab) -> Play -> the map (the tutorial's welcome
+//   confirmed) -> level 1, which sends a new player to the heroes (the hint confirmed) -> the
+//   Knight into the deck -> Battle -> one move (a screenshot);
 //   reload in the middle of the level: the deck and the level are still saved, and a tap on the
-//   map's level now starts it at once -> the level played to its win (three stars), Next ->
+//   map's level now starts it at once -> the battle's last hint confirmed -> the level played to
+//   its win (three stars), the level end's interstitial closed, Next ->
 //   reload after the win: the stars and the next level are kept.
-// It fails on a console error or an uncaught exception, a canvas that is blank or one colour, a
-// canvas not at device pixels, audio still blocked after the first tap, or lost progress.
+// Every reload opens with an app-open ad, which the test closes.
+// It fails on a console error (the ads controller's diagnostics aside) or an uncaught exception,
+// a canvas that is blank or one colour, a canvas not at device pixels, audio still blocked after
+// the first tap, an ad that does not show or close, or lost progress.
 // It also reports the time from navigation to the first drawn frame and the frame times while
 // the level is played (the game's own work per frame and the browser's frame intervals).
 //
@@ -197,13 +202,13 @@ try {
     }, add(at.adClose, [-14, 0]), adCloseColour);
   }
   // Waits for an ad (the service answers a load in half a second) and closes it as a player would.
-  async function closeAd(what, timeout = 6000) {
+  async function closeAd(what, shotName, timeout = 6000) {
     const until = Date.now() + timeout;
     while (!(await adShown()) && Date.now() < until) await sleep(100);
     const shown = await adShown();
     check(shown, `${what} shows`);
     if (!shown) return;
-    await screenshot(what.replace(/\W+/g, "-"));
+    await screenshot(shotName);
     await tap(at.adClose, 800);
     check(!(await adShown()), `${what} closes with its close button`);
   }
@@ -218,7 +223,7 @@ try {
   check((await canvasColours()) > 8, "the splash is drawn");
   await screenshot("splash");
 
-  await closeAd("the splash's app-open ad");  // the first tap
+  await closeAd("the splash's app-open ad", "app-open-ad");  // the first tap
   const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
   check(audio === "running", `sound runs after the first tap (${audio})`);
   await sleep(splashSeconds * 1000);
@@ -255,7 +260,7 @@ try {
   check((await stored("deckCard_0")) === '"Knight"', "the deck is kept across a reload");
   check(coinsBefore !== null && (await stored("total_coins_")) === coinsBefore,
         `the coins are kept across a reload (${coinsBefore})`);
-  await closeAd("the app-open ad after the reload");
+  await closeAd("the app-open ad after the reload", "app-open-ad-reload");
   await sleep(splashSeconds * 1000);  // the consent is kept: no window this time
   await tap(at.anywhere, 1200);
   await tap(at.play, 1200);
@@ -279,7 +284,7 @@ try {
     await tap(at.frontMiddle, 2500);
   }
   const frames = await page.evaluate(() => ({ work: DeckPage.workTimes.slice(), intervals: window.intervals.slice(1) }));
-  await closeAd("the level end's interstitial", 10000);
+  await closeAd("the level end's interstitial", "interstitial", 10000);
   await sleep(9000);  // the win window's show
   await screenshot("win");
   check((await stored("level_stars_0")) === "3", `the win's stars are saved (${await stored("level_stars_0")})`);
@@ -298,7 +303,7 @@ try {
     return key ? FS.readFile(key, { encoding: "utf8" }) : null;
   });
   check(inFiles === "1", "the game reads the kept level back from its files");
-  await closeAd("the app-open ad after the win");
+  await closeAd("the app-open ad after the win", "app-open-ad-after-win");
   await sleep(splashSeconds * 1000);
   await tap(at.anywhere, 1200);
   await tap(at.play, 1500);
