@@ -1,20 +1,26 @@
 // The web build in a real browser: headless Chromium emulating a phone (390 x 844 CSS pixels,
 // pixel ratio 3, touch) plays the game as a new player would, with taps only:
-//   splash -> entry screen, consent refused on the first visit (a link opens a new tab) -> Play -> the map -> level 1, which sends a
-//   new player to the heroes -> the Knight into the deck -> Battle -> one move (a screenshot);
+//   splash: its app-open ad closed with the ad's close button -> consent refused on the first
+//   visit -> entry screen (a link opens a new tab) -> Play -> the map (the tutorial's welcome
+//   confirmed) -> level 1, which sends a new player to the heroes (the hint confirmed) -> the
+//   Knight into the deck -> Battle -> one move (a screenshot);
 //   reload in the middle of the level: the deck and the level are still saved, and a tap on the
-//   map's level now starts it at once -> the level played to its win (three stars), Next ->
+//   map's level now starts it at once -> the battle's last hint confirmed -> the level played to
+//   its win (three stars), the level end's interstitial closed, Next ->
 //   reload after the win: the stars and the next level are kept.
-// It fails on a console error or an uncaught exception, a canvas that is blank or one colour, a
-// canvas not at device pixels, audio still blocked after the first tap, or lost progress.
+// Every reload opens with an app-open ad, which the test closes.
+// It fails on a console error (the ads controller's diagnostics aside) or an uncaught exception,
+// a canvas that is blank or one colour, a canvas not at device pixels, audio still blocked after
+// the first tap, an ad that does not show or close, or lost progress.
 // It also reports the time from navigation to the first drawn frame and the frame times while
 // the level is played (the game's own work per frame and the browser's frame intervals).
 //
 //   node browser-test.mjs --page-dir build/web [--screenshots DIR] [--chromium /usr/bin/chromium]
 //                         [--puppeteer PATH_TO_puppeteer-core]
-import { mkdtempSync, rmSync, mkdirSync } from "node:fs";
+import { mkdtempSync, rmSync, mkdirSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { serve } from "./serve.mjs";
 
@@ -28,13 +34,86 @@ const { values: options } = parseArgs({
 });
 const puppeteer = (await import(options.puppeteer)).default;
 
-// Tap points in CSS pixels of the 390 x 844 viewport (the 1080 x 1920 screen fits its width:
-// 0.361 CSS pixels a screen pixel, 75 CSS pixels of bar above).
+// Where to tap, worked out as the game lays out the phone's screen, from the game's own layout
+// constants (read from its sources, so a moved button moves the tap with it). The screen is 1080
+// pixels wide and as tall as the 390 x 844 viewport's shape makes it (platform/Camera.h); the
+// camera fit shows half a height of 950 / (width / height) x 0.5625 world units
+// (shell::CameraOrtoFix), world (0, 0) at the screen's centre, y up; a node anchored to the top or
+// bottom edge keeps its distance from that edge of the 1080 x 1920 reference screen
+// (platform::ScreenEdgeAnchor). The overlay counts screen pixels from the bottom-left corner.
+const viewport = { width: 390, height: 844 };
+const screenHeight = (1080 * viewport.height) / viewport.width;
+const cssPerPixel = viewport.width / 1080;
+const halfVisible = (950 / (1080 / screenHeight)) * 0.5625;
+const edgeShift = { top: halfVisible - 960, bottom: 960 - halfVisible };
+function world([x, y], edge) {
+  const unitsPerPixel = (2 * halfVisible) / screenHeight;
+  const shifted = y + (edge ? edgeShift[edge] : 0);
+  return [(x / unitsPerPixel + 540) * cssPerPixel, (screenHeight / 2 - shifted / unitsPerPixel) * cssPerPixel];
+}
+function overlay([x, y]) { return [x * cssPerPixel, (screenHeight - y) * cssPerPixel]; }
+const add = (a, b) => [a[0] + b[0], a[1] + b[1]];
+
+const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const sources = {};
+function source(file) { return (sources[file] ??= readFileSync(join(sourceRoot, file), "utf8")); }
+// The numbers of the braces that follow a piece of a file (a constant's `Name{`, or a call quoted
+// from the code), nested braces flattened.
+function numbersAfter(file, text) {
+  const from = source(file).indexOf(text);
+  if (from < 0) throw new Error(`${file}: "${text}" not found; the tap points need it`);
+  let at = source(file).indexOf("{", from + text.length - 1), depth = 0, end = at;
+  do {
+    const c = source(file)[end++];
+    if (c === "{") ++depth;
+    if (c === "}") --depth;
+  } while (depth > 0);
+  return source(file).slice(at, end).match(/-?\d+(\.\d+)?/g).map(Number);
+}
+// A constant's one number (`Name = -640;`) and a point constant's x and y.
+const number = (file, name) => Number(source(file).match(new RegExp(`\\b${name} = (-?[\\d.]+)`))[1]);
+const vec = (file, name) => numbersAfter(file, ` ${name}{`).slice(0, 2);
+
+const entry = "content/EntryLayout.h", map = "content/MapLayout.h", inventory = "content/InventoryLayout.h";
+const battle = "content/BattleLayout.h", ads = "platform/ads/LocalAdsService.cpp";
+const consent = "platform/ConsentFormPanel.cpp", hints = "content/TutorialLayout.h";
+const tutorial = JSON.parse(source("content/data/tutorial.json"));
+// A tutorial step's confirm button in a scene: under its box.
+function confirmOf(step, scene) {
+  const place = tutorial.steps[step].shownIn.find((shown) => shown.scene === scene);
+  return world(add(place.box, vec(hints, "ConfirmOffset")), place.edge);
+}
+// The full-screen ad and the consent form sit on the overlay at the reference screen's centre.
+const adCover = [number(ads, "kScreenWidth") / 2, number(ads, "kScreenHeight") / 2];
+const consentCover = vec(consent, "kScreen").map((v) => v / 2);
+const mapPathX = numbersAfter(map, " PathX{"), mapFirstY = number(map, "FirstPointY");
+const frontRow = numbersAfter(battle, " FrontRow{");  // per slot: x, y, z, turn, scale
+
 const at = {
-  noConsent: [195, 555], anywhere: [195, 300], play: [195, 368], website: [123, 461],
-  mapLevel1: [180, 652], collectionFirst: [90, 603], deckSlot0: [86, 425], battle: [285, 710],
-  startWindow: [195, 483], deckCard: [195, 638], frontMiddle: [195, 443], next: [195, 631],
+  adClose: overlay(add(adCover, numbersAfter(ads, '"Close", "✕", ').slice(0, 2))),
+  noConsent: overlay(add(add(consentCover, numbersAfter(consent, '"Card", ').slice(0, 2)),
+                         numbersAfter(consent, '"Do not consent", ').slice(0, 2))),
+  anywhere: world(vec(entry, "PressPosition")),
+  play: world(vec(entry, "PlayPosition")),
+  website: world(numbersAfter(entry, " LinkPositions{").slice(0, 2)),
+  mapWelcomeOk: confirmOf(0, "MapScene"),
+  mapLevel1: world([mapPathX[0] + number(map, "PathShiftX"), mapFirstY]),
+  heroesOk: confirmOf(2, "InventoryScene"),
+  collectionFirst: world([numbersAfter(inventory, " CollectionX{")[0], number(inventory, "CollectionY")]),
+  deckSlot0: world([numbersAfter(inventory, " DeckX{")[0], number(inventory, "DeckY")]),
+  battle: world(vec(inventory, "BattleButtonPosition"), "bottom"),
+  startWindow: world([0, 0]),
+  deckCard: world(vec(battle, "DeckPosition"), "bottom"),
+  frontMiddle: world(frontRow.slice(5, 7)),
+  battleRulesOk: confirmOf(8, "GameScene"),
+  next: world(vec(battle, "NextButtonPosition")),
 };
+// The ad's close button is drawn in this colour.
+const adCloseColour = numbersAfter(ads, " kCloseColor{").slice(0, 3).map((c) => Math.round(c * 255));
+
+// The advertising controller's short diagnostics, logged at error level by design: not faults.
+const adsDiagnostics = new Set(["Request_Banner1", "bannerView", "loadbanner", "Request_Interstitials1", "loadinter",
+                                "Request_rewardedAd", "Rewarded ad is not ready yet."].map((line) => `[error] ${line}`));
 
 const failures = [];
 function check(condition, what) {
@@ -55,7 +134,9 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 try {
   const page = await browser.newPage();
   const errors = [];
-  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  page.on("console", (message) => {
+    if (message.type() === "error" && !adsDiagnostics.has(message.text())) errors.push(message.text());
+  });
   page.on("pageerror", (error) => errors.push(String(error.stack || error)));
   await page.emulate({
     viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
@@ -110,6 +191,27 @@ try {
     await page.waitForFunction(() => window.DeckPage && DeckPage.frames > 0, { timeout: 60000 });
     await waitFrames(10);
   }
+
+  // A full-screen ad holds the game until its close button is tapped: is it on the screen (the
+  // close button's colour beside its cross)?
+  async function adShown() {
+    return page.evaluate(([x, y], colour) => {
+      const canvas = Module.canvas, scale = canvas.width / innerWidth;
+      const pixel = canvas.getContext("2d").getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data;
+      return colour.every((c, i) => Math.abs(pixel[i] - c) <= 6);
+    }, add(at.adClose, [-14, 0]), adCloseColour);
+  }
+  // Waits for an ad (the service answers a load in half a second) and closes it as a player would.
+  async function closeAd(what, shotName, timeout = 6000) {
+    const until = Date.now() + timeout;
+    while (!(await adShown()) && Date.now() < until) await sleep(100);
+    const shown = await adShown();
+    check(shown, `${what} shows`);
+    if (!shown) return;
+    await screenshot(shotName);
+    await tap(at.adClose, 800);
+    check(!(await adShown()), `${what} closes with its close button`);
+  }
   const splashSeconds = 5;  // the splash's loading bar leads on to the entry screen by itself
 
   // --- First visit.
@@ -121,10 +223,11 @@ try {
   check((await canvasColours()) > 8, "the splash is drawn");
   await screenshot("splash");
 
-  await sleep(splashSeconds * 1000);
-  await tap(at.noConsent, 1200);
+  await closeAd("the splash's app-open ad", "app-open-ad");  // the first tap
   const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
   check(audio === "running", `sound runs after the first tap (${audio})`);
+  await sleep(splashSeconds * 1000);
+  await tap(at.noConsent, 1200);
   await tap(at.anywhere, 1200);
   await screenshot("entry");
   const opened = new Promise((done) => browser.once("targetcreated", (target) => done(target.url())));
@@ -136,7 +239,9 @@ try {
 
   await tap(at.play, 1200);
   await screenshot("map");
+  await tap(at.mapWelcomeOk, 800);  // the tutorial's welcome
   await tap(at.mapLevel1, 1500);  // no deck yet: the heroes
+  await tap(at.heroesOk, 800);
   await screenshot("inventory");
   await tap(at.collectionFirst, 800);
   await tap(at.deckSlot0, 1200);
@@ -153,12 +258,17 @@ try {
   await page.reload();
   await load();
   check((await stored("deckCard_0")) === '"Knight"', "the deck is kept across a reload");
-  check((await stored("total_coins_")) === coinsBefore, `the coins are kept across a reload (${coinsBefore})`);
+  check(coinsBefore !== null && (await stored("total_coins_")) === coinsBefore,
+        `the coins are kept across a reload (${coinsBefore})`);
+  await closeAd("the app-open ad after the reload", "app-open-ad-reload");
   await sleep(splashSeconds * 1000);  // the consent is kept: no window this time
   await tap(at.anywhere, 1200);
   await tap(at.play, 1200);
   await tap(at.mapLevel1, 1500);  // the deck is kept: the level starts
   await tap(at.startWindow, 1000);
+  await tap(at.battleRulesOk, 800);  // the tutorial's last hint, waiting since the coins
+  check((await stored("TutorialStepNumber_")) === "9",
+        `the tutorial is followed to its end (step ${await stored("TutorialStepNumber_")})`);
 
   // --- The level to its win: coins, the potion, then the scroll of the last row. Frames are
   // timed from here.
@@ -173,8 +283,9 @@ try {
     await tap(at.deckCard, 500);
     await tap(at.frontMiddle, 2500);
   }
-  await sleep(9000);  // the win window's show
   const frames = await page.evaluate(() => ({ work: DeckPage.workTimes.slice(), intervals: window.intervals.slice(1) }));
+  await closeAd("the level end's interstitial", "interstitial", 10000);
+  await sleep(9000);  // the win window's show
   await screenshot("win");
   check((await stored("level_stars_0")) === "3", `the win's stars are saved (${await stored("level_stars_0")})`);
   await tap(at.next, 2000);
@@ -192,6 +303,7 @@ try {
     return key ? FS.readFile(key, { encoding: "utf8" }) : null;
   });
   check(inFiles === "1", "the game reads the kept level back from its files");
+  await closeAd("the app-open ad after the win", "app-open-ad-after-win");
   await sleep(splashSeconds * 1000);
   await tap(at.anywhere, 1200);
   await tap(at.play, 1500);
