@@ -1,3 +1,4 @@
+#include "platform/ClampedMath.h"
 #include "battle/BonusCard.h"
 
 #include <fmt/format.h>
@@ -25,7 +26,7 @@ void PlayEffect(std::string_view clipName) {
 
 void BonusCard::OnCreated() {
     const int t = CompletedLevelsForScaling(GetEngine());
-    _value += platform::Random::Range(t / 2, t);
+    _value = platform::ClampedAdd(_value, platform::Random::Range(t / 2, t));
     if (auto* text = _valueText.Get()) text->SetText(fmt::format("+{0}", _value));
 }
 

@@ -1,3 +1,4 @@
+#include "platform/ClampedMath.h"
 #include "battle/EnemyCard.h"
 
 #include <algorithm>
@@ -28,9 +29,9 @@ void Show(const platform::Weak<platform::Text>& label, int value) {
 void EnemyCard::OnCreated() {
     if (!_isBoss) {
         const int t = CompletedLevelsForScaling(GetEngine());
-        _livesCount += platform::Random::Range(t / 2, t);
-        _damage *= 1 + t / 3;
-        _armor *= 1 + t / 3;
+        _livesCount = platform::ClampedAdd(_livesCount, platform::Random::Range(t / 2, t));
+        _damage = platform::ClampedMul(_damage, 1 + t / 3);
+        _armor = platform::ClampedMul(_armor, 1 + t / 3);
     }
     Show(_livesText, _livesCount);
     Show(_damageText, _damage);
@@ -38,7 +39,7 @@ void EnemyCard::OnCreated() {
 }
 
 void EnemyCard::TakeDamage(int damage) {
-    _livesCount = std::max(_livesCount - damage, 0);
+    _livesCount = std::max(platform::ClampedSub(_livesCount, damage), 0);
     Show(_livesText, _livesCount);
 }
 

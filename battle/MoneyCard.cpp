@@ -1,3 +1,4 @@
+#include "platform/ClampedMath.h"
 #include "battle/MoneyCard.h"
 
 #include <fmt/format.h>
@@ -24,7 +25,7 @@ void PlayEffect(std::string_view clipName) {
 }  // namespace
 
 void MoneyCard::OnCreated() {
-    _cost += platform::Random::Range(0, ExtraCoinsEnd);
+    _cost = platform::ClampedAdd(_cost, platform::Random::Range(0, ExtraCoinsEnd));
     if (auto* text = _costText.Get()) text->SetText(fmt::format("+{0}", _cost));
 }
 

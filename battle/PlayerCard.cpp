@@ -1,3 +1,4 @@
+#include "platform/ClampedMath.h"
 #include "battle/PlayerCard.h"
 
 #include <algorithm>
@@ -78,7 +79,7 @@ void PlayerCard::UpdateView() {
 }
 
 void PlayerCard::TakeDamage(int damage) {
-    _currentLivesCount -= damage;
+    _currentLivesCount = platform::ClampedSub(_currentLivesCount, damage);
     if (_currentLivesCount > 0) {
         GetEngine().Tweens().ShakeRotation(GetNode(), 0.5, 20, 7, 90, false);
         UpdateView();
@@ -88,7 +89,7 @@ void PlayerCard::TakeDamage(int damage) {
 }
 
 void PlayerCard::AddHealth(int value) {
-    _currentLivesCount = std::min(_currentLivesCount + value, _characterData->TotalHealth());
+    _currentLivesCount = std::min(platform::ClampedAdd(_currentLivesCount, value), _characterData->TotalHealth());
     UpdateView();
 }
 
@@ -117,8 +118,8 @@ void PlayerCard::AddStatsArmor() {
 
 void PlayerCard::AddExpirience(int count, bool useSave) {
     CharacterDataSO* character = _characterData;
-    int newExp = character->Experience() + count;
-    int threshold = character->ExperienceStep() * character->Level();
+    int newExp = platform::ClampedAdd(character->Experience(), count);
+    int threshold = platform::ClampedMul(character->ExperienceStep(), character->Level());
     if (!useSave && newExp >= threshold) LevelUpComing.Raise(*this);
 
     int id = _nextGainId++;
@@ -144,7 +145,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
     // A card that is going away updates the record quietly: its log lines tell of the display.
     if (cardShown) platform::Log::Info(fmt::format("add EXP_0 {0}", gain.newExp));
-    if (gain.newExp >= character->ExperienceStep() * character->Level()) {
+    if (gain.newExp >= platform::ClampedMul(character->ExperienceStep(), character->Level())) {
         if (gain.useSave || !cardShown) {
             progress.SetLevelUpOwed(character->Name(), true);
             if (cardShown) platform::Log::Info("SAVE " + character->Name());
@@ -157,7 +158,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
     if (cardShown)
         platform::Log::Info(
-            fmt::format("add EXP_1 {0}", gain.newExp / (character->ExperienceStep() * character->Level())));
+            fmt::format("add EXP_1 {0}", gain.newExp / platform::ClampedMul(character->ExperienceStep(), character->Level())));
 }
 
 void PlayerCard::OnDestroyed() {

@@ -1,3 +1,4 @@
+#include "platform/ClampedMath.h"
 #include "battle/PlayerCardMover.h"
 
 #include <algorithm>
@@ -126,14 +127,14 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
     if (!selected || !enemyCard) return EndMove();
     CharacterDataSO* character = selected->CharacterData();
 
-    int damageToEnemy = std::max(0, character->CurrentDamage() - enemyCard->Armor());
-    int damageToPlayer = std::max(0, enemyCard->Damage() - character->CurrentArmor());
+    int damageToEnemy = std::max(0, platform::ClampedSub(character->CurrentDamage(), enemyCard->Armor()));
+    int damageToPlayer = std::max(0, platform::ClampedSub(enemyCard->Damage(), character->CurrentArmor()));
 
     PlayerSkill* skill = selected->TryUseSkill();
     if (skill) {
         skill->ShowActivation();
-        damageToEnemy *= skill->SkillData()->CoeffDamage();
-        damageToPlayer *= skill->SkillData()->CoeffDefense();
+        damageToEnemy = platform::ClampedMul(damageToEnemy, skill->SkillData()->CoeffDamage());
+        damageToPlayer = platform::ClampedMul(damageToPlayer, skill->SkillData()->CoeffDefense());
     }
     // Read now: the skill's object goes with the card, which may be gone by the time it heals.
     int coeffRegen = skill ? skill->SkillData()->CoeffRegen() : 0;
@@ -177,7 +178,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
             .OnComplete([self, playerCard, node, healing = skill != nullptr, coeffRegen] {
                 if (!self) return;
                 if (healing && playerCard)
-                    playerCard->AddHealth(playerCard->CurrentLivesCount() * coeffRegen);
+                    playerCard->AddHealth(platform::ClampedMul(playerCard->CurrentLivesCount(), coeffRegen));
                 if (node) self->GetEngine().Tweens().Scale(*node, RestingScale, 0.3);
                 self->EndMove();
             });
