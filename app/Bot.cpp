@@ -14,6 +14,7 @@
 #include "app/BotPolicy.h"
 #include "app/ScriptNumbers.h"
 #include "app/ScriptRunner.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
@@ -100,7 +101,7 @@ private:
     static Json Value(const std::string& echo, const std::string& answer) {
         std::string prefix = echo + " = ";
         if (!answer.starts_with(prefix)) throw BotStopped{"unexpected answer '" + answer + "' to '" + echo + "'"};
-        Json value = Json::parse(answer.substr(prefix.size()), nullptr, false);
+        Json value = platform::ParseJsonLimited<Json>(answer.substr(prefix.size()));
         if (value.is_discarded()) throw BotStopped{"the answer '" + answer + "' is no JSON value"};
         return value;
     }

@@ -45,7 +45,8 @@ const StoredRange Ranges[] = {
     {&Keys::CharacterArmor, 0, SavedProgress::MaxStat},
     {&Keys::CharacterDamage, 0, SavedProgress::MaxStat},
     {&Keys::CharacterNeedLevelUP, 0, 1},
-    {&Keys::SkillLevel, 0, SavedProgress::MaxCharacterLevel},
+    // A level below 0 is usable: its chance is at or below 0 and the skill never fires.
+    {&Keys::SkillLevel, -SavedProgress::MaxCharacterLevel, SavedProgress::MaxCharacterLevel},
     {&Keys::SkillChance, 0, SavedProgress::MaxStat},
     {&Keys::CollectionCardNumber, 0, SavedProgress::MaxLevelNumber},
     {&Keys::TutorialStepNumber, 0, SavedProgress::MaxLevelNumber},
