@@ -142,4 +142,11 @@ std::unique_ptr<GameContent> ContentLoader::Load() const {
     return content;
 }
 
+std::unique_ptr<GameContent> ContentLoader::LoadTexts(std::string_view skillsText, std::string_view charactersText) {
+    auto content = std::make_unique<GameContent>();
+    LoadSkills({SkillsFile, ParseContent(SkillsFile, skillsText)}, *content);
+    LoadCharacters({CharactersFile, ParseContent(CharactersFile, charactersText)}, SkillsFile, *content);
+    return content;
+}
+
 }  // namespace content

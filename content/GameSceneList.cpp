@@ -57,8 +57,11 @@ std::shared_ptr<const SceneContent> LoadContent() {
 
 std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) {
     std::shared_ptr<const SceneContent> loaded = LoadContent();
-    for (const auto& [name, build] : Builders)
-        engine.RegisterScene(std::string(name), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
+    // No structured binding here: Clang 14 (the fuzzing build) cannot capture one in a lambda.
+    for (const auto& entry : Builders) {
+        const auto build = entry.second;
+        engine.RegisterScene(std::string(entry.first), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
+    }
     CreateServices(engine, *loaded);
     return std::shared_ptr<const GameContent>(loaded, loaded->game.get());
 }
