@@ -273,3 +273,26 @@ TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveTwoOrThreeFights) {
 }
 
 }  // namespace
+
+namespace {
+
+// Text from outside never crashes the loader: a number beyond double range and nesting past the
+// limit each stop it with one line naming the file.
+TEST(ContentTextLimits, NumbersBeyondRangeAndDeepNestingNameTheFile) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"skills": [{"_startChance": 1e999}]})", "skills.json: not valid JSON (number overflow parsing '1e999')"},
+        {"{\"skills\": " + std::string(100000, '['), "skills.json: skills"},
+        {"{\"skills\": [{\"x\": " + std::string(70, '[') + std::string(70, ']') + "}]}", "skills.json: skills[0].x"},
+    };
+    for (const auto& [text, starts] : cases) {
+        try {
+            content::ContentLoader::LoadTexts(text, "{}");
+            ADD_FAILURE() << "loaded: " << text.substr(0, 40);
+        } catch (const content::ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, starts.size()), starts) << error.what();
+            EXPECT_EQ(error.File(), "skills.json");
+        }
+    }
+}
+
+}  // namespace
