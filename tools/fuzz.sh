@@ -19,6 +19,9 @@ while [ $# -gt 0 ]; do
 done
 [ ${#targets[@]} -eq 0 ] && targets=(save_value preferences content script)
 
+# The targets write their files into a scratch folder: in memory where there is one, it doubles the speed.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDECK_FUZZ=ON -DDECK_BENCH=OFF \
   -DFUZZ_SECONDS="$seconds" > /dev/null
 cmake --build build/fuzz -j 6 --target "${targets[@]/#/fuzz_}"
