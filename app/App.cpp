@@ -21,6 +21,7 @@
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
+#include "platform/LocalConsentService.h"
 #include "platform/Random.h"
 #include "platform/sdl/SdlPaths.h"
 
@@ -65,6 +66,12 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
     for (auto it = end; it != b.end(); ++it)
         if (!it->empty()) return false;  // a trailing separator is no name
     return true;
+}
+
+platform::ConsentMode ConsentModeOf(const std::string& name) {
+    if (name == "not-required") return platform::ConsentMode::NotRequired;
+    if (name == "error") return platform::ConsentMode::Error;
+    return platform::ConsentMode::Required;
 }
 
 }  // namespace
@@ -120,6 +127,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
         if (window) window->InstallServices(engine);
+        engine.SetConsent(std::make_unique<platform::LocalConsentService>(engine, ConsentModeOf(line.consent)));
         std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
         // The runner's `catalogue` lists the card catalogue of the loaded content, unless the
         // caller supplies its own list.

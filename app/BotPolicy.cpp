@@ -1,7 +1,8 @@
 #include "app/BotPolicy.h"
 
-#include <algorithm>
 #include <array>
+
+#include "battle/Fight.h"
 
 namespace app {
 namespace {
@@ -20,8 +21,10 @@ enum Rank : int {
     Pointless = 5,   // nobody is hurt: nothing changes
 };
 
-int DamageToEnemy(const BotDeckCard& card, const BotFieldCard& enemy) { return std::max(0, card.damage - enemy.armor); }
-int DamageToCard(const BotDeckCard& card, const BotFieldCard& enemy) { return std::max(0, enemy.damage - card.armor); }
+// The fight as the battle computes it, without a skill.
+battle::FightOutcome Blows(const BotDeckCard& card, const BotFieldCard& enemy) {
+    return battle::ResolveFight({card.lives, card.damage, card.armor}, {enemy.lives, enemy.damage, enemy.armor});
+}
 
 // The order of the pick-ups: healing a hurt card first, then the lasting gains, coins last.
 int PickUpOrder(const BotDeckCard& card, const BotFieldCard& field) {
@@ -43,8 +46,9 @@ Preference PreferenceOf(const BotDeckCard& card, const BotFieldCard& field) {
         if (order == 0) return {PickUp, order, -(card.fullLives - card.lives), card.lives, 0, 0};
         return {PickUp, order, -card.damage, -card.lives, 0, 0};
     }
-    const int toEnemy = DamageToEnemy(card, field);
-    const int toCard = DamageToCard(card, field);
+    const battle::FightOutcome blows = Blows(card, field);
+    const int toEnemy = blows.damageToEnemy;
+    const int toCard = blows.damageToPlayer;
     const int left = card.lives - toCard;
     switch (PredictFight(card, field)) {
         case BotFightOutcome::EnemyDead: return {Win, -card.damage, -card.lives, -left, -field.exp, 0};
@@ -62,8 +66,9 @@ Preference PreferenceOf(const BotDeckCard& card, const BotFieldCard& field) {
 }  // namespace
 
 BotFightOutcome PredictFight(const BotDeckCard& card, const BotFieldCard& enemy) {
-    bool enemyDies = enemy.lives - DamageToEnemy(card, enemy) <= 0;
-    bool cardDies = card.lives - DamageToCard(card, enemy) <= 0;
+    const battle::FightOutcome blows = Blows(card, enemy);
+    const bool enemyDies = blows.enemyDead;
+    const bool cardDies = blows.playerDead;
     if (enemyDies) return cardDies ? BotFightOutcome::AllDead : BotFightOutcome::EnemyDead;
     return cardDies ? BotFightOutcome::PlayerDead : BotFightOutcome::BothAlive;
 }

@@ -21,7 +21,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
-                          arg == "--seed" || arg == "--fps" || arg == "--bot";
+                          arg == "--seed" || arg == "--fps" || arg == "--bot" || arg == "--consent";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         if (!seen.insert(arg).second) return fail("option " + arg + " is given twice");
         // A value that looks like the next option means the value was left out ("-" alone is
@@ -39,6 +39,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             line.prefsDir = v;
         } else if (arg == "--scene") {
             line.scene = v;
+        } else if (arg == "--consent") {
+            if (v != "required" && v != "not-required" && v != "error")
+                return fail("--consent takes required, not-required or error, not '" + v + "'");
+            line.consent = v;
         } else if (arg == "--seed") {
             std::uint64_t seed = 0;
             if (!ParseUnsigned(v, seed)) return fail("--seed needs a whole number from 0, not '" + v + "'");
@@ -63,7 +67,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string Usage() {
     return "usage: deck-heroes [--headless] [--script FILE|- | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
-           "[--seed N] [--scene NAME] [--fps N]";
+           "[--seed N] [--scene NAME] [--fps N] "
+           "[--consent required|not-required|error]";
 }
 
 }  // namespace app

@@ -19,6 +19,9 @@ struct CommandLine {
     std::optional<std::string> scene;
     int fps = 60;
     std::optional<int> botLevels;
+    // How the local consent service behaves: "required" (until the player answers),
+    // "not-required" or "error".
+    std::string consent = "required";
 };
 
 struct ParseResult {

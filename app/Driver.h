@@ -14,6 +14,8 @@ public:
     virtual ~Driver() = default;
     // Advances the engine by one frame.
     virtual void Frame(platform::Engine& engine) = 0;
+    // Advances the engine by one frame that took `seconds`, as when the device stalls.
+    virtual void LongFrame(platform::Engine& engine, double seconds);
     // False once the run should end on its own (the player closed the window).
     virtual bool Running() const { return true; }
 };

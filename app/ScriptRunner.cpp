@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
+#include <filesystem>
 #include <ostream>
 
 #include "app/Driver.h"
@@ -22,6 +23,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/QuotedText.h"
 #include "platform/SaveStore.h"
+#include "platform/TextFiles.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace app {
@@ -65,7 +67,7 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 std::string MemberNames(const platform::Members& members) {
     std::string names;
-    for (auto& [name, value] : members.All()) names += (names.empty() ? "" : ", ") + name;
+    for (auto& member : members.All()) names += (names.empty() ? "" : ", ") + member.name;
     return names.empty() ? "none" : names;
 }
 
@@ -238,6 +240,10 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
     static const std::vector<Command> commands = {
         {"wait", &ScriptRunner::Wait},
         {"frames", &ScriptRunner::FramesCommand},
+        {"long-frame", &ScriptRunner::LongFrame},
+        {"file", &ScriptRunner::File},
+        {"set-file", &ScriptRunner::SetFile},
+        {"block-file", &ScriptRunner::BlockFile},
         {"load", &ScriptRunner::Load},
         {"tap", &ScriptRunner::Tap},
         {"tap-at", &ScriptRunner::TapAt},
@@ -325,6 +331,50 @@ void ScriptRunner::Wait(std::string_view argument) {
     long long frames = FramesForSeconds(seconds, _settings.fps);
     if (frames > INT_MAX) Fail("wait " + std::string(argument) + " is too long");
     Frames(frames);
+}
+
+void ScriptRunner::LongFrame(std::string_view argument) {
+    NeedArgument(argument, "long-frame SECONDS");
+    double seconds = 0;
+    if (!ParseDecimal(argument, seconds) || seconds <= 0)
+        Fail("malformed number " + Quoted(argument) + ": long-frame takes seconds above 0, as in 3");
+    if (_driver.Running()) _driver.LongFrame(_engine, seconds);
+}
+
+// --- Text files of the data folder (the settings file) ------------------------------------------
+
+void ScriptRunner::File(std::string_view argument) {
+    NeedArgument(argument, "file NAME");
+    std::string text, error;
+    switch (_engine.Files().Read(argument, &text, &error)) {
+        case platform::TextFiles::ReadStatus::Ok:
+            Answer("file " + std::string(argument) + " = " + Compact(MemberJson(text)));
+            return;
+        case platform::TextFiles::ReadStatus::Missing: Answer("file " + std::string(argument) + " = null"); return;
+        case platform::TextFiles::ReadStatus::Failed: break;
+    }
+    Fail("cannot read the file " + Quoted(argument) + ": " + error);
+}
+
+void ScriptRunner::SetFile(std::string_view argument) {
+    auto [name, jsonText] = FirstWord(argument);
+    if (name.empty() || jsonText.empty()) Fail("set-file takes a file name and its text as a JSON string");
+    MemberJson text = MemberJson::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    if (!text.is_string()) Fail("set-file needs the text as a JSON string in quotes, not " + Quoted(jsonText));
+    std::string error;
+    if (!_engine.Files().Write(name, text.get<std::string>(), &error))
+        Fail("cannot write the file " + Quoted(name) + ": " + error);
+}
+
+void ScriptRunner::BlockFile(std::string_view argument) {
+    NeedArgument(argument, "block-file NAME");
+    if (!platform::SaveStore::IsValidIdentifier(argument)) Fail(Quoted(argument) + " is not a plain file name");
+    // A folder in the file's place: every read and write of the file fails, as without access.
+    std::error_code ec;
+    std::filesystem::path path = _engine.Files().Folder() / std::string(argument);
+    std::filesystem::remove(path, ec);
+    std::filesystem::create_directories(path / "blocked", ec);
+    if (ec) Fail("cannot block the file " + Quoted(argument) + ": " + ec.message());
 }
 
 void ScriptRunner::FramesCommand(std::string_view argument) {

@@ -51,6 +51,10 @@ private:
 
     void Wait(std::string_view argument);
     void FramesCommand(std::string_view argument);
+    void LongFrame(std::string_view argument);
+    void File(std::string_view argument);
+    void SetFile(std::string_view argument);
+    void BlockFile(std::string_view argument);
     void Load(std::string_view argument);
     void Tap(std::string_view argument);
     void TapAt(std::string_view argument);

@@ -51,11 +51,13 @@ public:
         GetEngine().Audio().Play(_source, Clip("Theme"), 0.5f, 1, 0, true);
         Log::Info("Music started");
     }
-    void DescribeMembers(Members& members) const override { members.Field("_source", _source); }
+    void DescribeMembers(Members& members) const override;
 
 private:
     int _source = 0;
 };
+
+DECK_MEMBERS(TestServices, DECK_FIELD(_source))
 
 // A card of the field: a tap on it (or its label) logs which card was hit by what.
 class TestCard : public Behaviour {
@@ -68,28 +70,28 @@ public:
         Log::Info(fmt::format("{} tapped {} (hit {})", TypeName(), GetNode().Path(), hit.Path()));
         Hit();
     }
-    void DescribeMembers(Members& members) const override {
-        members.Field("_health", _health);
-        members.Field("_isAlive", _health > 0);
-    }
+    void DescribeMembers(Members& members) const override;
 
 protected:
     virtual void Hit() {}
     int _health;
 };
 
+DECK_MEMBERS(TestCard,
+    DECK_FIELD(_health),
+    DECK_SHOWN(_isAlive, self._health > 0))
+
 class TestPlayerCard : public TestCard {
     DECK_BEHAVIOUR(TestPlayerCard, TestCard)
 public:
     TestPlayerCard(int health, int damage) : TestCard(health), _damage(damage) {}
-    void DescribeMembers(Members& members) const override {
-        TestCard::DescribeMembers(members);
-        members.Field("_damage", _damage);
-    }
+    void DescribeMembers(Members& members) const override;
 
 private:
     int _damage;
 };
+
+DECK_MEMBERS(TestPlayerCard, DECK_FIELD(_damage))
 
 // An enemy loses one health per tap and the phone shakes.
 class TestEnemyCard : public TestCard {
@@ -129,22 +131,7 @@ public:
     }
     void OpenWebsite() { GetEngine().Links().Open("https://example.com/deck-heroes"); }
 
-    void DescribeMembers(Members& members) const override {
-        members.Field("_score", _score);
-        members.Field("_speed", _speed);
-        members.Field("_isRunning", _isRunning);
-        members.Field("_title", _title);
-        members.Field("_scoreText", _scoreText);
-        members.Field("_portrait", _portrait);
-        members.Field("_progress", _progress);
-        members.Field("_panel", _panel);
-        members.Field("_playButton", _playButton);
-        members.Field("_field", _field);
-        members.Field("_firstEnemy", _firstEnemy);
-        members.Field("_rows", _rows);
-        members.Field("_names", _names);
-        members.Field("_missing", static_cast<const Node*>(nullptr));
-    }
+    void DescribeMembers(Members& members) const override;
 
 private:
     int _score = 0;
@@ -154,6 +141,23 @@ private:
     std::vector<int> _rows{3, 1, 2};
     std::vector<std::string> _names{"Knight", "Mage"};
 };
+
+DECK_MEMBERS(TestBoard,
+    DECK_FIELD(_score),
+    DECK_FIELD(_speed),
+    DECK_FIELD(_isRunning),
+    DECK_FIELD(_title),
+    DECK_SCENE_FIELD(_scoreText),
+    DECK_SCENE_FIELD(_portrait),
+    DECK_SCENE_FIELD(_progress),
+    DECK_SCENE_FIELD(_panel),
+    DECK_SCENE_FIELD(_playButton),
+    DECK_SCENE_FIELD(_field),
+    DECK_SCENE_FIELD(_firstEnemy),
+    DECK_FIELD(_rows),
+    DECK_FIELD(_names),
+    // A reference that is never set, to show how an empty one prints.
+    DECK_SHOWN(_missing, static_cast<const Node*>(nullptr)))
 
 // Logs the pointer and the keys that went down in each frame, with the frame's number. Key V
 // vibrates, key O opens a web address.
@@ -188,11 +192,13 @@ private:
 class TestHint : public Behaviour {
     DECK_BEHAVIOUR(TestHint, Behaviour)
 public:
-    void DescribeMembers(Members& members) const override { members.Field("_currentStepNumber", _currentStepNumber); }
+    void DescribeMembers(Members& members) const override;
 
 private:
     int _currentStepNumber = 2;
 };
+
+DECK_MEMBERS(TestHint, DECK_FIELD(_currentStepNumber))
 
 Node* Place(Node* node, Vec3 position, Vec2 size, bool catchesTaps = false) {
     node->SetLocalPosition(position);

@@ -13,6 +13,6 @@ const PlayerCardTemplate* AllCardsSO::GetCardPrefabByName(std::string_view name)
     return found;
 }
 
-void AllCardsSO::DescribeMembers(platform::Members& members) const { members.Field("_cardsPrefabs", _cardsPrefabs); }
+DECK_MEMBERS(AllCardsSO, DECK_FIELD(_cardsPrefabs))
 
 }  // namespace battle

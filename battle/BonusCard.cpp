@@ -1,32 +1,29 @@
-#include "platform/ClampedMath.h"
 #include "battle/BonusCard.h"
 
 #include <fmt/format.h>
 
+#include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
 #include "battle/PlayerCard.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace battle {
 namespace {
 
 constexpr double PickFXLifetime = 2;
 
-void PlayEffect(std::string_view clipName) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
-}
-
 }  // namespace
 
 void BonusCard::OnCreated() {
-    const int t = CompletedLevelsForScaling(GetEngine());
-    _value = platform::ClampedAdd(_value, platform::Random::Range(t / 2, t));
+    const GrowthDraw extraValue = ExtraValueDraw(CompletedLevelsForScaling(GetEngine()));
+    _value = platform::ClampedAdd(_value, platform::Random::Range(extraValue.from, extraValue.to));
     if (auto* text = _valueText.Get()) text->SetText(fmt::format("+{0}", _value));
 }
 
@@ -35,16 +32,16 @@ void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
     switch (_cardType) {
         case BonusCardType::Exp:
             playerCard->AddExpirience(_value, false);
-            PlayEffect("BonusExp");
+            shell::PlayEffect("BonusExp");
             break;
         case BonusCardType::Damage:
             // +1 damage, whatever the label shows.
             playerCard->AddBonusDamage();
-            PlayEffect("BonusDamage");
+            shell::PlayEffect("BonusDamage");
             break;
         case BonusCardType::Lives:
             playerCard->AddBonusHealth();
-            PlayEffect("BonusHP");
+            shell::PlayEffect("BonusHP");
             break;
         case BonusCardType::None:
             break;
@@ -58,12 +55,10 @@ void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
     }
 }
 
-void BonusCard::DescribeMembers(platform::Members& m) const {
-    Card::DescribeMembers(m);
-    m.Field("_cardType", _cardType);
-    m.Field("_value", _value);
-    m.Field("_valueText", _valueText);
-    m.Field("_pickFX", _pickFX);
-}
+DECK_MEMBERS(BonusCard,
+    DECK_FIELD(_cardType),
+    DECK_FIELD(_value),
+    DECK_SCENE_FIELD(_valueText),
+    DECK_FIELD(_pickFX))
 
 }  // namespace battle

@@ -32,10 +32,9 @@ void Card::Deactivate() {
     if (auto* image = _mainImage.Get()) image->SetColor(GreyColor);
 }
 
-void Card::DescribeMembers(platform::Members& m) const {
-    m.Field("_mainImage", _mainImage);
-    m.Field("IsActive", IsActive);
-    m.Field("CoveredByPlayerCard", static_cast<int>(CoveredByPlayerCard.SubscriberCount()));
-}
+DECK_MEMBERS(Card,
+    DECK_SCENE_FIELD(_mainImage),
+    DECK_PROPERTY(IsActive),
+    DECK_EVENT(CoveredByPlayerCard))
 
 }  // namespace battle

@@ -37,21 +37,11 @@ void CardsSequenceMover::SetLevelPreset(int number) {
 
     // The first layout: preset rows 0, 1 and 2; only the front row is in play.
     _currentPrefabsNumber = 0;
-    for (std::size_t i = 0; i < _firstRaw.size(); ++i) {
-        Card* card = _firstRaw[i] ? CreateCard(_currentPrefabsNumber, static_cast<int>(i), *_firstRaw[i]) : nullptr;
-        if (card) Engage(*card);
-        _cardsFirstRaw.SetCard(static_cast<int>(i), card);
-    }
+    CreateRow(_currentPrefabsNumber, _firstRaw, _cardsFirstRaw, [this](Card& card, platform::Node&) { Engage(card); });
     _currentPrefabsNumber = 1;
-    for (std::size_t i = 0; i < _secondRaw.size(); ++i) {
-        Card* card = _secondRaw[i] ? CreateCard(_currentPrefabsNumber, static_cast<int>(i), *_secondRaw[i]) : nullptr;
-        _cardsSecondRaw.SetCard(static_cast<int>(i), card);
-    }
+    CreateRow(_currentPrefabsNumber, _secondRaw, _cardsSecondRaw, {});
     _currentPrefabsNumber = 2;
-    for (std::size_t i = 0; i < _thirdRaw.size(); ++i) {
-        Card* card = _thirdRaw[i] ? CreateCard(_currentPrefabsNumber, static_cast<int>(i), *_thirdRaw[i]) : nullptr;
-        _cardsThirdRaw.SetCard(static_cast<int>(i), card);
-    }
+    CreateRow(_currentPrefabsNumber, _thirdRaw, _cardsThirdRaw, {});
 }
 
 void CardsSequenceMover::MoveSequence(Card* coveredCard) {
@@ -77,52 +67,51 @@ void CardsSequenceMover::MoveSequence(Card* coveredCard) {
     }
 
     if (c < rows + 2) {
-        for (std::size_t i = 0; i < _firstRaw.size(); ++i) {
-            const int slot = static_cast<int>(i);
-            platform::Weak<Card> moving = _cardsSecondRaw.GetCard(slot);
-            _cardsFirstRaw.SetCard(slot, moving);
-            Card* card = moving.Get();
-            platform::Node* anchor = _firstRaw[i].Get();
-            if (!card || !anchor) continue;
-            platform::Node& node = card->GetNode();
-            tweens.Scale(node, anchor->LocalScale(), AdvanceDuration);
-            tweens.Move(node, anchor->WorldPosition(), AdvanceDuration).SetDelay(AdvanceDelay());
-            tweens.Rotate(node, anchor->LocalRotation(), AdvanceDuration, platform::RotateMode::ShortestWay)
+        AdvanceRow(_cardsSecondRaw, _firstRaw, _cardsFirstRaw, [this, &tweens](Card& card, platform::Node& anchor) {
+            tweens.Rotate(card.GetNode(), anchor.LocalRotation(), AdvanceDuration, platform::RotateMode::ShortestWay)
                 .SetDelay(AdvanceDelay());
             // Playable at once, while it still moves in.
-            Engage(*card);
-        }
+            Engage(card);
+        });
     }
-
-    if (c < rows + 1) {
-        for (std::size_t i = 0; i < _secondRaw.size(); ++i) {
-            const int slot = static_cast<int>(i);
-            platform::Weak<Card> moving = _cardsThirdRaw.GetCard(slot);
-            _cardsSecondRaw.SetCard(slot, moving);
-            Card* card = moving.Get();
-            platform::Node* anchor = _secondRaw[i].Get();
-            if (!card || !anchor) continue;
-            platform::Node& node = card->GetNode();
-            tweens.Scale(node, anchor->LocalScale(), AdvanceDuration);
-            tweens.Move(node, anchor->WorldPosition(), AdvanceDuration).SetDelay(AdvanceDelay());
-        }
-    }
-
+    if (c < rows + 1) AdvanceRow(_cardsThirdRaw, _secondRaw, _cardsSecondRaw, {});
     if (c < rows) {
-        for (std::size_t i = 0; i < _thirdRaw.size(); ++i) {
-            const int slot = static_cast<int>(i);
-            platform::Node* anchor = _thirdRaw[i].Get();
-            Card* card = anchor ? CreateCard(c, slot, *anchor) : nullptr;
-            _cardsThirdRaw.SetCard(slot, card);
-            if (!card) continue;
-            platform::Node& node = card->GetNode();
+        // The next preset row grows in at the back.
+        CreateRow(c, _thirdRaw, _cardsThirdRaw, [&tweens](Card& card, platform::Node& anchor) {
+            platform::Node& node = card.GetNode();
             node.SetLocalScale(0.0f);
-            tweens.Scale(node, anchor->LocalScale(), AdvanceDuration).SetDelay(NewRowDelay);
-        }
+            tweens.Scale(node, anchor.LocalScale(), AdvanceDuration).SetDelay(NewRowDelay);
+        });
     }
 
     if (c >= rows + 2)
         if (auto* finish = _finishAction.Get()) finish->Activate(FinishType::Win);
+}
+
+void CardsSequenceMover::CreateRow(int presetRow, const Anchors& anchors, CardsRaw& row, const CardStep& then) {
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const int slot = static_cast<int>(i);
+        platform::Node* anchor = anchors[i].Get();
+        Card* card = anchor ? CreateCard(presetRow, slot, *anchor) : nullptr;
+        if (card && then) then(*card, *anchor);
+        row.SetCard(slot, card);
+    }
+}
+
+void CardsSequenceMover::AdvanceRow(const CardsRaw& from, const Anchors& anchors, CardsRaw& to, const CardStep& then) {
+    auto& tweens = GetEngine().Tweens();
+    for (std::size_t i = 0; i < anchors.size(); ++i) {
+        const int slot = static_cast<int>(i);
+        platform::Weak<Card> moving = from.GetCard(slot);
+        to.SetCard(slot, moving);
+        Card* card = moving.Get();
+        platform::Node* anchor = anchors[i].Get();
+        if (!card || !anchor) continue;
+        platform::Node& node = card->GetNode();
+        tweens.Scale(node, anchor->LocalScale(), AdvanceDuration);
+        tweens.Move(node, anchor->WorldPosition(), AdvanceDuration).SetDelay(AdvanceDelay());
+        if (then) then(*card, *anchor);
+    }
 }
 
 Card* CardsSequenceMover::CreateCard(int row, int slot, platform::Node& anchor) {
@@ -144,20 +133,19 @@ void CardsSequenceMover::Engage(Card& card) {
     card.SwitchActivation(true);
 }
 
-void CardsSequenceMover::DescribeMembers(platform::Members& m) const {
-    m.Field("_finishAction", _finishAction);
-    m.Field("_levelsDataSO", _levelsDataSO);
-    m.Field("_levelProgressBar", _levelProgressBar);
-    m.Field("_backgroundTransform", _backgroundTransform);
-    m.Field("_backgrounds", _backgrounds);
-    m.Field("_firstRaw", _firstRaw);
-    m.Field("_secondRaw", _secondRaw);
-    m.Field("_thirdRaw", _thirdRaw);
-    m.Field("_currentCardsPrefabs", _currentCardsPrefabs);
-    m.Field("_cardsFirstRaw", _cardsFirstRaw);
-    m.Field("_cardsSecondRaw", _cardsSecondRaw);
-    m.Field("_cardsThirdRaw", _cardsThirdRaw);
-    m.Field("_currentPrefabsNumber", _currentPrefabsNumber);
-}
+DECK_MEMBERS(CardsSequenceMover,
+    DECK_SCENE_FIELD(_finishAction),
+    DECK_SCENE_FIELD(_levelsDataSO),
+    DECK_SCENE_FIELD(_levelProgressBar),
+    DECK_SCENE_FIELD(_backgroundTransform),
+    DECK_SCENE_FIELD(_backgrounds),
+    DECK_SCENE_FIELD(_firstRaw),
+    DECK_SCENE_FIELD(_secondRaw),
+    DECK_SCENE_FIELD(_thirdRaw),
+    DECK_FIELD(_currentCardsPrefabs),
+    DECK_FIELD(_cardsFirstRaw),
+    DECK_FIELD(_cardsSecondRaw),
+    DECK_FIELD(_cardsThirdRaw),
+    DECK_FIELD(_currentPrefabsNumber))
 
 }  // namespace battle

@@ -7,6 +7,7 @@
 //
 // Row counter c (`_currentPrefabsNumber`): 2 after the first layout (the preset row shown in the
 // third row), +1 per move; a preset of N rows is won when c reaches N + 2, on the N-th move.
+#include <functional>
 #include <vector>
 
 #include "battle/CardsRaw.h"
@@ -65,6 +66,17 @@ public:
     std::vector<platform::Weak<platform::Node>> _thirdRaw;
 
 private:
+    using Anchors = std::vector<platform::Weak<platform::Node>>;
+    // What happens to each card of a row once it is placed, with its anchor.
+    using CardStep = std::function<void(Card&, platform::Node& anchor)>;
+
+    // Creates the cards of preset row `presetRow` at the anchors and holds them in `row` (an
+    // anchorless or empty slot holds none); `then` runs for each card created.
+    void CreateRow(int presetRow, const Anchors& anchors, CardsRaw& row, const CardStep& then);
+    // Moves the cards of `from` forward onto the anchors of the row in front, which `to` then
+    // holds: each grows to its anchor's scale and flies to it after a random delay; `then` runs
+    // for each card that moves.
+    void AdvanceRow(const CardsRaw& from, const Anchors& anchors, CardsRaw& to, const CardStep& then);
     // A copy of slot `slot` of preset row `row` at the anchor's world position and rotation,
     // under this node, with the anchor's local scale; nullptr for an empty slot.
     Card* CreateCard(int row, int slot, platform::Node& anchor);

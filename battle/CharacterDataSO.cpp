@@ -1,5 +1,6 @@
 #include "battle/CharacterDataSO.h"
 
+#include "battle/Leveling.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "platform/Members.h"
 #include "progress/SavedProgress.h"
@@ -34,12 +35,9 @@ void CharacterDataSO::Save(progress::SavedProgress& progress) const {
 }
 
 void CharacterDataSO::AddExperience(int value, progress::SavedProgress& progress) {
-    _experience = platform::ClampedAdd(_experience, value);
-    int threshold = platform::ClampedMul(_experienceStep, _level);
-    if (_experience >= threshold) {
-        _experience -= threshold;
-        AddLevel(progress);
-    }
+    const LevelProgress after = AfterExperienceGain({_level, _experience}, value, _experienceStep);
+    _experience = after.experience;
+    if (after.level > _level) AddLevel(progress);
     Save(progress);
 }
 
@@ -62,32 +60,31 @@ void CharacterDataSO::AddBonusDamage() { _bonusDamage = platform::ClampedAdd(_bo
 
 void CharacterDataSO::AddBonusLives() { _bonusHealth = platform::ClampedAdd(_bonusHealth, 1); }
 
-void CharacterDataSO::DescribeMembers(platform::Members& members) const {
-    members.Field("_name", _name);
-    members.Field("_health", _health);
-    members.Field("_healthStep", _healthStep);
-    members.Field("_damage", _damage);
-    members.Field("_armor", _armor);
-    members.Field("_experienceStep", _experienceStep);
-    members.Field("_skillChargesPerLevel", _skillChargesPerLevel);
-    members.Field("_iconSprite", _iconSprite);
-    members.Field("_skills", _skills);
-    members.Field("_level", _level);
-    members.Field("_experience", _experience);
-    members.Field("_totalHealth", _totalHealth);
-    members.Field("_totalArmor", _totalArmor);
-    members.Field("_totalDamage", _totalDamage);
-    members.Field("_bonusDamage", _bonusDamage);
-    members.Field("_bonusHealth", _bonusHealth);
-    members.Field("Name", _name);
-    members.Field("Level", _level);
-    members.Field("Experience", _experience);
-    members.Field("ExperienceStep", _experienceStep);
-    members.Field("IconSprite", _iconSprite);
-    members.Field("Skills", _skills);
-    members.Field("TotalHealth", TotalHealth());
-    members.Field("CurrentDamage", CurrentDamage());
-    members.Field("CurrentArmor", CurrentArmor());
-}
+DECK_MEMBERS(CharacterDataSO,
+    DECK_FIELD(_name),
+    DECK_FIELD(_health),
+    DECK_FIELD(_healthStep),
+    DECK_FIELD(_damage),
+    DECK_FIELD(_armor),
+    DECK_FIELD(_experienceStep),
+    DECK_FIELD(_skillChargesPerLevel),
+    DECK_FIELD(_iconSprite),
+    DECK_FIELD(_skills),
+    DECK_FIELD(_level),
+    DECK_FIELD(_experience),
+    DECK_FIELD(_totalHealth),
+    DECK_FIELD(_totalArmor),
+    DECK_FIELD(_totalDamage),
+    DECK_FIELD(_bonusDamage),
+    DECK_FIELD(_bonusHealth),
+    DECK_PROPERTY(Name),
+    DECK_PROPERTY(Level),
+    DECK_PROPERTY(Experience),
+    DECK_PROPERTY(ExperienceStep),
+    DECK_PROPERTY(IconSprite),
+    DECK_PROPERTY(Skills),
+    DECK_PROPERTY(TotalHealth),
+    DECK_PROPERTY(CurrentDamage),
+    DECK_PROPERTY(CurrentArmor))
 
 }  // namespace battle

@@ -1,10 +1,11 @@
-#include "platform/ClampedMath.h"
 #include "battle/EnemyCard.h"
 
 #include <algorithm>
 #include <string>
 
+#include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Random.h"
@@ -29,9 +30,10 @@ void Show(const platform::Weak<platform::Text>& label, int value) {
 void EnemyCard::OnCreated() {
     if (!_isBoss) {
         const int t = CompletedLevelsForScaling(GetEngine());
-        _livesCount = platform::ClampedAdd(_livesCount, platform::Random::Range(t / 2, t));
-        _damage = platform::ClampedMul(_damage, 1 + t / 3);
-        _armor = platform::ClampedMul(_armor, 1 + t / 3);
+        const GrowthDraw extraLives = ExtraValueDraw(t);
+        _livesCount = platform::ClampedAdd(_livesCount, platform::Random::Range(extraLives.from, extraLives.to));
+        _damage = platform::ClampedMul(_damage, EnemyStatFactor(t));
+        _armor = platform::ClampedMul(_armor, EnemyStatFactor(t));
     }
     Show(_livesText, _livesCount);
     Show(_damageText, _damage);
@@ -50,20 +52,18 @@ void EnemyCard::ShowWin() {
         .SetLoops(WinPunchLoops, platform::LoopType::Yoyo);
 }
 
-void EnemyCard::DescribeMembers(platform::Members& m) const {
-    Card::DescribeMembers(m);
-    m.Field("_livesCount", _livesCount);
-    m.Field("_damage", _damage);
-    m.Field("_armor", _armor);
-    m.Field("_exp", _exp);
-    m.Field("_isBoss", _isBoss);
-    m.Field("_livesText", _livesText);
-    m.Field("_damageText", _damageText);
-    m.Field("_armorText", _armorText);
-    m.Field("LivesCount", LivesCount());
-    m.Field("Damage", Damage());
-    m.Field("Armor", Armor());
-    m.Field("Exp", Exp());
-}
+DECK_MEMBERS(EnemyCard,
+    DECK_FIELD(_livesCount),
+    DECK_FIELD(_damage),
+    DECK_FIELD(_armor),
+    DECK_FIELD(_exp),
+    DECK_FIELD(_isBoss),
+    DECK_SCENE_FIELD(_livesText),
+    DECK_SCENE_FIELD(_damageText),
+    DECK_SCENE_FIELD(_armorText),
+    DECK_PROPERTY(LivesCount),
+    DECK_PROPERTY(Damage),
+    DECK_PROPERTY(Armor),
+    DECK_PROPERTY(Exp))
 
 }  // namespace battle

@@ -2,17 +2,10 @@
 
 #include "platform/Members.h"
 #include "platform/Node.h"
-#include "shell/AudioManager.h"
 #include "shell/GoogleAdMobController.h"
+#include "shell/PlayEffect.h"
 
 namespace battle {
-namespace {
-
-void PlayEffect(const char* name) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(name);
-}
-
-}  // namespace
 
 void FinishAction::Activate(FinishType finishType) {
     if (_isActivated) return;
@@ -25,12 +18,12 @@ void FinishAction::Activate(FinishType finishType) {
         for (auto& object : objects)
             if (object)
                 if (auto* finishable = object->GetBehaviour<IFinishable>()) finishable->StartActionOnLose();
-        PlayEffect("Lose");
+        shell::PlayEffect("Lose");
     } else if (finishType == FinishType::Win) {
         for (auto& object : objects)
             if (object)
                 if (auto* finishable = object->GetBehaviour<IFinishable>()) finishable->StartActionOnWin();
-        PlayEffect("Win");
+        shell::PlayEffect("Win");
     } else {
         return;
     }
@@ -38,9 +31,8 @@ void FinishAction::Activate(FinishType finishType) {
     if (auto* ads = shell::GoogleAdMobController::instance()) ads->ShowInterstitialAd();
 }
 
-void FinishAction::DescribeMembers(platform::Members& members) const {
-    members.Field("_finishableObjects", _finishableObjects);
-    members.Field("_isActivated", _isActivated);
-}
+DECK_MEMBERS(FinishAction,
+    DECK_SCENE_FIELD(_finishableObjects),
+    DECK_FIELD(_isActivated))
 
 }  // namespace battle

@@ -41,15 +41,14 @@ void GameDeck::CheckForAliveCards(PlayerCard* currentCard) {
     if (_currentCardsCount <= 0 && _finishAction) _finishAction->Activate(FinishType::Lose);
 }
 
-void GameDeck::DescribeMembers(platform::Members& members) const {
-    members.Field("_allCardsSO", _allCardsSO);
-    members.Field("_horizLayoutGroup", _horizLayoutGroup);
-    members.Field("_finishAction", _finishAction);
-    members.Field("_currentCardsCount", _currentCardsCount);
-    members.Field("_startCardsCount", _startCardsCount);
-    members.Field("_useLayoutUpdate", _useLayoutUpdate);
-    members.Field("CurrentCardsCount", _currentCardsCount);
-    members.Field("StartCardsCount", _startCardsCount);
-}
+DECK_MEMBERS(GameDeck,
+    DECK_SCENE_FIELD(_allCardsSO),
+    DECK_SCENE_FIELD(_horizLayoutGroup),
+    DECK_SCENE_FIELD(_finishAction),
+    DECK_FIELD(_currentCardsCount),
+    DECK_FIELD(_startCardsCount),
+    DECK_FIELD(_useLayoutUpdate),
+    DECK_PROPERTY(CurrentCardsCount),
+    DECK_PROPERTY(StartCardsCount))
 
 }  // namespace battle

@@ -3,24 +3,15 @@
 #include <fmt/format.h>
 
 #include "battle/CardsSequenceMover.h"
+#include "battle/NextLevel.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 #include "shell/SceneNames.h"
 
 namespace battle {
-namespace {
-
-void PlayEffect(std::string_view clipName) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
-}
-
-// After every 5th and 6th completed level the player returns to the map.
-bool ReturnsToMap(int totalLevel) { return totalLevel % 5 == 0 || totalLevel % 6 == 0; }
-
-}  // namespace
 
 void LevelLoader::OnCreated() { GetEngine().GetTime().SetTargetFrameRate(TargetFrameRate); }
 
@@ -43,12 +34,12 @@ void LevelLoader::LoadNextLevel() {
     progress::SavedProgress progress(GetEngine());
     progress.SetTotalLevel(_totalLevel);
     progress.SetCurrentLevel(_currentLevel);
-    PlayEffect("Click");
+    shell::PlayEffect("Click");
     GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scenes::Map : shell::scenes::Game);
 }
 
 void LevelLoader::RestartLevel() {
-    PlayEffect("Click");
+    shell::PlayEffect("Click");
     GetEngine().LoadScene(RestartSceneIndex);
 }
 
@@ -56,12 +47,11 @@ void LevelLoader::SetLevel() {
     if (_levelForLoad != 0) progress::SavedProgress(GetEngine()).SetCurrentLevel(_levelForLoad - 1);
 }
 
-void LevelLoader::DescribeMembers(platform::Members& m) const {
-    m.Field("_cardsSequenceMover", _cardsSequenceMover);
-    m.Field("_levelNumberText", _levelNumberText);
-    m.Field("_levelForLoad", _levelForLoad);
-    m.Field("_currentLevel", _currentLevel);
-    m.Field("_totalLevel", _totalLevel);
-}
+DECK_MEMBERS(LevelLoader,
+    DECK_SCENE_FIELD(_cardsSequenceMover),
+    DECK_SCENE_FIELD(_levelNumberText),
+    DECK_FIELD(_levelForLoad),
+    DECK_FIELD(_currentLevel),
+    DECK_FIELD(_totalLevel))
 
 }  // namespace battle

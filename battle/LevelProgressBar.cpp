@@ -27,10 +27,9 @@ void LevelProgressBar::MoveToCurrentPosition(int position) {
         end, MoveDuration);
 }
 
-void LevelProgressBar::DescribeMembers(platform::Members& m) const {
-    m.Field("_slider", _slider);
-    m.Field("_finishCardImage", _finishCardImage);
-    m.Field("_totalCount", _totalCount);
-}
+DECK_MEMBERS(LevelProgressBar,
+    DECK_SCENE_FIELD(_slider),
+    DECK_SCENE_FIELD(_finishCardImage),
+    DECK_FIELD(_totalCount))
 
 }  // namespace battle

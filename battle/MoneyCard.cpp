@@ -1,8 +1,8 @@
-#include "platform/ClampedMath.h"
 #include "battle/MoneyCard.h"
 
 #include <fmt/format.h>
 
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -10,17 +10,13 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "results/feedback/CoinsCounter.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace battle {
 namespace {
 
 constexpr int ExtraCoinsEnd = 3;  // 0, 1 or 2 coins more than authored
 constexpr double MoneyFXLifetime = 2;
-
-void PlayEffect(std::string_view clipName) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(clipName);
-}
 
 }  // namespace
 
@@ -33,21 +29,19 @@ void MoneyCard::GetCardMoney() {
     if (auto* counter = results::CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
     auto* fx = _moneyFX.Get();
     if (!fx) {
-        PlayEffect("BonusCoins");
+        shell::PlayEffect("BonusCoins");
         return;
     }
-    PlayEffect("BonusChest");
+    shell::PlayEffect("BonusChest");
     platform::Node& fxNode = fx->GetNode();
     fxNode.SetParent(nullptr, true);
     fx->Play();
     GetEngine().Destroy(&fxNode, MoneyFXLifetime);
 }
 
-void MoneyCard::DescribeMembers(platform::Members& m) const {
-    Card::DescribeMembers(m);
-    m.Field("_cost", _cost);
-    m.Field("_costText", _costText);
-    m.Field("_moneyFX", _moneyFX);
-}
+DECK_MEMBERS(MoneyCard,
+    DECK_FIELD(_cost),
+    DECK_SCENE_FIELD(_costText),
+    DECK_FIELD(_moneyFX))
 
 }  // namespace battle

@@ -1,4 +1,3 @@
-#include "platform/ClampedMath.h"
 #include "battle/PlayerCard.h"
 
 #include <algorithm>
@@ -7,9 +6,11 @@
 #include <fmt/format.h>
 
 #include "battle/CharacterDataSO.h"
+#include "battle/Leveling.h"
 #include "battle/PlayerSkill.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "battle/SkillDataSO.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
@@ -27,8 +28,12 @@ namespace {
 
 // The experience bar's fill for the character's present level and experience.
 float BarFill(const CharacterDataSO& character) {
-    return static_cast<float>(character.Experience()) /
-           static_cast<float>(character.ExperienceStep() * character.Level());
+    return ExperienceBarFill(character.Experience(), character.Level(), character.ExperienceStep());
+}
+
+// The experience that passes the character's present level.
+int Threshold(const CharacterDataSO& character) {
+    return LevelUpThreshold(character.Level(), character.ExperienceStep());
 }
 
 }  // namespace
@@ -119,7 +124,7 @@ void PlayerCard::AddStatsArmor() {
 void PlayerCard::AddExpirience(int count, bool useSave) {
     CharacterDataSO* character = _characterData;
     int newExp = platform::ClampedAdd(character->Experience(), count);
-    int threshold = platform::ClampedMul(character->ExperienceStep(), character->Level());
+    int threshold = Threshold(*character);
     if (!useSave && newExp >= threshold) LevelUpComing.Raise(*this);
 
     int id = _nextGainId++;
@@ -145,7 +150,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
     // A card that is going away updates the record quietly: its log lines tell of the display.
     if (cardShown) platform::Log::Info(fmt::format("add EXP_0 {0}", gain.newExp));
-    if (gain.newExp >= platform::ClampedMul(character->ExperienceStep(), character->Level())) {
+    if (gain.newExp >= Threshold(*character)) {
         if (gain.useSave || !cardShown) {
             progress.SetLevelUpOwed(character->Name(), true);
             if (cardShown) platform::Log::Info("SAVE " + character->Name());
@@ -158,7 +163,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
     if (cardShown)
         platform::Log::Info(
-            fmt::format("add EXP_1 {0}", gain.newExp / platform::ClampedMul(character->ExperienceStep(), character->Level())));
+            fmt::format("add EXP_1 {0}", gain.newExp / Threshold(*character)));
 }
 
 void PlayerCard::OnDestroyed() {
@@ -193,19 +198,18 @@ PlayerSkill* PlayerCard::TryUseSkill() {
     return nullptr;
 }
 
-void PlayerCard::DescribeMembers(platform::Members& members) const {
-    members.Field("_characterData", _characterData);
-    members.Field("_livesText", _livesText);
-    members.Field("_damageText", _damageText);
-    members.Field("_armorText", _armorText);
-    members.Field("_iconImage", _iconImage);
-    members.Field("_levelText", _levelText);
-    members.Field("_lvlBarImage", _lvlBarImage);
-    members.Field("_levelUpFX", _levelUpFX);
-    members.Field("_currentLivesCount", _currentLivesCount);
-    members.Field("_currentSkills", _currentSkills);
-    members.Field("CurrentLivesCount", _currentLivesCount);
-    members.Field("CharacterData", _characterData);
-}
+DECK_MEMBERS(PlayerCard,
+    DECK_SCENE_FIELD(_characterData),
+    DECK_SCENE_FIELD(_livesText),
+    DECK_SCENE_FIELD(_damageText),
+    DECK_SCENE_FIELD(_armorText),
+    DECK_SCENE_FIELD(_iconImage),
+    DECK_SCENE_FIELD(_levelText),
+    DECK_SCENE_FIELD(_lvlBarImage),
+    DECK_SCENE_FIELD(_levelUpFX),
+    DECK_FIELD(_currentLivesCount),
+    DECK_FIELD(_currentSkills),
+    DECK_PROPERTY(CurrentLivesCount),
+    DECK_PROPERTY(CharacterData))
 
 }  // namespace battle

@@ -1,16 +1,17 @@
-#include "platform/ClampedMath.h"
 #include "battle/PlayerCardMover.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "battle/BonusCard.h"
 #include "battle/CharacterDataSO.h"
 #include "battle/EnemyCard.h"
+#include "battle/Fight.h"
 #include "battle/GameDeck.h"
 #include "battle/MoneyCard.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerSkill.h"
 #include "battle/SkillDataSO.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
@@ -19,7 +20,7 @@
 #include "progress/tutorial/Tutorial.h"
 #include "results/feedback/DamageShower.h"
 #include "results/feedback/Vibration.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace battle {
 namespace {
@@ -28,10 +29,6 @@ constexpr float SelectedScale = 1.1f;
 constexpr float RestingScale = 0.9f;
 // The card lands a little below the field card's centre.
 const platform::Vec3 LandingOffset{0, 50, 0};
-
-void PlayEffect(const char* name) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect(name);
-}
 
 }  // namespace
 
@@ -83,7 +80,7 @@ void PlayerCardMover::SelectCard(PlayerCard& card) {
     if (PlayerCard* previous = _selectedCard.Get()) tweens.Scale(previous->GetNode(), RestingScale, 0.3);
     _selectedCard = &card;
     results::Vibration::VibrateTic(GetEngine().GetHaptics());
-    PlayEffect("PickCard");
+    shell::PlayEffect("PickCard");
     // Each selection records its own card's place when its tween ends: the last to end wins.
     platform::Weak<platform::Node> node(&card.GetNode());
     platform::Weak<PlayerCardMover> self(this);
@@ -96,7 +93,7 @@ void PlayerCardMover::StartMove(Card& target, std::function<void()> nextStep) {
     PlayerCard* selected = _selectedCard.Get();
     _canUse = false;
     SetLayoutUpdate(false);
-    PlayEffect("MoveCard");
+    shell::PlayEffect("MoveCard");
 
     auto& tweens = GetEngine().Tweens();
     platform::Node& cardNode = selected->GetNode();
@@ -126,16 +123,18 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
     PlayerCard* selected = _selectedCard.Get();
     if (!selected || !enemyCard) return EndMove();
     CharacterDataSO* character = selected->CharacterData();
-
-    int damageToEnemy = std::max(0, platform::ClampedSub(character->CurrentDamage(), enemyCard->Armor()));
-    int damageToPlayer = std::max(0, platform::ClampedSub(enemyCard->Damage(), character->CurrentArmor()));
+    const FighterStats player{selected->CurrentLivesCount(), character->CurrentDamage(), character->CurrentArmor()};
+    const FighterStats enemyStats{enemyCard->LivesCount(), enemyCard->Damage(), enemyCard->Armor()};
 
     PlayerSkill* skill = selected->TryUseSkill();
+    std::optional<FiredSkill> fired;
     if (skill) {
         skill->ShowActivation();
-        damageToEnemy = platform::ClampedMul(damageToEnemy, skill->SkillData()->CoeffDamage());
-        damageToPlayer = platform::ClampedMul(damageToPlayer, skill->SkillData()->CoeffDefense());
+        fired = FiredSkill{skill->SkillData()->CoeffDamage(), skill->SkillData()->CoeffDefense()};
     }
+    const FightOutcome outcome = ResolveFight(player, enemyStats, fired);
+    const int damageToEnemy = outcome.damageToEnemy;
+    const int damageToPlayer = outcome.damageToPlayer;
     // Read now: the skill's object goes with the card, which may be gone by the time it heals.
     int coeffRegen = skill ? skill->SkillData()->CoeffRegen() : 0;
 
@@ -150,8 +149,8 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
     selected->TakeDamage(damageToPlayer);
     if (!playerCard || !enemy) return EndMove();
 
-    bool enemyDead = enemyCard->LivesCount() == 0;
-    bool playerDead = selected->CurrentLivesCount() <= 0;
+    const bool enemyDead = outcome.enemyDead;
+    const bool playerDead = outcome.playerDead;
     auto* shower = results::DamageShower::Instance();
     platform::Node& cardNode = selected->GetNode();
     platform::Node& enemyNode = enemyCard->GetNode();
@@ -162,13 +161,13 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
         if (!enemyDead) {
             platform::Log::Info("all alive");
             if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
-            PlayEffect("Attack");
+            shell::PlayEffect("Attack");
         } else {
             platform::Log::Info("enemy dead");
             selected->AddExpirience(enemyCard->Exp(), false);
             if (shower) shower->ShowDamageHP(cardNode, damageToPlayer);
             if (shower) shower->ShowEnemyDeath(enemyNode);
-            PlayEffect("EnemyDeath");
+            shell::PlayEffect("EnemyDeath");
             results::Vibration::VibrateMid(GetEngine().GetHaptics());
             enemyCard->CoverByPlayerCard();
         }
@@ -178,7 +177,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
             .OnComplete([self, playerCard, node, healing = skill != nullptr, coeffRegen] {
                 if (!self) return;
                 if (healing && playerCard)
-                    playerCard->AddHealth(platform::ClampedMul(playerCard->CurrentLivesCount(), coeffRegen));
+                    playerCard->AddHealth(SkillHealing(playerCard->CurrentLivesCount(), coeffRegen));
                 if (node) self->GetEngine().Tweens().Scale(*node, RestingScale, 0.3);
                 self->EndMove();
             });
@@ -188,14 +187,14 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
     if (!enemyDead) {
         platform::Log::Info("player dead");
         results::Vibration::VibrateMid(GetEngine().GetHaptics());
-        PlayEffect("Death");
+        shell::PlayEffect("Death");
         enemyCard->ShowWin();
         if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
         if (shower) shower->ShowPlayerDeath(cardNode);
     } else {
         platform::Log::Info("all dead");
         if (shower) shower->ShowPlayerDeath(cardNode);
-        PlayEffect("Death");
+        shell::PlayEffect("Death");
         results::Vibration::VibrateHard(GetEngine().GetHaptics());
         enemyCard->CoverByPlayerCard();
     }
@@ -221,11 +220,10 @@ void PlayerCardMover::ReportTutorialStep(int step) {
     if (auto* tutorial = progress::Tutorial::Instance()) tutorial->CompleteStep(step);
 }
 
-void PlayerCardMover::DescribeMembers(platform::Members& members) const {
-    members.Field("_gameDeck", _gameDeck);
-    members.Field("_selectedCard", _selectedCard);
-    members.Field("_startCardPosition", _startCardPosition);
-    members.Field("_canUse", _canUse);
-}
+DECK_MEMBERS(PlayerCardMover,
+    DECK_SCENE_FIELD(_gameDeck),
+    DECK_FIELD(_selectedCard),
+    DECK_FIELD(_startCardPosition),
+    DECK_FIELD(_canUse))
 
 }  // namespace battle

@@ -7,12 +7,11 @@
 
 namespace battle {
 
-void PlayerSkill::DescribeMembers(platform::Members& members) const {
-    members.Field("_skillData", _skillData);
-    members.Field("_FX", _FX);
-    members.Field("_showDelay", _showDelay);
-    members.Field("SkillData", _skillData);
-}
+DECK_MEMBERS(PlayerSkill,
+    DECK_SCENE_FIELD(_skillData),
+    DECK_FIELD(_FX),
+    DECK_FIELD(_showDelay),
+    DECK_PROPERTY(SkillData))
 
 void PlayerSkill::ShowActivation() {
     if (auto* shower = results::SkillsShower::Instance(); shower && _skillData)

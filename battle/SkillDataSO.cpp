@@ -26,22 +26,21 @@ void SkillDataSO::AddLevel(progress::SavedProgress& progress) {
     Save(progress);
 }
 
-void SkillDataSO::DescribeMembers(platform::Members& members) const {
-    members.Field("_name", _name);
-    members.Field("_startChance", _startChance);
-    members.Field("_chanceStep", _chanceStep);
-    members.Field("_coeffDamage", _coeffDamage);
-    members.Field("_coeffDefense", _coeffDefense);
-    members.Field("_coeffRegen", _coeffRegen);
-    members.Field("_iconSprite", _iconSprite);
-    members.Field("_level", _level);
-    members.Field("Name", _name);
-    members.Field("Level", _level);
-    members.Field("IconSprite", _iconSprite);
-    members.Field("CoeffDamage", _coeffDamage);
-    members.Field("CoeffDefense", _coeffDefense);
-    members.Field("CoeffRegen", _coeffRegen);
-    members.Field("TotalChance", TotalChance());
-}
+DECK_MEMBERS(SkillDataSO,
+    DECK_FIELD(_name),
+    DECK_FIELD(_startChance),
+    DECK_FIELD(_chanceStep),
+    DECK_FIELD(_coeffDamage),
+    DECK_FIELD(_coeffDefense),
+    DECK_FIELD(_coeffRegen),
+    DECK_FIELD(_iconSprite),
+    DECK_FIELD(_level),
+    DECK_PROPERTY(Name),
+    DECK_PROPERTY(Level),
+    DECK_PROPERTY(IconSprite),
+    DECK_PROPERTY(CoeffDamage),
+    DECK_PROPERTY(CoeffDefense),
+    DECK_PROPERTY(CoeffRegen),
+    DECK_PROPERTY(TotalChance))
 
 }  // namespace battle

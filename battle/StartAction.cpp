@@ -22,9 +22,8 @@ void StartAction::Activate() {
             if (auto* startable = object->GetBehaviour<IStartable>()) startable->StartGameAction();
 }
 
-void StartAction::DescribeMembers(platform::Members& members) const {
-    members.Field("_startWindow", _startWindow);
-    members.Field("_startableObjects", _startableObjects);
-}
+DECK_MEMBERS(StartAction,
+    DECK_SCENE_FIELD(_startWindow),
+    DECK_FIELD(_startableObjects))
 
 }  // namespace battle

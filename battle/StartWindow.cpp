@@ -15,6 +15,6 @@ void StartWindow::CloseOnClick() {
 
 void StartWindow::OnTap(platform::Node& /*hit*/) { CloseOnClick(); }
 
-void StartWindow::DescribeMembers(platform::Members& members) const { members.Field("_animator", _animator); }
+DECK_MEMBERS(StartWindow, DECK_SCENE_FIELD(_animator))
 
 }  // namespace battle

@@ -52,6 +52,12 @@ inline constexpr Vec2 PlaySize{620, 170};
 inline constexpr std::array<Vec3, 2> LinkPositions{{{-200, -110, 0}, {200, -110, 0}}};
 inline constexpr Vec2 LinkSize{380, 130};
 inline constexpr Color LinkColor{0.22f, 0.45f, 0.75f, 1};
+// The stand-alone privacy-policy and reset buttons, under the panel.
+inline constexpr Vec3 PolicyButtonPosition{-200, -340, 0};
+inline constexpr Vec3 ResetButtonPosition{200, -340, 0};
+inline constexpr Vec2 SmallButtonSize{380, 110};
+inline constexpr Color PolicyButtonColor{0.3f, 0.34f, 0.44f, 1};
+inline constexpr Color ResetButtonColor{0.62f, 0.24f, 0.22f, 1};
 inline constexpr Vec3 BackgroundButtonPosition{420, -820, 0};
 inline constexpr Vec2 BackgroundButtonSize{130, 130};
 inline constexpr Color BackgroundButtonColor{0.35f, 0.3f, 0.55f, 1};

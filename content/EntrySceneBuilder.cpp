@@ -16,6 +16,8 @@
 #include "progress/map/EntryPoint.h"
 #include "results/BackgroundChanger.h"
 #include "results/GameStartScreen.h"
+#include "shell/PPShower.h"
+#include "shell/ResetButton.h"
 
 namespace content {
 namespace {
@@ -97,6 +99,18 @@ Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& 
                              if (auto* p = weak.Get()) p->OpenLing(address);
                          });
     }
+    auto* policy = menu.AddBehaviour<shell::PPShower>(content.privacy.privacyButtonPolicyAddress);
+    Weak<shell::PPShower> weakPolicy(policy);
+    SceneKit::Button(menu, "PolicyButton", "🔒 Policy", layout::PolicyButtonPosition, layout::SmallButtonSize,
+                     layout::PolicyButtonColor, "ShowPolicy", [weakPolicy] {
+                         if (auto* p = weakPolicy.Get()) p->ShowPolicy();
+                     });
+    auto* reset = menu.AddBehaviour<shell::ResetButton>();
+    Weak<shell::ResetButton> weakReset(reset);
+    SceneKit::Button(menu, "ResetButton", "🗑️ Reset", layout::ResetButtonPosition, layout::SmallButtonSize,
+                     layout::ResetButtonColor, "ResetSaves", [weakReset] {
+                         if (auto* r = weakReset.Get()) r->ResetSaves();
+                     });
     Weak<results::BackgroundChanger> changer(&backgrounds);
     SceneKit::Button(menu, "BackgroundButton", "🎨", layout::BackgroundButtonPosition, layout::BackgroundButtonSize,
                      layout::BackgroundButtonColor, "ChangeBackground", [changer] {
@@ -117,6 +131,7 @@ void BuildEntryScene(platform::Scene& scene, const SceneContent& content) {
     Node& menu = BuildMenu(entry, content, *point, backgrounds);
     start->_objectsForEnable.emplace_back(&menu);
     start->_objectsForDisable.emplace_back(&title);
+    ScenePieces::AddSettingsMenu(scene, content);
 }
 
 }  // namespace content

@@ -67,6 +67,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleWindowsBuilder::AddStartWindow(scene, parts);
     ScenePieces::AddCoinsCounter(scene);
     BattleFeedbackBuilder::AddExpCounter(scene, parts);
+    ScenePieces::AddSettingsMenu(scene, sceneContent);
 
     // Drawn below the win window, but it holds the window back while a choice is open.
     parts.upgradePopup->_winWindow = parts.winWindow;

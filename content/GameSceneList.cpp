@@ -12,12 +12,14 @@
 #include "content/FieldContentLoader.h"
 #include "content/GameContent.h"
 #include "content/GameSceneBuilder.h"
+#include "content/InventorySceneBuilder.h"
 #include "content/MapSceneBuilder.h"
 #include "content/GameServices.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayerCardLook.h"
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
+#include "content/SplashSceneBuilder.h"
 #include "platform/Engine.h"
 #include "shell/SceneNames.h"
 
@@ -28,11 +30,11 @@ namespace scenes = shell::scenes;
 
 // Every scene of the build list with the builder that makes it, in build-list order.
 constexpr std::array<std::pair<std::string_view, SceneBuild>, scenes::BuildList.size()> Builders{{
-    {scenes::Splash, BuildPlaceholderScene},
+    {scenes::Splash, BuildSplashScene},
     {scenes::Entry, BuildEntryScene},
     {scenes::Game, BuildGameScene},
     {scenes::Map, BuildMapScene},
-    {scenes::Inventory, BuildPlaceholderScene},
+    {scenes::Inventory, BuildInventoryScene},
 }};
 
 constexpr bool FollowsTheBuildList() {
@@ -50,6 +52,7 @@ std::shared_ptr<const SceneContent> LoadContent() {
     PlayerCardLook::Install(*loaded->game);
     loaded->assets = std::make_unique<BattleAssets>(*loaded->game, SoundLibrary(loader.Folder()));
     loaded->links = EntryLinks::Load(loader.Folder());
+    loaded->privacy = PrivacyConfig::Load(loader.Folder());
     return loaded;
 }
 

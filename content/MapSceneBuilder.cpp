@@ -197,6 +197,7 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     BuildScroll(scene, shower, level);
     BuildButtons(scene);
     ScenePieces::AddCoinsCounter(scene);
+    ScenePieces::AddSettingsMenu(scene, content);
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "content/BattleAssets.h"
 #include "content/EntryLinks.h"
 #include "content/GameContent.h"
+#include "content/PrivacyConfig.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ struct SceneContent {
     std::unique_ptr<GameContent> game;
     std::unique_ptr<BattleAssets> assets;
     std::vector<EntryLink> links;
+    PrivacyConfig privacy;
 
     const GameContent& Game() const { return *game; }
     const BattleAssets& Assets() const { return *assets; }

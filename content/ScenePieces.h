@@ -15,7 +15,15 @@ class Scene;
 
 namespace content {
 
+struct SceneContent;
+
 struct ScenePieces {
+    // "Settings": the SettingsMenu on the overlay, top right (content/SettingsLayout.h): the menu
+    // button (button:SwitchSettingsMenu) over the five buttons it folds out (button:SwitchSound,
+    // SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel) and their five places; the scene's
+    // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
+    // starts the music (or keeps it off).
+    static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);
     // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins.
     static void AddCoinsCounter(platform::Scene& scene);
 };

@@ -99,7 +99,6 @@ bool WriteAll(int fd, std::string_view content) {
 
 const char* KindOf(mode_t mode) {
     if (S_ISLNK(mode)) return "a link, which is not followed";
-    if (S_ISDIR(mode)) return "a folder, not a file";
     if (S_ISFIFO(mode)) return "a FIFO, not a file";
     if (S_ISSOCK(mode)) return "a socket, not a file";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a file";
@@ -201,6 +200,10 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_v
     if (::fstatat(dir.Get(), file.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         *error = Reason("cannot look at the file", errno);
+        return ReadStatus::Refused;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        *error = Reason("cannot read", EISDIR);  // as a read of it would say
         return ReadStatus::Refused;
     }
     if (!S_ISREG(info.st_mode)) {

@@ -78,15 +78,15 @@ double AudioSource::Time() const {
     return std::min(position, length);
 }
 
-void AudioSource::DescribeMembers(Members& members) const {
-    members.Add("_clip", _clip ? MemberJson(_clip->name) : MemberJson(nullptr));
-    members.Field("_volume", _volume);
-    members.Field("_pitch", _pitch);
-    members.Field("_time", Time());
-    members.Field("_reverbZoneMix", _reverbZoneMix);
-    members.Field("_loop", _loop);
-    members.Field("isPlaying", IsPlaying());
-}
+DECK_MEMBERS(AudioSource,
+    // The clip prints its name; the time is where the clip is now, also while it plays.
+    DECK_SHOWN(_clip, self._clip ? MemberJson(self._clip->name) : MemberJson(nullptr)),
+    DECK_FIELD(_volume),
+    DECK_FIELD(_pitch),
+    DECK_SHOWN(_time, self.Time()),
+    DECK_FIELD(_reverbZoneMix),
+    DECK_FIELD(_loop),
+    DECK_SHOWN(isPlaying, self.IsPlaying()))
 
 nlohmann::ordered_json AudioSource::ReferenceValue() const {
     Members members;

@@ -56,7 +56,7 @@ public:
     virtual void OnTap(Node& /*hit*/) {}
 
     // The behaviour's fields and properties under the game's own names, for the automation
-    // runner and the debug view.
+    // runner and the debug view; a kind defines it with DECK_MEMBERS (platform/Members.h).
     virtual void DescribeMembers(Members& /*members*/) const {}
     // How a reference to this behaviour prints: its node's path, unless the kind says otherwise.
     virtual nlohmann::ordered_json ReferenceValue() const;
@@ -78,9 +78,11 @@ private:
     bool _started = false;         // OnFirstFrame ran
 };
 
-// Declares a behaviour's class name for selectors, and its base for "a base matches subclasses".
+// Declares a behaviour's class name for selectors, and its base for "a base matches subclasses"
+// and for the members printed before its own (DECK_MEMBERS).
 #define DECK_BEHAVIOUR(Type, Base)                                                               \
 public:                                                                                          \
+    using DeckBase = Base;                                                                       \
     static constexpr std::string_view StaticTypeName = #Type;                                    \
     std::string_view TypeName() const override { return #Type; }                                 \
     bool IsKind(std::string_view typeName) const override { return typeName == #Type || Base::IsKind(typeName); }

@@ -6,19 +6,19 @@
 
 namespace platform {
 
-inline int ClampedAdd(int a, int b) {
+constexpr int ClampedAdd(int a, int b) {
     int sum;
     if (!__builtin_add_overflow(a, b, &sum)) return sum;
     return b > 0 ? INT_MAX : INT_MIN;
 }
 
-inline int ClampedSub(int a, int b) {
+constexpr int ClampedSub(int a, int b) {
     int difference;
     if (!__builtin_sub_overflow(a, b, &difference)) return difference;
     return b < 0 ? INT_MAX : INT_MIN;
 }
 
-inline int ClampedMul(int a, int b) {
+constexpr int ClampedMul(int a, int b) {
     int product;
     if (!__builtin_mul_overflow(a, b, &product)) return product;
     return (a < 0) != (b < 0) ? INT_MIN : INT_MAX;

@@ -4,12 +4,15 @@
 
 #include "platform/AudioOutput.h"
 #include "platform/Behaviour.h"
+#include "platform/ConsentService.h"
 #include "platform/Haptics.h"
 #include "platform/LinkOpener.h"
+#include "platform/LocalConsentService.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "platform/Template.h"
+#include "platform/TextFiles.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/PanelGroup.h"
 
@@ -36,9 +39,11 @@ Engine::Engine(EngineConfig config)
       _prefsStore(std::make_unique<PreferenceStore>(_config.prefsFolder)),
       _audio(std::make_unique<AudioOutput>()),
       _haptics(std::make_unique<Haptics>()),
-      _links(std::make_unique<LinkOpener>()) {
+      _links(std::make_unique<LinkOpener>()),
+      _textFiles(std::make_unique<TextFiles>(_config.dataFolder)) {
     _persistentScene = std::make_unique<Scene>(*this, "Persistent", -1);
     _persistentScene->_live = true;
+    _consent = std::make_unique<LocalConsentService>(*this);
     _current = this;
 }
 
@@ -51,6 +56,8 @@ Engine::~Engine() {
     ProcessDestroys();
     _routines.clear();
     _delayedCalls.clear();
+    _postedCalls.clear();
+    _consent.reset();
     _tweens.reset();
     _activeScene.reset();
     _persistentScene.reset();
@@ -358,7 +365,24 @@ void Engine::ScheduleWake(RunningRoutine& running) {
     }
 }
 
+void Engine::Post(double delay, std::function<void()> action, TimeKind time) {
+    _postedCalls.push_back({Now(time) + delay, time, std::move(action)});
+}
+
+void Engine::RunPostedCalls() {
+    std::size_t count = _postedCalls.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        PostedCall& call = _postedCalls[i];
+        if (!call.action || Now(call.time) + kTimeEpsilon < call.due) continue;
+        auto action = std::move(call.action);
+        call.action = nullptr;
+        action();  // may post more: `call` is not touched again
+    }
+    std::erase_if(_postedCalls, [](const PostedCall& c) { return !c.action; });
+}
+
 void Engine::RunDelayedCallsAndRoutines() {
+    RunPostedCalls();
     std::size_t callCount = _delayedCalls.size();
     for (std::size_t i = 0; i < callCount; ++i) {
         DelayedCall& call = _delayedCalls[i];
@@ -439,5 +463,6 @@ void Engine::DeliverTap(Node& hit) {
 void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) { _audio = std::move(audio); }
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
 void Engine::SetLinks(std::unique_ptr<LinkOpener> links) { _links = std::move(links); }
+void Engine::SetConsent(std::unique_ptr<ConsentService> consent) { _consent = std::move(consent); }
 
 }  // namespace platform

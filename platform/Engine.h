@@ -35,11 +35,13 @@ namespace platform {
 
 class AudioOutput;
 class Behaviour;
+class ConsentService;
 class Haptics;
 class LinkOpener;
 class PreferenceStore;
 class SaveStore;
 class Template;
+class TextFiles;
 class TweenManager;
 
 struct EngineConfig {
@@ -101,6 +103,11 @@ public:
     void Invoke(Behaviour& owner, double delay, std::function<void()> action, TimeKind time);
     void StartRoutine(Behaviour& owner, Routine routine);
     void StopRoutines(Behaviour& owner);
+    // Calls `action` on the frame loop `delay` seconds from now (real time unless told), owned by
+    // no behaviour: the way the services deliver their callbacks. It runs in step 5 of a frame,
+    // before the behaviours' delayed calls; one posted for "now" runs in the same frame when
+    // posted before step 5, else in the next.
+    void Post(double delay, std::function<void()> action, TimeKind time = TimeKind::Real);
 
     // --- Taps.
     // The topmost node under a screen point (pixels, origin bottom-left) that catches taps.
@@ -115,12 +122,16 @@ public:
     // --- Services.
     SaveStore& Store() { return *_saveStore; }
     PreferenceStore& Prefs() { return *_prefsStore; }
+    // Text files of the app data folder (the settings file).
+    TextFiles& Files() { return *_textFiles; }
     AudioOutput& Audio() { return *_audio; }
     Haptics& GetHaptics() { return *_haptics; }
     LinkOpener& Links() { return *_links; }
+    ConsentService& Consent() { return *_consent; }
     void SetAudio(std::unique_ptr<AudioOutput> audio);
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     void SetLinks(std::unique_ptr<LinkOpener> links);
+    void SetConsent(std::unique_ptr<ConsentService> consent);
 
     // --- Called by nodes: a node under `node` changed its active state in the hierarchy, or a
     // behaviour was added to a live node.
@@ -141,6 +152,11 @@ private:
         TimeKind time = TimeKind::Game;
         long wakeFrame = 0;
     };
+    struct PostedCall {
+        double due;
+        TimeKind time;
+        std::function<void()> action;
+    };
     struct DelayedDestroy {
         Weak<Node> node;
         double due;
@@ -150,6 +166,7 @@ private:
     void CallEveryFrame(void (Behaviour::*callback)());
     void RunFirstFrames();
     void RunDelayedCallsAndRoutines();
+    void RunPostedCalls();
     void ScheduleWake(RunningRoutine& running);
     void ProcessDestroys();
     void DestroyNow(Node& node);
@@ -169,6 +186,8 @@ private:
     std::unique_ptr<AudioOutput> _audio;
     std::unique_ptr<Haptics> _haptics;
     std::unique_ptr<LinkOpener> _links;
+    std::unique_ptr<TextFiles> _textFiles;
+    std::unique_ptr<ConsentService> _consent;
 
     std::vector<std::string> _buildList;
     std::vector<SceneBuilder> _builders;
@@ -177,6 +196,7 @@ private:
     std::optional<int> _pendingScene;
 
     std::vector<DelayedCall> _delayedCalls;
+    std::vector<PostedCall> _postedCalls;
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<Weak<Node>> _destroyQueue;

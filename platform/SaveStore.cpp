@@ -126,7 +126,10 @@ void SaveStore::SetAside(std::string_view id, std::string_view problem) const {
 bool SaveStore::WriteText(std::string_view id, std::string_view jsonText) {
     if (!CheckIdentifier(id)) return false;
     std::string error;
-    if (AtomicFile::Write(_folderText, id, jsonText, &error)) return true;
+    if (AtomicFile::Write(_folderText, id, jsonText, &error)) {
+        if (_writeObserver) _writeObserver(id, jsonText);
+        return true;
+    }
     Log::Error(fmt::format("Save store: cannot save {} in {}: {}; the old value stays", QuotedText(id),
                            _folderText, error));
     return false;
@@ -217,6 +220,11 @@ bool SaveStore::SaveRaw(std::string_view id, std::string_view jsonText) {
 }
 
 void SaveStore::DeleteAll() {
+    RemoveEverything();
+    _erased.Raise();
+}
+
+void SaveStore::RemoveEverything() {
     if (_folderText.empty()) return;
     namespace fs = std::filesystem;
     std::error_code ec;

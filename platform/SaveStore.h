@@ -11,9 +11,12 @@
 // error line and touches no file. Temporary files that a killed write left behind are removed
 // when the store is made, at start.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/Event.h"
 
 namespace platform {
 
@@ -54,7 +57,16 @@ public:
 
     // Removes every file and sub-folder inside Folder() (also files the store did not write,
     // such as the settings file) and nothing outside it: links are removed, not followed.
+    // Raises Erased() once it is done, failed removals or not.
     void DeleteAll();
+    // Raised after every DeleteAll: whatever keeps a stored value in memory across scenes reads it
+    // again from the emptied store, so the next save cannot bring the old value back.
+    Event<>& Erased() { return _erased; }
+
+    // Called after every write that reached its file, with the identifier and the JSON text now
+    // stored: the order of the writes, for a test that stops the game between two of them.
+    using WriteObserver = std::function<void(std::string_view id, std::string_view jsonText)>;
+    void SetWriteObserver(WriteObserver observer) { _writeObserver = std::move(observer); }
 
     // False for an identifier that is empty, is ".", or holds '/', '\', ".." or a control
     // character (below 0x20, or 0x7F). Spaces and every other character are allowed.
@@ -69,9 +81,12 @@ private:
     bool WriteText(std::string_view id, std::string_view jsonText);
     // Logs a refused identifier; true when id may be used.
     static bool CheckIdentifier(std::string_view id);
+    void RemoveEverything();
 
     std::filesystem::path _folder;
     std::string _folderText;  // _folder as given, for the POSIX calls of the hot path
+    Event<> _erased;
+    WriteObserver _writeObserver;
 };
 
 }  // namespace platform

@@ -259,5 +259,6 @@ void SavedProgress::SetRewardCounter(int value) {
 }
 
 void SavedProgress::DeleteAll() { _store->DeleteAll(); }
+platform::Event<>& SavedProgress::Erased() { return _store->Erased(); }
 
 }  // namespace progress

@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Event.h"
+
 namespace platform {
 class Engine;
 class PreferenceStore;
@@ -147,6 +149,10 @@ public:
     // Erases every value of the save store (and every other file of the app data folder); the
     // preference store is left as it is.
     void DeleteAll();
+    // Raised after every DeleteAll. Objects that survive scene changes and keep a stored value in
+    // memory subscribe (tied to their own life) and read it again, so that after a reset they
+    // start from the empty store like everything else.
+    platform::Event<>& Erased();
 
 private:
     // The stored integer under id, whose range is that of `prefix`; the default when absent,

@@ -13,10 +13,9 @@ void BackgroundChanger::ChangeBackground() {
         if (platform::Image* image = background.Get()) image->SetPicture(_backgroundSprites[_currentBackNumber]);
 }
 
-void BackgroundChanger::DescribeMembers(platform::Members& members) const {
-    members.Field("_backgrounds", _backgrounds);
-    members.Field("_backgroundSprites", _backgroundSprites);
-    members.Field("_currentBackNumber", _currentBackNumber);
-}
+DECK_MEMBERS(BackgroundChanger,
+    DECK_SCENE_FIELD(_backgrounds),
+    DECK_SCENE_FIELD(_backgroundSprites),
+    DECK_FIELD(_currentBackNumber))
 
 }  // namespace results

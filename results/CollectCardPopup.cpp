@@ -14,7 +14,7 @@
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
 #include "results/CollectionCard.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace results {
 
@@ -33,7 +33,7 @@ void CollectCardPopup::ShowPopup(float delay) {
     const progress::SavedProgress progress(engine);
     _currentCardNumber = progress.CollectionCardNumber(_currentCardNumber);
     _currentPercentage = progress.CollectionCardPercentage(_currentPercentage);
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("CollectionCardProgress");
+    shell::PlayEffect("CollectionCardProgress");
 
     // A complete track shows nothing.
     if (_currentCardNumber < 0 || _currentCardNumber >= static_cast<int>(_collectionCardsPrefabs.size())) return;
@@ -104,15 +104,14 @@ void CollectCardPopup::OnFrame() {
     ShowPopup(0);
 }
 
-void CollectCardPopup::DescribeMembers(platform::Members& m) const {
-    m.Field("_collectionCardsPrefabs", _collectionCardsPrefabs);
-    m.Field("_lightImage", _lightImage);
-    m.Field("_percentageText", _percentageText);
-    m.Field("_buttonClaim", _buttonClaim);
-    m.Field("_currentCard", _currentCard);
-    m.Field("_filledImage", _filledImage);
-    m.Field("_currentCardNumber", _currentCardNumber);
-    m.Field("_currentPercentage", _currentPercentage);
-}
+DECK_MEMBERS(CollectCardPopup,
+    DECK_SCENE_FIELD(_collectionCardsPrefabs),
+    DECK_SCENE_FIELD(_lightImage),
+    DECK_SCENE_FIELD(_percentageText),
+    DECK_SCENE_FIELD(_buttonClaim),
+    DECK_FIELD(_currentCard),
+    DECK_FIELD(_filledImage),
+    DECK_FIELD(_currentCardNumber),
+    DECK_FIELD(_currentPercentage))
 
 }  // namespace results

@@ -53,11 +53,10 @@ void CollectionCard::KeepPendingCards(const std::vector<std::string>& names, pro
     progress.SetPendingCollectionCards(pending);
 }
 
-void CollectionCard::DescribeMembers(platform::Members& m) const {
-    m.Field("_cardPrefab", _cardPrefab);
-    m.Field("_filledImage", _filledImage);
-    m.Field("FilledImage", _filledImage);
-}
+DECK_MEMBERS(CollectionCard,
+    DECK_SCENE_FIELD(_cardPrefab),
+    DECK_SCENE_FIELD(_filledImage),
+    DECK_PROPERTY(FilledImage))
 
 CollectionCardTemplate::CollectionCardTemplate(std::string name, const battle::PlayerCardTemplate* cardPrefab, LookBuilder look)
     : platform::Template(std::move(name), {}), _cardPrefab(cardPrefab) {

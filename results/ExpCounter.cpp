@@ -1,7 +1,5 @@
 #include "results/ExpCounter.h"
 
-#include <string>
-
 #include <fmt/format.h>
 
 #include "platform/Engine.h"
@@ -9,6 +7,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
 #include "results/feedback/FlyingImages.h"
+#include "results/feedback/GainCount.h"
 
 namespace results {
 
@@ -17,7 +16,7 @@ ExpCounter* ExpCounter::Instance() { return platform::SingleInstance<ExpCounter>
 void ExpCounter::OnCreated() {
     if (!platform::SingleInstance<ExpCounter>::RegisterFirstWins(this)) return;
     _currentCount = 0;
-    if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
+    gain_count::ShowNumber(_countText, _currentCount);
     if (auto* text = _winText.Get()) text->SetText(fmt::format("x{0}", _currentCount));
 }
 
@@ -27,24 +26,21 @@ void ExpCounter::AddExpirience(int count, platform::Vec3 worldPosition) {
 }
 
 platform::Routine ExpCounter::SmoothAddingStars(int count) {
-    co_await platform::WaitSeconds(1);
-    for (int i = 0; i < count; ++i) {
+    return gain_count::CountIn(count, [this] {
         ++_currentCount;
-        if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
-        co_await platform::WaitSeconds(0.1);
-    }
+        gain_count::ShowNumber(_countText, _currentCount);
+    });
 }
 
 void ExpCounter::StartActionOnWin() {
     if (auto* text = _winText.Get()) text->SetText(fmt::format("x{0}", _currentCount));
 }
 
-void ExpCounter::DescribeMembers(platform::Members& m) const {
-    m.Field("_countText", _countText);
-    m.Field("_winText", _winText);
-    m.Field("_starsImages", _starsImages);
-    m.Field("_currentCount", _currentCount);
-    m.Field("CurrentCount", _currentCount);
-}
+DECK_MEMBERS(ExpCounter,
+    DECK_SCENE_FIELD(_countText),
+    DECK_SCENE_FIELD(_winText),
+    DECK_SCENE_FIELD(_starsImages),
+    DECK_FIELD(_currentCount),
+    DECK_PROPERTY(CurrentCount))
 
 }  // namespace results

@@ -20,10 +20,9 @@ void GameStartScreen::Activate() {
         if (platform::Node* n = node.Get()) tweens.Scale(*n, 0, SwapDuration).SetDelay(SwapDelay);
 }
 
-void GameStartScreen::DescribeMembers(platform::Members& members) const {
-    members.Field("_objectsForEnable", _objectsForEnable);
-    members.Field("_objectsForDisable", _objectsForDisable);
-    members.Field("_isActivated", _isActivated);
-}
+DECK_MEMBERS(GameStartScreen,
+    DECK_SCENE_FIELD(_objectsForEnable),
+    DECK_SCENE_FIELD(_objectsForDisable),
+    DECK_FIELD(_isActivated))
 
 }  // namespace results

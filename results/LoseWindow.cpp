@@ -17,6 +17,6 @@ void LoseWindow::StartActionOnLose() {
     GetEngine().Tweens().Scale(GetNode(), 1, 0.5).SetDelay(0.6);
 }
 
-void LoseWindow::DescribeMembers(platform::Members& m) const { m.Field("_coinsText", _coinsText); }
+DECK_MEMBERS(LoseWindow, DECK_SCENE_FIELD(_coinsText))
 
 }  // namespace results

@@ -10,7 +10,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "results/WinWindow.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 
 namespace results {
 
@@ -68,7 +68,7 @@ void UpgradeStatsPopup::UpgradeArmor() {
     if (_currentCardNumber < 0) return;  // no window is shown
     if (battle::PlayerCard* card = _currentCard.Get()) card->AddStatsArmor();
     if (auto* reward = _rewardText.Get()) reward->SetText("+1 Armor");
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     CloseAfterChoice();
 }
 
@@ -76,7 +76,7 @@ void UpgradeStatsPopup::UpgradeDamage() {
     if (_currentCardNumber < 0) return;
     if (battle::PlayerCard* card = _currentCard.Get()) card->AddStatsDamage();
     if (auto* reward = _rewardText.Get()) reward->SetText("+1 Damage");
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     CloseAfterChoice();
 }
 
@@ -101,14 +101,13 @@ void UpgradeStatsPopup::CloseAfterChoice() {
     if (auto* window = _winWindow.Get()) window->CheckPopups(false);
 }
 
-void UpgradeStatsPopup::DescribeMembers(platform::Members& m) const {
-    m.Field("_rewardText", _rewardText);
-    m.Field("_windowTransform", _windowTransform);
-    m.Field("_winWindow", _winWindow);
-    m.Field("_buttons", _buttons);
-    m.Field("_currentCard", _currentCard);
-    m.Field("_currentCardNumber", _currentCardNumber);
-    m.Field("_cardsSequence", _cardsSequence);
-}
+DECK_MEMBERS(UpgradeStatsPopup,
+    DECK_SCENE_FIELD(_rewardText),
+    DECK_SCENE_FIELD(_windowTransform),
+    DECK_SCENE_FIELD(_winWindow),
+    DECK_SCENE_FIELD(_buttons),
+    DECK_FIELD(_currentCard),
+    DECK_FIELD(_currentCardNumber),
+    DECK_FIELD(_cardsSequence))
 
 }  // namespace results

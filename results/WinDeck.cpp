@@ -6,6 +6,7 @@
 
 #include "battle/AllCardsSO.h"
 #include "battle/CharacterDataSO.h"
+#include "battle/Leveling.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
 #include "battle/SavedDeckCards.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
+#include "results/WinRules.h"
 
 namespace results {
 
@@ -34,7 +36,7 @@ void WinDeck::LoadCards() {
     auto& engine = GetEngine();
     const progress::SavedProgress progress(engine);
     int totalLevel = progress.TotalLevel();
-    _experience = 2 * totalLevel + 2;
+    _experience = WinExperience(totalLevel);
     if (auto* text = _totalExpText.Get()) text->SetText(fmt::format("x{0}", _experience));
 
     double delay = GrowStep;
@@ -59,7 +61,8 @@ void WinDeck::ShowStats() {
         const battle::CharacterDataSO& character = *card->CharacterData();
         Node& cardNode = card->GetNode();
 
-        if (_levelUpPrefab && _experience + character.Experience() >= character.ExperienceStep() * character.Level()) {
+        if (_levelUpPrefab &&
+            battle::ReachesLevelUp(character.Experience() + _experience, character.Level(), character.ExperienceStep())) {
             Node* marker = engine.Instantiate(*_levelUpPrefab, &cardNode);
             marker->SetLocalPosition(LevelUpMarkerPlace);
         }
@@ -68,7 +71,7 @@ void WinDeck::ShowStats() {
         if (_expTextPrefab) {
             // Read now: the card adds this win's experience only 0.8 s later.
             int experience = character.Experience();
-            int needed = character.ExperienceStep() * character.Level();
+            int needed = battle::LevelUpThreshold(character.Level(), character.ExperienceStep());
             Node* label = engine.Instantiate(*_expTextPrefab, &cardNode);
             label->SetLocalPosition(ExpLabelPlace);
             if (auto* text = label->GetBehaviour<platform::Text>())
@@ -81,16 +84,15 @@ void WinDeck::OnAfterFrame() {
     if (auto* layout = _horizLayoutGroup.Get()) layout->ForceLayout();
 }
 
-void WinDeck::DescribeMembers(platform::Members& m) const {
+DECK_MEMBERS(WinDeck,
     // The catalogue prints the names of the cards it holds.
-    if (_allCardsSO) m.Field("_allCardsSO", _allCardsSO->CardsPrefabs());
-    else m.Field("_allCardsSO", nullptr);
-    m.Field("_horizLayoutGroup", _horizLayoutGroup);
-    m.Field("_totalExpText", _totalExpText);
-    m.Field("_expTextPrefab", _expTextPrefab);
-    m.Field("_levelUpPrefab", _levelUpPrefab);
-    m.Field("_cards", _cards);
-    m.Field("_experience", _experience);
-}
+    DECK_SHOWN(_allCardsSO, self._allCardsSO ? platform::AsMember(self._allCardsSO->CardsPrefabs())
+                                             : platform::MemberJson(nullptr)),
+    DECK_SCENE_FIELD(_horizLayoutGroup),
+    DECK_SCENE_FIELD(_totalExpText),
+    DECK_SCENE_FIELD(_expTextPrefab),
+    DECK_SCENE_FIELD(_levelUpPrefab),
+    DECK_FIELD(_cards),
+    DECK_FIELD(_experience))
 
 }  // namespace results

@@ -17,7 +17,8 @@
 #include "results/CollectCardPopup.h"
 #include "results/feedback/Vibration.h"
 #include "results/WinDeck.h"
-#include "shell/AudioManager.h"
+#include "results/WinRules.h"
+#include "shell/PlayEffect.h"
 
 namespace results {
 
@@ -58,7 +59,7 @@ void WinWindow::OpenWindow() {
 
     int totalLevel = progress::SavedProgress(engine).TotalLevel();
     double nextDelay = 2;
-    if ((totalLevel + 1) % 3 == 0) {  // the 3rd, 6th, 9th ... level as shown to the player
+    if (OpensCollectionPopup(totalLevel)) {
         if (auto* popup = _collectCardPopup.Get()) popup->ShowPopup(3.5f);
         nextDelay = 4;
     }
@@ -67,7 +68,7 @@ void WinWindow::OpenWindow() {
 
 void WinWindow::ActivateStars(int count) {
     battle::GameDeck* deck = _gameDeck.Get();
-    int stars = deck && deck->CurrentCardsCount() == deck->StartCardsCount() ? 3 : count;
+    int stars = deck ? StarRating(deck->CurrentCardsCount(), deck->StartCardsCount()) : count;
 
     Invoke(1.0, [this] { PlayStarsSound(); });
 
@@ -88,31 +89,27 @@ void WinWindow::ActivateStars(int count) {
         });
     }
 
-    if (auto* word = _rewardText.Get()) {
-        if (stars == 3) word->SetText("EXCELLENT!");
-        else if (stars == 2) word->SetText("GREAT!");
-        else if (stars == 1) word->SetText("WIN!");
-    }
+    if (auto* word = _rewardText.Get())
+        if (std::string_view rating = RatingWord(stars); !rating.empty()) word->SetText(std::string(rating));
 
     progress::SavedProgress progress(GetEngine());
     progress.SetLevelStars(progress.TotalLevel(), stars);
 }
 
 void WinWindow::PlayStarsSound() {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Stars");
+    shell::PlayEffect("Stars");
 }
 
-void WinWindow::DescribeMembers(platform::Members& m) const {
-    m.Field("_winDeck", _winDeck);
-    m.Field("_gameDeck", _gameDeck);
-    m.Field("_collectCardPopup", _collectCardPopup);
-    m.Field("_rewardText", _rewardText);
-    m.Field("_coinsText", _coinsText);
-    m.Field("_buttonNext", _buttonNext);
-    m.Field("_stars", _stars);
-    m.Field("_starsPositions", _starsPositions);
-    m.Field("_isPopupOpened", _isPopupOpened);
-    m.Field("_isActivated", _isActivated);
-}
+DECK_MEMBERS(WinWindow,
+    DECK_SCENE_FIELD(_winDeck),
+    DECK_SCENE_FIELD(_gameDeck),
+    DECK_SCENE_FIELD(_collectCardPopup),
+    DECK_SCENE_FIELD(_rewardText),
+    DECK_SCENE_FIELD(_coinsText),
+    DECK_SCENE_FIELD(_buttonNext),
+    DECK_SCENE_FIELD(_stars),
+    DECK_SCENE_FIELD(_starsPositions),
+    DECK_FIELD(_isPopupOpened),
+    DECK_FIELD(_isActivated))
 
 }  // namespace results

@@ -5,6 +5,7 @@
 #include "platform/Members.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
+#include "progress/SavedProgress.h"
 
 namespace shell {
 namespace {
@@ -17,7 +18,12 @@ constexpr float kRandomPitchRange = 0.1f;
 AudioManager* AudioManager::Instance() { return platform::SingleInstance<AudioManager>::Get(); }
 
 void AudioManager::OnCreated() {
-    if (platform::SingleInstance<AudioManager>::RegisterFirstWins(this)) InitializeSources();
+    if (platform::SingleInstance<AudioManager>::RegisterFirstWins(this)) {
+        InitializeSources();
+        // A reset of progress turns the switches back on: effects play again (the next scene's
+        // settings menu restarts the music).
+        progress::SavedProgress(GetEngine()).Erased().Subscribe(this, [this] { _isSoundsPause = !progress::SavedProgress(GetEngine()).SoundOn(); });
+    }
     GetEngine().MarkPersistent(GetNode());
 }
 
@@ -128,16 +134,14 @@ void AudioManager::OnFrame() {
     PlayMusic();
 }
 
-void AudioManager::DescribeMembers(platform::Members& members) const {
-    members.Field("_soundsList", _soundsList);
-    members.Field("_musicList", _musicList);
-    members.Field("_musicSource", _musicSource);
-    members.Field("_currentAudioSources", _currentAudioSources);
-    members.Add("_currentBackgroundMusic",
-                _currentBackgroundMusic ? _currentBackgroundMusic->Describe() : platform::MemberJson(nullptr));
-    members.Field("_backgroundMusicNumber", _backgroundMusicNumber);
-    members.Field("_isMusicLoop", _isMusicLoop);
-    members.Field("_isSoundsPause", _isSoundsPause);
-}
+DECK_MEMBERS(AudioManager,
+    DECK_SCENE_FIELD(_soundsList),
+    DECK_SCENE_FIELD(_musicList),
+    DECK_FIELD(_musicSource),
+    DECK_FIELD(_currentAudioSources),
+    DECK_FIELD(_currentBackgroundMusic),
+    DECK_FIELD(_backgroundMusicNumber),
+    DECK_FIELD(_isMusicLoop),
+    DECK_FIELD(_isSoundsPause))
 
 }  // namespace shell

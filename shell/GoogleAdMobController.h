@@ -19,6 +19,9 @@ public:
 
     // Shows the held interstitial, or asks the ads service for one for next time.
     virtual void ShowInterstitialAd() = 0;
+    // Shows the app-open ad if one is loaded and not expired (the splash asks when its bar is
+    // full); a controller without app-open ads shows nothing.
+    virtual void ShowAppOpenAd() {}
 
     void OnCreated() override;
 };

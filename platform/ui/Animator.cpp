@@ -74,9 +74,9 @@ void Animator::WriteAlpha(float alpha) {
     else if (auto* text = node.GetBehaviour<Text>()) text->SetAlpha(alpha);
 }
 
-void Animator::DescribeMembers(Members& members) const {
-    members.Field("state", _current);
-    members.Field("isPlaying", _playing);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(Animator,
+    DECK_SHOWN(state, self._current),
+    DECK_SHOWN(isPlaying, self._playing))
 
 }  // namespace platform

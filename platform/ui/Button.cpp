@@ -31,9 +31,9 @@ void Button::SetTargetGraphic(Image* image) { _targetGraphic = image; }
 
 void Button::OnTap(Node& /*hit*/) { Click(); }
 
-void Button::DescribeMembers(Members& members) const {
-    members.Field("interactable", _interactable);
-    members.Field("operation", _operation);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(Button,
+    DECK_SHOWN(interactable, self._interactable),
+    DECK_SHOWN(operation, self._operation))
 
 }  // namespace platform

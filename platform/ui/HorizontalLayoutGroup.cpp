@@ -62,9 +62,9 @@ void HorizontalLayoutGroup::ForceLayout() {
     }
 }
 
-void HorizontalLayoutGroup::DescribeMembers(Members& members) const {
-    members.Field("spacing", _spacing);
-    members.Field("preferredSize", _preferredSize);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(HorizontalLayoutGroup,
+    DECK_SHOWN(spacing, self._spacing),
+    DECK_SHOWN(preferredSize, self._preferredSize))
 
 }  // namespace platform

@@ -28,11 +28,11 @@ void Image::SetFillAmount(float amount) {
 bool Image::RaycastTarget() const { return GetNode().CatchesTaps(); }
 void Image::SetRaycastTarget(bool catches) { GetNode().SetCatchesTaps(catches); }
 
-void Image::DescribeMembers(Members& members) const {
-    members.Add("fillAmount", FloatJson(_fillAmount));
-    members.Field("color", _color);
-    members.Add("picture", PictureValue(_picture));
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(Image,
+    DECK_SHOWN(fillAmount, self._fillAmount),
+    DECK_SHOWN(color, self._color),
+    DECK_SHOWN(picture, PictureValue(self._picture)))
 
 nlohmann::ordered_json Image::ReferenceValue() const {
     MemberJson value = MemberJson::object();

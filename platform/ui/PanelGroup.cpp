@@ -38,11 +38,11 @@ bool PanelGroup::LetsTapsHit(const Node& node) {
     return hits;
 }
 
-void PanelGroup::DescribeMembers(Members& members) const {
-    members.Field("alpha", _alpha);
-    members.Field("interactable", _interactable);
-    members.Field("blocksTaps", _blocksTaps);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(PanelGroup,
+    DECK_SHOWN(alpha, self._alpha),
+    DECK_SHOWN(interactable, self._interactable),
+    DECK_SHOWN(blocksTaps, self._blocksTaps))
 
 nlohmann::ordered_json PanelGroup::ReferenceValue() const { return FloatJson(_alpha); }
 

@@ -70,9 +70,9 @@ float ParticleEffect::SizeOf(const Particle& p) const {
     return p.size * Lerp(1.0f, _burst.endSize, t);
 }
 
-void ParticleEffect::DescribeMembers(Members& members) const {
-    members.Field("isPlaying", IsPlaying());
-    members.Field("playCount", _playCount);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(ParticleEffect,
+    DECK_SHOWN(isPlaying, self.IsPlaying()),
+    DECK_SHOWN(playCount, self._playCount))
 
 }  // namespace platform

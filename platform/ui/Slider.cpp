@@ -30,11 +30,11 @@ float Slider::NormalizedValue() const {
     return std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f);
 }
 
-void Slider::DescribeMembers(Members& members) const {
-    members.Field("value", _value);
-    members.Field("minValue", _min);
-    members.Field("maxValue", _max);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(Slider,
+    DECK_SHOWN(value, self._value),
+    DECK_SHOWN(minValue, self._min),
+    DECK_SHOWN(maxValue, self._max))
 
 nlohmann::ordered_json Slider::ReferenceValue() const { return FloatJson(_value); }
 

@@ -4,10 +4,10 @@
 
 namespace platform {
 
-void Text::DescribeMembers(Members& members) const {
-    members.Field("text", _text);
-    members.Field("color", _color);
-    members.Field("fontSize", _fontSize);
-}
+// Under the short names of the automation interface.
+DECK_MEMBERS(Text,
+    DECK_SHOWN(text, self._text),
+    DECK_SHOWN(color, self._color),
+    DECK_SHOWN(fontSize, self._fontSize))
 
 }  // namespace platform

@@ -46,12 +46,11 @@ void MapPoint::ActivateStars(int count) {
 
 void MapPoint::LoadOnClick() { Clicked.Raise(*this); }
 
-void MapPoint::DescribeMembers(platform::Members& members) const {
-    members.Field("_image", _image);
-    members.Field("_isBoss", _isBoss);
-    members.Field("_rectTransform", _rectTransform);
-    members.Field("RectTransforma", _rectTransform);
-    members.Field("_stars", _stars);
-}
+DECK_MEMBERS(MapPoint,
+    DECK_SCENE_FIELD(_image),
+    DECK_FIELD(_isBoss),
+    DECK_SCENE_FIELD(_rectTransform),
+    DECK_PROPERTY(RectTransforma),
+    DECK_SCENE_FIELD(_stars))
 
 }  // namespace progress

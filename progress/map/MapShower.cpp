@@ -11,7 +11,7 @@
 #include "progress/SavedProgress.h"
 #include "progress/map/MapPoint.h"
 #include "results/feedback/Vibration.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 #include "shell/SceneNames.h"
 
 namespace progress {
@@ -98,18 +98,17 @@ void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
     SavedProgress progress(GetEngine());
     progress.SetTotalLevel(index);
     progress.SetCurrentLevel(index);
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     results::Vibration::VibrateTic(GetEngine().GetHaptics());
     GetEngine().LoadScene(progress.DeckIsEmpty() ? shell::scenes::Inventory : shell::scenes::Game);
 }
 
-void MapShower::DescribeMembers(platform::Members& members) const {
-    members.Field("_allPoints", _allPoints);
-    members.Field("_toBattleButton", _toBattleButton);
-    members.Field("_allMapTransform", _allMapTransform);
-    members.Field("_slider", _slider);
-    members.Field("_currentLevelNumber", _currentLevelNumber);
-    members.Field("_canMoveMap", _canMoveMap);
-}
+DECK_MEMBERS(MapShower,
+    DECK_SCENE_FIELD(_allPoints),
+    DECK_SCENE_FIELD(_toBattleButton),
+    DECK_SCENE_FIELD(_allMapTransform),
+    DECK_SCENE_FIELD(_slider),
+    DECK_FIELD(_currentLevelNumber),
+    DECK_FIELD(_canMoveMap))
 
 }  // namespace progress

@@ -5,7 +5,7 @@
 #include "platform/ui/Button.h"
 #include "progress/SavedProgress.h"
 #include "results/feedback/Vibration.h"
-#include "shell/AudioManager.h"
+#include "shell/PlayEffect.h"
 #include "shell/SceneNames.h"
 
 namespace progress {
@@ -29,13 +29,12 @@ void ScenesChanger::LoadGameScene() {
 }
 
 void ScenesChanger::ChangeScene(std::string_view scene) {
-    if (auto* audio = shell::AudioManager::Instance()) audio->PlayEffect("Click");
+    shell::PlayEffect("Click");
     results::Vibration::VibrateTic(GetEngine().GetHaptics());
     GetEngine().LoadScene(scene);
 }
 
-void ScenesChanger::DescribeMembers(platform::Members& members) const {
-    members.Field("_battleButton", _battleButton);
-}
+DECK_MEMBERS(ScenesChanger,
+    DECK_FIELD(_battleButton))
 
 }  // namespace progress

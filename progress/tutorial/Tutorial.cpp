@@ -36,12 +36,11 @@ void Tutorial::CompleteDopStep(int number) {
     SavedProgress(GetEngine()).SetTutorialDopStepCompleted(number, true);
 }
 
-void Tutorial::DescribeMembers(platform::Members& members) const {
-    members.Field("_steps", _steps);
-    members.Field("_dopSteps", _dopSteps);
-    members.Field("_frames", _frames);
-    members.Field("_stepsInScene", _stepsInScene);
-    members.Field("_currentStepNumber", _currentStepNumber);
-}
+DECK_MEMBERS(Tutorial,
+    DECK_FIELD(_steps),
+    DECK_FIELD(_dopSteps),
+    DECK_FIELD(_frames),
+    DECK_FIELD(_stepsInScene),
+    DECK_FIELD(_currentStepNumber))
 
 }  // namespace progress

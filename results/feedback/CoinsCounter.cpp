@@ -1,13 +1,12 @@
 #include "results/feedback/CoinsCounter.h"
 
-#include <string>
-
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
 #include "results/feedback/FlyingImages.h"
+#include "results/feedback/GainCount.h"
 
 namespace results {
 
@@ -15,8 +14,17 @@ CoinsCounter* CoinsCounter::Instance() { return platform::SingleInstance<CoinsCo
 
 void CoinsCounter::OnCreated() {
     if (platform::SingleInstance<CoinsCounter>::RegisterFirstWins(this)) {
-        _currentCount = progress::SavedProgress(GetEngine()).Coins();
+        progress::SavedProgress progress(GetEngine());
+        _currentCount = progress.Coins();
         ShowCount();
+        // After a reset of progress the purse starts again from the empty store: a count still
+        // running would otherwise save the old total back.
+        progress.Erased().Subscribe(this, [this] {
+            StopAllRoutines();
+            _currentLevelCount = 0;
+            _currentCount = progress::SavedProgress(GetEngine()).Coins();
+            ShowCount();
+        });
     }
     GetEngine().MarkPersistent(GetNode());
 }
@@ -27,14 +35,14 @@ void CoinsCounter::AddCoins(int count, platform::Vec3 worldPosition) {
 }
 
 platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
-    co_await platform::WaitSeconds(1);
-    for (int i = 0; i < count; ++i) {
-        ++_currentCount;
-        ++_currentLevelCount;
-        ShowCount();
-        co_await platform::WaitSeconds(0.1);
-    }
-    progress::SavedProgress(GetEngine()).SetCoins(_currentCount);
+    return gain_count::CountIn(
+        count,
+        [this] {
+            ++_currentCount;
+            ++_currentLevelCount;
+            ShowCount();
+        },
+        [this] { progress::SavedProgress(GetEngine()).SetCoins(_currentCount); });
 }
 
 bool CoinsCounter::TryGetCoins(int count) {
@@ -51,17 +59,14 @@ int CoinsCounter::GetCurrentLevelReward() {
     return reward;
 }
 
-void CoinsCounter::ShowCount() {
-    if (auto* text = _countText.Get()) text->SetText(std::to_string(_currentCount));
-}
+void CoinsCounter::ShowCount() { gain_count::ShowNumber(_countText, _currentCount); }
 
-void CoinsCounter::DescribeMembers(platform::Members& m) const {
-    m.Field("_countText", _countText);
-    m.Field("_coinsImages", _coinsImages);
-    m.Field("_currentCount", _currentCount);
-    m.Field("_currentLevelCount", _currentLevelCount);
-    m.Field("CurrentCount", _currentCount);
-    m.Field("CurrentLevelCount", _currentLevelCount);
-}
+DECK_MEMBERS(CoinsCounter,
+    DECK_SCENE_FIELD(_countText),
+    DECK_SCENE_FIELD(_coinsImages),
+    DECK_FIELD(_currentCount),
+    DECK_FIELD(_currentLevelCount),
+    DECK_PROPERTY(CurrentCount),
+    DECK_PROPERTY(CurrentLevelCount))
 
 }  // namespace results

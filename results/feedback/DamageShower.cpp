@@ -98,16 +98,15 @@ void DamageShower::PopUp(Node& node, double growTime, double shrinkDelay, float 
     tweens.Scale(node, 1, growTime).From(0);
 }
 
-void DamageShower::DescribeMembers(platform::Members& m) const {
-    m.Field("_hpDamageTransform", _hpDamageTransform);
-    m.Field("_takeDamageText", _takeDamageText);
-    m.Field("_takeDamageFX", _takeDamageFX);
-    m.Field("_deathBlueFX", _deathBlueFX);
-    m.Field("_deathRedFX", _deathRedFX);
-    m.Field("_backTransform", _backTransform);
-    m.Field("_hpBackDamageTransform", _hpBackDamageTransform);
-    m.Field("_critDamageTransform", _critDamageTransform);
-    m.Field("_critBackDamageTransform", _critBackDamageTransform);
-}
+DECK_MEMBERS(DamageShower,
+    DECK_SCENE_FIELD(_hpDamageTransform),
+    DECK_SCENE_FIELD(_takeDamageText),
+    DECK_SCENE_FIELD(_takeDamageFX),
+    DECK_SCENE_FIELD(_deathBlueFX),
+    DECK_SCENE_FIELD(_deathRedFX),
+    DECK_SCENE_FIELD(_backTransform),
+    DECK_SCENE_FIELD(_hpBackDamageTransform),
+    DECK_SCENE_FIELD(_critDamageTransform),
+    DECK_SCENE_FIELD(_critBackDamageTransform))
 
 }  // namespace results

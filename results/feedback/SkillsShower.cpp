@@ -41,6 +41,6 @@ void SkillsShower::ShowDamageHP(const std::string& name, Node& skillTransform, f
     });
 }
 
-void SkillsShower::DescribeMembers(platform::Members& m) const { m.Field("_nameText", _nameText); }
+DECK_MEMBERS(SkillsShower, DECK_SCENE_FIELD(_nameText))
 
 }  // namespace results

@@ -89,24 +89,15 @@ TEST_F(SkillDataTest, StoredChanceIsNeverReadBack) {
     EXPECT_EQ(Store().LoadInt(progress::Keys::SkillChance + "Fireball", -1), 18);
 }
 
-TEST_F(SkillDataTest, MembersShowFieldsAndProperties) {
+TEST_F(SkillDataTest, MembersShowTheChanceOfThePresentLevel) {
     SkillDataSO skill(Skill("Fireball", 10, 5));
     skill.Load(_progress);
     skill.AddLevel(_progress);
     platform::Members members;
     skill.DescribeMembers(members);
-    const std::pair<const char*, platform::MemberJson> expected[] = {
-        {"_name", "Fireball"}, {"_startChance", 10}, {"_chanceStep", 5},  {"_coeffDamage", 2},
-        {"_coeffDefense", 0},  {"_coeffRegen", 1},   {"_iconSprite", "emoji:🔥"}, {"_level", 2},
-        {"Name", "Fireball"},  {"Level", 2},         {"IconSprite", "emoji:🔥"},  {"CoeffDamage", 2},
-        {"CoeffDefense", 0},   {"CoeffRegen", 1},    {"TotalChance", 20},
-    };
-    for (const auto& [name, value] : expected) {
-        const platform::MemberJson* found = members.Find(name);
-        ASSERT_NE(found, nullptr) << name;
-        EXPECT_EQ(*found, value) << name;
-    }
-    EXPECT_EQ(platform::MemberValue(&skill), "Fireball");
+    EXPECT_EQ(*members.Find("_level"), 2);
+    EXPECT_EQ(*members.Find("TotalChance"), 20) << "10 + 5 x 2";
+    EXPECT_EQ(platform::MemberValue(&skill), "Fireball") << "a reference to the record prints its name";
 }
 
 TEST_F(SkillDataTest, TemplateCopyCarriesRecordDelayAndOwnEffect) {

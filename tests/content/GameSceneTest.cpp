@@ -1,7 +1,8 @@
-// The battle scene as the content builds it: every reference the scene sets is wired, the windows
-// start hidden, taps on cards reach the mover through the real hit test, a reload does not double
-// the objects that survive scene changes, the sound is there from start-up in every scene, and the
-// build list holds the game's five positions.
+// The battle scene as the content builds it: the windows start hidden, taps on cards reach the
+// mover through the real hit test, a reload does not double the objects that survive scene
+// changes, the sound is there from start-up in every scene, and the build list holds the game's
+// five positions. That every reference the scene sets is wired is checked for every scene in
+// tests/app/MemberDeclarationsTest.cpp.
 #include "content/GameSceneBuilder.h"
 
 #include <gtest/gtest.h>
@@ -72,54 +73,6 @@ protected:
 
     testing_support::TestEngine engine;
 };
-
-// The fields that the scene sets, per class; each must refer to something, and no list may be
-// empty or hold an empty reference.
-const std::map<std::string, std::vector<std::string>> SceneFields = {
-    {"CardsSequenceMover",
-     {"_finishAction", "_levelsDataSO", "_levelProgressBar", "_backgroundTransform", "_backgrounds", "_firstRaw",
-      "_secondRaw", "_thirdRaw"}},
-    {"LevelProgressBar", {"_slider", "_finishCardImage"}},
-    {"PlayerCardMover", {"_gameDeck"}},
-    {"GameDeck", {"_allCardsSO", "_horizLayoutGroup", "_finishAction"}},
-    {"LevelLoader", {"_cardsSequenceMover", "_levelNumberText"}},
-    {"FinishAction", {"_finishableObjects"}},
-    {"StartAction", {"_startWindow"}},
-    {"StartWindow", {}},
-    {"DamageShower",
-     {"_hpDamageTransform", "_takeDamageText", "_takeDamageFX", "_deathBlueFX", "_deathRedFX", "_backTransform",
-      "_hpBackDamageTransform", "_critDamageTransform", "_critBackDamageTransform"}},
-    {"SkillsShower", {"_nameText"}},
-    {"CoinsCounter", {"_countText", "_coinsImages"}},
-    {"ExpCounter", {"_countText", "_winText", "_starsImages"}},
-    {"LoseWindow", {"_coinsText"}},
-    {"UpgradeStatsPopup", {"_rewardText", "_windowTransform", "_winWindow", "_buttons"}},
-    {"WinWindow",
-     {"_winDeck", "_gameDeck", "_collectCardPopup", "_rewardText", "_coinsText", "_buttonNext", "_stars",
-      "_starsPositions"}},
-    {"WinDeck", {"_allCardsSO", "_horizLayoutGroup", "_totalExpText", "_expTextPrefab", "_levelUpPrefab"}},
-    {"CollectCardPopup", {"_collectionCardsPrefabs", "_lightImage", "_percentageText", "_buttonClaim"}},
-    {"AudioManager", {"_soundsList", "_musicList"}},
-};
-
-TEST_F(GameSceneTest, EveryReferenceTheSceneSetsIsWired) {
-    LoadBattle();
-    for (const auto& [type, fields] : SceneFields) {
-        std::vector<Behaviour*> found = AllBehaviours(type);
-        ASSERT_EQ(found.size(), 1u) << type << ": one in the scene";
-        platform::Members members;
-        found.front()->DescribeMembers(members);
-        for (const std::string& field : fields) {
-            const platform::MemberJson* value = members.Find(field);
-            ASSERT_NE(value, nullptr) << type << "." << field << " is not a member";
-            EXPECT_FALSE(value->is_null()) << type << "." << field << " is not set";
-            if (value->is_array()) {
-                EXPECT_FALSE(value->empty()) << type << "." << field << " is empty";
-                for (const auto& item : *value) EXPECT_FALSE(item.is_null()) << type << "." << field << " holds a gap";
-            }
-        }
-    }
-}
 
 TEST_F(GameSceneTest, FinishableObjectsAreTheWinWindowTheExpCounterAndTheLoseWindow) {
     LoadBattle();
@@ -251,17 +204,16 @@ TEST_F(GameSceneTest, EveryScenePlaysThroughTheOneAudioManagerMadeAtStartUp) {
     }
 }
 
-TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashStandInLeadsOn) {
+TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashLeadsOnByItself) {
     const auto& list = engine->BuildList();
     ASSERT_GE(list.size(), 5u);
     for (std::size_t i = 0; i < shell::scenes::BuildList.size(); ++i) EXPECT_EQ(list[i], shell::scenes::BuildList[i]);
     ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Splash));
-    std::vector<Behaviour*> buttons = AllBehaviours("Button");
-    ASSERT_EQ(buttons.size(), 1u);
-    auto* start = static_cast<platform::Button*>(buttons.front());
-    EXPECT_EQ(start->Operation(), "LoadEntryScene");
-    start->Click();
-    engine.Frames(1);
+    EXPECT_TRUE(AllBehaviours("Button").empty());
+    // The bar fills over 2 s, the entry screen follows 1 s after.
+    engine.Frames(179);
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Splash);
+    engine.Frames(2);
     EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Entry);
 }
 

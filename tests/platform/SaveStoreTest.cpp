@@ -403,3 +403,22 @@ TEST_F(SaveStoreTest, StoreWithoutAFolderNeverWritesTheCurrentFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The write observer sees every write that reached its file, in order, and nothing refused.
+TEST_F(SaveStoreTest, TheWriteObserverSeesStoredWritesInOrder) {
+    std::vector<std::string> seen;
+    store.SetWriteObserver([&seen](std::string_view id, std::string_view json) {
+        seen.push_back(std::string(id) + "=" + std::string(json));
+    });
+    store.SaveString("deckCard_2", "Knight");
+    store.SaveInt("total_coins_", 40);
+    store.SaveString("bad/id", "x");
+    store.SaveFloat("f_", std::nanf(""));
+    store.SaveRaw("firstInventoryOpen_", "true");
+    log.Clear();
+    EXPECT_EQ(seen, (std::vector<std::string>{"deckCard_2=\"Knight\"", "total_coins_=40", "firstInventoryOpen_=true"}));
+}
+
+}  // namespace

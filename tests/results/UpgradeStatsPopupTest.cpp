@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/Members.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
@@ -203,6 +204,16 @@ TEST(UpgradeStatsPopup, ACardQueuedWhileThePopupClosesStillGetsItsWindow) {
     EXPECT_EQ(scene.window->LocalScale(), Vec3::One());
     for (Node* button : scene.buttons) EXPECT_EQ(button->LocalScale(), Vec3::One());
     EXPECT_TRUE(scene.winWindow->IsPopupOpened());
+}
+
+// Before any card asks for a choice the popup has no card and no window to release.
+TEST(UpgradeStatsPopupState, RunTimeStateStartsAsTheGameSays) {
+    platform::Members members;
+    UpgradeStatsPopup popup;
+    popup.DescribeMembers(members);
+    EXPECT_EQ(*members.Find("_currentCardNumber"), -1);
+    EXPECT_EQ(*members.Find("_cardsSequence"), platform::MemberJson::array());
+    EXPECT_EQ(*members.Find("_winWindow"), nullptr);
 }
 
 }  // namespace results

@@ -1,0 +1,33 @@
+#pragma once
+// Plain text files directly inside the app data folder, beside the save store's values (the
+// settings file). A write replaces the file atomically, like every save-store value, so a crash
+// or a full disk leaves the old text or the new one, never a torn file. Names are plain file
+// names; one that could reach outside the folder is refused.
+//
+// Nothing here throws or logs: every failure comes back with its reason, for the caller to
+// write down and go on.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class TextFiles {
+public:
+    explicit TextFiles(std::filesystem::path folder);
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+    // Replaces the file `name` with `text`. On failure the old file stays and *error says why.
+    bool Write(std::string_view name, std::string_view text, std::string* error);
+
+    enum class ReadStatus { Ok, Missing, Failed };
+    // The whole text of the file `name`. Missing: no such file; Failed: *error says why.
+    ReadStatus Read(std::string_view name, std::string* text, std::string* error) const;
+
+private:
+    std::filesystem::path _folder;
+    std::string _folderText;
+};
+
+}  // namespace platform

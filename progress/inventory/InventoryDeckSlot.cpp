@@ -1,0 +1,59 @@
+#include "progress/inventory/InventoryDeckSlot.h"
+
+#include "battle/PlayerCard.h"
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/TweenManager.h"
+#include "platform/ui/Button.h"
+#include "progress/SavedProgress.h"
+#include "results/feedback/CoinsCounter.h"
+#include "shell/PlayEffect.h"
+
+namespace progress {
+
+void InventoryDeckSlot::OnEnabled() {
+    SavedProgress progress(GetEngine());
+    if (progress.DeckSlotBought(_cost)) {
+        Unlock();
+        HideBuyButton();
+        return;
+    }
+    if (platform::Button* button = _buyButton.Get()) {
+        GetEngine().Tweens().Scale(button->GetNode(), 1.0f, 0.5).From(0.0f);
+        const results::CoinsCounter* coins = results::CoinsCounter::Instance();
+        button->SetInteractable(coins && coins->CurrentCount() >= _cost);
+    }
+}
+
+void InventoryDeckSlot::Unlock() {
+    if (platform::Node* lock = _lockImage.Get()) lock->SetActive(false);
+    IsLocked = false;
+}
+
+void InventoryDeckSlot::BuyUnlock() {
+    shell::PlayEffect("Click");
+    results::CoinsCounter* coins = results::CoinsCounter::Instance();
+    if (!coins) return;
+    // The purchase is recorded before the coins are taken: a game stopped between the two writes
+    // leaves the player a slot for nothing rather than the coins gone for nothing.
+    SavedProgress progress(GetEngine());
+    if (coins->CurrentCount() >= _cost) progress.SetDeckSlotBought(_cost, true);
+    if (!coins->TryGetCoins(_cost)) return;
+    Unlock();
+    HideBuyButton();
+}
+
+void InventoryDeckSlot::HideBuyButton() {
+    if (platform::Button* button = _buyButton.Get()) GetEngine().Tweens().Scale(button->GetNode(), 0.0f, 0.5);
+}
+
+DECK_MEMBERS(InventoryDeckSlot,
+    DECK_FIELD(_lockImage),
+    DECK_FIELD(_buyButton),
+    DECK_FIELD(_cost),
+    DECK_PROPERTY(CurrentCard),
+    DECK_PROPERTY(IsEmpty),
+    DECK_PROPERTY(IsLocked))
+
+}  // namespace progress

@@ -1,0 +1,17 @@
+#include "shell/ResetButton.h"
+
+#include "platform/Engine.h"
+#include "platform/Haptics.h"
+#include "progress/SavedProgress.h"
+#include "shell/SceneNames.h"
+
+namespace shell {
+
+void ResetButton::ResetSaves() {
+    progress::SavedProgress progress(GetEngine());
+    progress.DeleteAll();
+    GetEngine().GetHaptics().SetEnabled(progress.VibrationOn());
+    GetEngine().LoadScene(scenes::SplashPosition);
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+// The settings menu of a scene: one menu button that folds a row of five buttons out and back
+// in (sound, music and vibration switches, the privacy policy, a restart), each switch showing
+// its state in its picture. The three switches are the saved ones (SavedProgress::SoundOn,
+// MusicOn, VibrationOn); the menu reads them before its first frame, pushes the ones that are off
+// into the audio manager and the haptics facility, and starts the music when it is on, so every
+// scene with a menu changes the background track. A flip writes the switch back at once.
+//
+// Folding moves the five buttons to the points of `_pointsForButtons` (0 sound, 1 music,
+// 2 vibration, 3 privacy policy, 4 restart) or back to the menu's own node, over `_openTime`,
+// from wherever they are: a second tap during a move turns them round. Nothing waits for the
+// move, so `_isOpen` flips at once.
+#include <string>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Weak.h"
+
+namespace platform {
+class Button;
+class Members;
+class Node;
+}  // namespace platform
+
+namespace shell {
+
+class SettingsMenu : public platform::Behaviour {
+    DECK_BEHAVIOUR(SettingsMenu, platform::Behaviour)
+public:
+    SettingsMenu() = default;
+
+    void SwitchSettingsMenu();
+    void SwitchSound();
+    void SwitchMusic();
+    void SwitchVibro();
+    // Plays "Click" and opens the settings menu's policy address.
+    void ShowPolicy();
+    // Plays "Click" and loads the scene at build position 1.
+    void RestartLevel();
+
+    void OnFirstFrame() override;
+    void DescribeMembers(platform::Members& members) const override;
+
+    // Set in the scene.
+    float _openTime = 1;
+    platform::Weak<platform::Button> _soundButton;
+    std::string _enabledSoundSprite, _disabledSoundSprite;
+    platform::Weak<platform::Button> _vibroButton;
+    std::string _enabledVibroSprite, _disabledVibroSprite;
+    platform::Weak<platform::Button> _musicButton;
+    std::string _enabledMusicSprite, _disabledMusicSprite;
+    platform::Weak<platform::Button> _restartButton;
+    platform::Weak<platform::Button> _ppButton;
+    std::vector<platform::Weak<platform::Node>> _pointsForButtons;
+    // The settings menu's policy address (configuration).
+    std::string _policyAddress;
+
+    bool IsOpen() const { return _isOpen; }
+
+private:
+    // The five buttons in the order of `_pointsForButtons`.
+    std::vector<platform::Button*> RowButtons() const;
+
+    bool _isOpen = false;
+    bool _soundEnable = true;
+    bool _musicEnable = true;
+    bool _vibroEnable = true;
+};
+
+}  // namespace shell

@@ -1,0 +1,148 @@
+// The inventory scene as the content builds it: every reference the scene sets is wired, the
+// screen's tap targets are big enough for a finger, and the scene buttons go where their labels
+// say.
+#include "content/InventorySceneBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/GameSceneList.h"
+#include "platform/Behaviour.h"
+#include "platform/Engine.h"
+#include "platform/Members.h"
+#include "platform/Node.h"
+#include "platform/ui/Button.h"
+#include "progress/SavedProgress.h"
+#include "shell/SceneNames.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using platform::Behaviour;
+using platform::Node;
+
+class InventorySceneTest : public ::testing::Test {
+protected:
+    InventorySceneTest() { content::RegisterGameScenes(engine.engine()); }
+
+    void Open() {
+        ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Inventory));
+        engine.Seconds(0.6);
+    }
+
+    std::vector<Behaviour*> AllBehaviours(std::string_view type) {
+        std::vector<Behaviour*> found;
+        engine->ForEachNode(
+            [&](Node& node) {
+                for (auto& b : node.Behaviours())
+                    if (b->IsKind(type)) found.push_back(b.get());
+            },
+            true);
+        return found;
+    }
+
+    platform::Button* ButtonFor(std::string_view operation) {
+        for (Behaviour* b : AllBehaviours("Button"))
+            if (auto* button = static_cast<platform::Button*>(b); button->Operation() == operation) return button;
+        return nullptr;
+    }
+
+    testing_support::TestEngine engine;
+};
+
+// The fields the scene sets, per class with the number of objects of the class; each must refer
+// to something, and no list may be empty or hold an empty reference.
+struct SceneClass {
+    std::size_t count;
+    std::vector<std::string> fields;
+};
+const std::map<std::string, SceneClass> SceneFields = {
+    {"InventoryCards", {1, {"_inventorySlots", "_allCardsSO", "_firstCardsPrefabs"}}},
+    {"InventoryDeck", {1, {"_deckSlots", "_allCardsSO", "_inventoryCards", "_scenesButtonChanger"}}},
+    {"InventoryCardMover",
+     {1, {"_selectedOutline", "_removeCardButton", "_inventoryCardDataShower", "_inventoryDeck", "_inventoryCards",
+          "_fullInventoryText"}}},
+    {"InventoryCardDataShower",
+     {1, {"_preTitleText", "_nameText", "_levelText", "_expText", "_healthText", "_armorText", "_damageText",
+          "_iconImage", "_expFillImage", "_skillsShowers", "_skillsChargesCounter"}}},
+    {"InventorySkillShower", {2, {"_skillNameText", "_skillLevelText", "_skillChanceText", "_skillIcon"}}},
+    {"SkillsChargesCounter", {1, {"_countText", "_upgradeButtons"}}},
+    {"InventoryScroll", {1, {"_slots", "_prevButton", "_nextButton"}}},
+    {"InventorySlot", {9, {}}},
+    {"InventoryDeckSlot", {3, {}}},
+    {"ScenesChanger", {1, {"_battleButton"}}},
+    {"CoinsCounter", {1, {"_countText", "_coinsImages"}}},
+};
+
+TEST_F(InventorySceneTest, EveryReferenceTheSceneSetsIsWired) {
+    Open();
+    for (const auto& [type, expected] : SceneFields) {
+        std::vector<Behaviour*> found = AllBehaviours(type);
+        ASSERT_EQ(found.size(), expected.count) << type;
+        for (Behaviour* behaviour : found) {
+            platform::Members members;
+            behaviour->DescribeMembers(members);
+            for (const std::string& field : expected.fields) {
+                const platform::MemberJson* value = members.Find(field);
+                ASSERT_NE(value, nullptr) << type << "." << field << " is not a member";
+                EXPECT_FALSE(value->is_null()) << type << "." << field << " is not set";
+                if (value->is_array()) {
+                    EXPECT_FALSE(value->empty()) << type << "." << field << " is empty";
+                    for (const auto& item : *value) EXPECT_FALSE(item.is_null()) << type << "." << field << " holds a gap";
+                }
+            }
+        }
+    }
+    // The two sold slots have a lock and a buy button; the free one neither.
+    std::vector<Behaviour*> deckSlots = AllBehaviours("InventoryDeckSlot");
+    for (std::size_t i = 0; i < deckSlots.size(); ++i) {
+        platform::Members members;
+        deckSlots[i]->DescribeMembers(members);
+        EXPECT_EQ(members.Find("_buyButton")->is_null(), i == 0) << "deck slot " << i;
+        EXPECT_EQ(members.Find("_lockImage")->is_null(), i == 0) << "deck slot " << i;
+    }
+}
+
+// Every tap target on screen, pulsing buttons at their smallest, is at least 126 x 126 pixels of
+// the reference screen (about 48 dp on a phone).
+TEST_F(InventorySceneTest, EveryTapTargetIsAtLeastAFingerWide) {
+    progress::SavedProgress progress(engine.engine());
+    progress.SetSkillCharges("Knight", 1);
+    progress.SetDeckCard(0, "Ninja");
+    Open();
+    for (Behaviour* b : AllBehaviours("PlayerCard"))
+        if (b->GetNode().Parent()->Name() == "Slot0") engine->GetInput().QueueTapOn(&b->GetNode());
+    engine.Seconds(0.7);  // selected: the upgrade buttons pulse, the remove button is hidden
+    int targets = 0;
+    engine->ForEachNode(
+        [&](Node& node) {
+            if (!node.CatchesTaps() || node.Name() == "Backdrop") return;
+            const platform::Vec3 scale = node.WorldScale();
+            if (scale.x <= 0 || scale.y <= 0) return;  // squeezed away: not a target now
+            // A pulsing button is measured at the bottom of its pulse (its parents are at scale 1).
+            const bool pulsing = node.Name() == "UpgradeButton";
+            EXPECT_GE(node.Size().x * (pulsing ? 0.9f : scale.x), 126) << node.Path();
+            EXPECT_GE(node.Size().y * (pulsing ? 0.9f : scale.y), 126) << node.Path();
+            ++targets;
+        },
+        false);
+    EXPECT_GE(targets, 2 + 1 + 3 + 2 + 2 + 2 + 2) << "cards, deck slots, buy, pager, upgrade and scene buttons";
+}
+
+TEST_F(InventorySceneTest, SceneButtonsGoWhereTheirLabelsSay) {
+    progress::SavedProgress(engine.engine()).SetDeckCard(0, "Knight");
+    Open();
+    ASSERT_TRUE(ButtonFor("LoadMapScene")->Click());
+    engine.Frames(1);
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Map);
+
+    Open();
+    ASSERT_TRUE(ButtonFor("LoadGameScene")->Click());
+    engine.Frames(1);
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Game);
+}
+
+}  // namespace
