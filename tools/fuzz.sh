@@ -17,7 +17,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(save_value preferences content script)
+[ ${#targets[@]} -eq 0 ] && targets=(save_value preferences settings content script)
 
 # The targets write their files into a scratch folder: in memory where there is one, it doubles the speed.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
