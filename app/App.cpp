@@ -20,9 +20,12 @@
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
+#include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/LocalConsentService.h"
+#include "platform/Network.h"
 #include "platform/Random.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/sdl/SdlPaths.h"
 
 using battle::PlayerCardTemplate;
@@ -128,6 +131,12 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // output.
         if (window) window->InstallServices(engine);
         engine.SetConsent(std::make_unique<platform::LocalConsentService>(engine, ConsentModeOf(line.consent)));
+        // The network and the ads service's fill, as the command line sets them; the window's
+        // device clock shows the computer's time, a headless one a fixed start.
+        engine.GetNetwork().SetReachability(line.networkOn ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : platform::NetworkReachability::NotReachable);
+        if (auto* ads = dynamic_cast<platform::LocalAdsService*>(&engine.Ads())) ads->SetFill(line.ads);
+        if (window) engine.SetClock(std::make_unique<platform::DeviceClock>(platform::DeviceClock::SystemNow()));
         std::shared_ptr<const content::GameContent> content = RegisterScenes(engine);
         // The runner's `catalogue` lists the card catalogue of the loaded content, unless the
         // caller supplies its own list.

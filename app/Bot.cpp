@@ -39,6 +39,8 @@ constexpr double UpgradeGraceSeconds = 1.5;
 constexpr float SelectedScale = 1.1f;
 constexpr double SelectionGraceSeconds = 0.5;
 constexpr float ScaleEpsilon = 1e-3f;
+// The close button of a full-screen ad (or an advertiser's page).
+constexpr std::string_view CloseAdButton = "button:CloseAd";
 
 // Why the bot stops before it has played every level.
 struct BotStopped {
@@ -271,12 +273,21 @@ private:
     // One frame of waiting for `what`.
     void Step(std::string_view what) {
         CheckProgress(what);
+        if (CloseAd()) return;
         _session.Frames(1);
     }
     // A tap, for `what`; it takes one frame.
     void Tap(const std::string& selector, std::string_view what) {
         CheckProgress(what);
+        CloseAd();
         _session.Tap(selector);
+    }
+    // A full-screen ad holds the game under it: the bot closes it at once, as a player in a hurry
+    // does. Returns whether there was one (closing it takes the frame).
+    bool CloseAd() {
+        if (_session.Count(std::string(CloseAdButton)) == 0) return false;
+        _session.Tap(std::string(CloseAdButton));
+        return true;
     }
 
     // Whether the coin counter has counted everything it was given and stored the total.

@@ -3,8 +3,8 @@
 // automation runner's commands only: selectors and members to look at the screen, real taps to
 // act, whole frames of virtual time to wait. It taps the start window away, picks a deck card
 // and a front-row card for every move, makes the stat choice after a level-up, claims the
-// collection card, presses Next after a win and Try again after a loss, and takes the map's
-// button back into battle. The move choice is BotPolicy's.
+// collection card, presses Next after a win and Try again after a loss, takes the map's
+// button back into battle, and closes a full-screen ad (the level end's interstitial) at once. The move choice is BotPolicy's.
 //
 // Output, one line per level played, printed when the bot has left the level (so that
 // everything the level stores is stored):

@@ -21,7 +21,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
-                          arg == "--seed" || arg == "--fps" || arg == "--bot" || arg == "--consent";
+                          arg == "--seed" || arg == "--fps" || arg == "--bot" || arg == "--consent" ||
+                          arg == "--network" || arg == "--ads";
         if (!takesValue) return fail("unknown option '" + arg + "'");
         if (!seen.insert(arg).second) return fail("option " + arg + " is given twice");
         // A value that looks like the next option means the value was left out ("-" alone is
@@ -50,6 +51,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--fps") {
             if (!ParseWholeNumber(v, line.fps) || line.fps < 1 || line.fps > 1000)
                 return fail("--fps needs a whole number from 1 to 1000, not '" + v + "'");
+        } else if (arg == "--network") {
+            if (v != "on" && v != "off") return fail("--network takes on or off, not '" + v + "'");
+            line.networkOn = v == "on";
+        } else if (arg == "--ads") {
+            std::optional<platform::AdFill> fill = ParseAdFill(v);
+            if (!fill) return fail("--ads takes fill, nofill or error, not '" + v + "'");
+            line.ads = *fill;
         } else {
             int levels = 0;
             if (!ParseWholeNumber(v, levels) || levels < 0)
@@ -65,10 +73,17 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     return ParseResult{line, {}};
 }
 
+std::optional<platform::AdFill> ParseAdFill(std::string_view text) {
+    if (text == "fill") return platform::AdFill::Fill;
+    if (text == "nofill") return platform::AdFill::NoFill;
+    if (text == "error") return platform::AdFill::Error;
+    return std::nullopt;
+}
+
 std::string Usage() {
     return "usage: deck-heroes [--headless] [--script FILE|- | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
            "[--seed N] [--scene NAME] [--fps N] "
-           "[--consent required|not-required|error]";
+           "[--consent required|not-required|error] [--network on|off] [--ads fill|nofill|error]";
 }
 
 }  // namespace app

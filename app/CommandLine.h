@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/ads/LocalAdsService.h"
 
 namespace app {
 
@@ -22,6 +25,9 @@ struct CommandLine {
     // How the local consent service behaves: "required" (until the player answers),
     // "not-required" or "error".
     std::string consent = "required";
+    // The device's network, and what the local ads service's loads deliver.
+    bool networkOn = true;
+    platform::AdFill ads = platform::AdFill::Fill;
 };
 
 struct ParseResult {
@@ -32,5 +38,7 @@ struct ParseResult {
 // `args` are the arguments after the program name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 std::string Usage();
+// "fill", "nofill" or "error": what the local ads service's loads deliver.
+std::optional<platform::AdFill> ParseAdFill(std::string_view text);
 
 }  // namespace app

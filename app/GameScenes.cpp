@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/AdsTestScene.h"
 #include "app/TestScene.h"
 #include "content/GameSceneList.h"
 #include "platform/Engine.h"
@@ -13,6 +14,7 @@ std::shared_ptr<const content::GameContent> RegisterScenes(platform::Engine& eng
     // their builders join from content/.
     auto content = content::RegisterGameScenes(engine);
     engine.RegisterScene(std::string(AutomationTestSceneName), BuildAutomationTestScene);
+    engine.RegisterScene(std::string(AdsTestSceneName), BuildAdsTestScene);
     return content;
 }
 

@@ -8,22 +8,26 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/CommandLine.h"
 #include "app/Driver.h"
 #include "app/ScriptNumbers.h"
 #include "app/Selector.h"
 #include "platform/AudioOutput.h"
 #include "platform/Behaviour.h"
+#include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
 #include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/LinkOpener.h"
 #include "platform/Members.h"
+#include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
 #include "platform/QuotedText.h"
 #include "platform/SaveStore.h"
 #include "platform/TextFiles.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace app {
@@ -262,6 +266,11 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"felt", &ScriptRunner::Felt},
         {"opened", &ScriptRunner::Opened},
         {"catalogue", &ScriptRunner::Catalogue},
+        {"set-network", &ScriptRunner::SetNetwork},
+        {"advance-clock", &ScriptRunner::AdvanceClock},
+        {"set-ads", &ScriptRunner::SetAds},
+        {"fail-ad-show", &ScriptRunner::FailAdShow},
+        {"call", &ScriptRunner::Call},
     };
     return commands;
 }
@@ -547,6 +556,65 @@ void ScriptRunner::Catalogue(std::string_view argument) {
     if (_settings.catalogue)
         for (const std::string& name : _settings.catalogue()) list.push_back(name);
     Answer("catalogue = " + Compact(list));
+}
+
+// --- Device and ads service ----------------------------------------------------------------------
+
+void ScriptRunner::SetNetwork(std::string_view argument) {
+    if (argument != "on" && argument != "off") Fail("set-network takes on or off, not " + Quoted(argument));
+    _engine.GetNetwork().SetReachability(argument == "on" ? platform::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                          : platform::NetworkReachability::NotReachable);
+}
+
+void ScriptRunner::AdvanceClock(std::string_view argument) {
+    NeedArgument(argument, "advance-clock SECONDS");
+    double seconds = 0;
+    if (!ParseDecimal(argument, seconds))
+        Fail("malformed number " + Quoted(argument) + ": advance-clock takes seconds, as in 14400");
+    _engine.Clock().Advance(seconds);
+}
+
+static platform::LocalAdsService& LocalAdsOrFail(platform::Engine& engine) {
+    auto* local = dynamic_cast<platform::LocalAdsService*>(&engine.Ads());
+    if (!local) Fail("this run's ads service is not the local one");
+    return *local;
+}
+
+void ScriptRunner::SetAds(std::string_view argument) {
+    std::optional<platform::AdFill> fill = ParseAdFill(argument);
+    if (!fill) Fail("set-ads takes fill, nofill or error, not " + Quoted(argument));
+    LocalAdsOrFail(_engine).SetFill(*fill);
+}
+
+void ScriptRunner::FailAdShow(std::string_view argument) {
+    NoArgument("fail-ad-show", argument);
+    LocalAdsOrFail(_engine).FailNextShow();
+}
+
+void ScriptRunner::Call(std::string_view argument) {
+    NeedArgument(argument, "call SELECTOR.OPERATION");
+    std::optional<MemberReference> reference = SplitMemberReference(argument);
+    if (!reference)
+        Fail("call needs SELECTOR.OPERATION, as in GoogleAdMobController.ShowBannerAd, not " + Quoted(argument));
+    Selector selector = ParseSelectorOrFail(reference->selector);
+    Node& node = SelectOrFail(selector, reference->selector);
+    std::string prefix = std::string(argument) + " -> ";
+    std::weak_ptr<bool> alive = _alive;
+    std::ostream* out = &_out;
+    platform::OperationReply reply = [alive, out, prefix](const std::string& text) {
+        if (alive.lock()) *out << prefix << text << '\n';
+    };
+    std::vector<platform::Weak<platform::Behaviour>> behaviours;
+    for (auto& b : node.Behaviours()) behaviours.emplace_back(b.get());
+    for (auto& weak : behaviours) {
+        platform::Behaviour* b = weak.Get();
+        if (b && b->CallOperation(reference->member, reply)) {
+            Frames(1);
+            return;
+        }
+    }
+    Fail("no behaviour of " + Quoted(reference->selector) + " has an operation " + Quoted(reference->member) +
+         " that scripts may call");
 }
 
 }  // namespace app

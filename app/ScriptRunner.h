@@ -6,6 +6,7 @@
 // docs/automation.md describes the commands, their timing and the output forms.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,11 @@ private:
     void Felt(std::string_view argument);
     void Opened(std::string_view argument);
     void Catalogue(std::string_view argument);
+    void SetNetwork(std::string_view argument);
+    void AdvanceClock(std::string_view argument);
+    void SetAds(std::string_view argument);
+    void FailAdShow(std::string_view argument);
+    void Call(std::string_view argument);
 
     platform::Node& SelectOrFail(const Selector& selector, std::string_view written) const;
 
@@ -82,6 +88,9 @@ private:
     std::ostream& _out;
     std::ostream& _err;
     std::string_view _command;  // the command being run, for messages
+    // Read by replies that operations send later (a reward callback): they print only while the
+    // runner lives.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace app

@@ -54,16 +54,17 @@ inline constexpr Vec3 LevelTextPosition{0, 905, 0};
 inline constexpr float LevelFontSize = 56;
 
 // --- Progress bar.
-inline constexpr Vec3 ProgressPosition{-40, 832, 0};
-inline constexpr Vec2 ProgressSize{760, 26};
-inline constexpr Vec3 FinishCardPosition{400, 832, 0};  // world
+// The bar ends short of the right corner, where the settings menu sits.
+inline constexpr Vec3 ProgressPosition{-90, 832, 0};
+inline constexpr Vec2 ProgressSize{680, 26};
+inline constexpr Vec3 FinishCardPosition{300, 832, 0};  // world
 inline constexpr Vec2 FinishCardSize{64, 84};
 inline constexpr Vec3 StartFlagPosition{-455, 832, 0};  // world
 
 // --- Counters on the overlay (screen pixels, origin bottom-left). The flying images land at
 // (-70, 0, 0) of the counter's own node, which is where its icon sits.
 inline constexpr Vec3 CoinsCounterPosition{150, 1865, 0};
-inline constexpr Vec3 ExpCounterPosition{940, 1865, 0};
+inline constexpr Vec3 ExpCounterPosition{830, 1865, 0};  // left of the settings menu
 inline constexpr Vec3 CounterIconOffset{-70, 0, 0};
 inline constexpr Vec2 CounterIconSize{64, 64};
 inline constexpr Vec2 CounterTextSize{120, 64};

@@ -1,6 +1,8 @@
 #pragma once
 // The services that outlive every scene, made once at start-up, before the first scene is built:
-// today the sound ("Persistent/Audio", the AudioManager with the content's effects and music).
+// the sound ("Persistent/Audio", the AudioManager with the content's effects and music) and the
+// advertising ("Persistent/Ads", the GoogleAdMobController with the game's ad units; the local
+// ads service's house ad shows the content's characters).
 // Every scene, whichever the app starts in, then finds them through their single instances.
 //
 // They are roots of the persistent scene, which is live from the engine's start: each behaviour

@@ -14,6 +14,7 @@
 // A behaviour whose node was destroyed gets no further callbacks but OnDisabled and OnDestroyed.
 // Delayed calls and routines started here belong to this behaviour and end with it.
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,9 @@ namespace platform {
 class Engine;
 class Members;
 class Node;
+
+// How an operation called by name answers later (a reward handed to its callback): one line of text.
+using OperationReply = std::function<void(const std::string&)>;
 
 class Behaviour : public Tracked {
 public:
@@ -58,6 +62,9 @@ public:
     // The behaviour's fields and properties under the game's own names, for the automation
     // runner and the debug view; a kind defines it with DECK_MEMBERS (platform/Members.h).
     virtual void DescribeMembers(Members& /*members*/) const {}
+    // Runs the operation of that name that buttons and scripts may call without arguments
+    // ("ShowBannerAd"); `reply` receives what it reports later. Returns whether there is one.
+    virtual bool CallOperation(std::string_view /*name*/, const OperationReply& /*reply*/) { return false; }
     // How a reference to this behaviour prints: its node's path, unless the kind says otherwise.
     virtual nlohmann::ordered_json ReferenceValue() const;
 

@@ -5,10 +5,13 @@
 #include "platform/AudioOutput.h"
 #include "platform/Behaviour.h"
 #include "platform/ConsentService.h"
+#include "platform/DeviceClock.h"
 #include "platform/Haptics.h"
 #include "platform/LinkOpener.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Log.h"
+#include "platform/Network.h"
+#include "platform/ads/LocalAdsService.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "platform/Template.h"
@@ -40,11 +43,14 @@ Engine::Engine(EngineConfig config)
       _audio(std::make_unique<AudioOutput>()),
       _haptics(std::make_unique<Haptics>()),
       _links(std::make_unique<LinkOpener>()),
-      _textFiles(std::make_unique<TextFiles>(_config.dataFolder)) {
+      _textFiles(std::make_unique<TextFiles>(_config.dataFolder)),
+      _network(std::make_unique<Network>()),
+      _clock(std::make_unique<DeviceClock>()) {
     _persistentScene = std::make_unique<Scene>(*this, "Persistent", -1);
     _persistentScene->_live = true;
     _consent = std::make_unique<LocalConsentService>(*this);
     _current = this;
+    _ads = std::make_unique<LocalAdsService>(*this);
 }
 
 Engine::~Engine() {
@@ -58,6 +64,7 @@ Engine::~Engine() {
     _delayedCalls.clear();
     _postedCalls.clear();
     _consent.reset();
+    _ads.reset();
     _tweens.reset();
     _activeScene.reset();
     _persistentScene.reset();
@@ -288,23 +295,27 @@ void Engine::RunFirstFrames() {
 }
 
 void Engine::Step(double realDelta) {
-    _time.BeginFrame(realDelta);
-    RunFirstFrames();
+    _time.BeginFrame(realDelta, GameHeld());
+    _clock->Pass(realDelta);
+    _ads->Update(realDelta);
+    // A cover that opened or closed just now decides this frame.
+    bool held = GameHeld();
+    if (!held) RunFirstFrames();
 
     for (auto& tap : _input.BeginFrame()) {
         Node* hit = tap.screenPoint ? HitTest(*tap.screenPoint) : tap.hit.Get();
-        if (hit) DeliverTap(*hit);
+        if (hit && (!held || IsUnderCover(*hit))) DeliverTap(*hit);
     }
 
-    CallEveryFrame(&Behaviour::OnFrame);
-
-    RunDelayedCallsAndRoutines();
-    _tweens->Advance(_time.DeltaTime(), _time.UnscaledDeltaTime());
-
-    CallEveryFrame(&Behaviour::OnAfterFrame);
+    if (!held) {
+        CallEveryFrame(&Behaviour::OnFrame);
+        RunDelayedCallsAndRoutines();
+        _tweens->Advance(_time.DeltaTime(), _time.UnscaledDeltaTime());
+        CallEveryFrame(&Behaviour::OnAfterFrame);
+    }
 
     ProcessDestroys();
-    if (_pendingScene) {
+    if (_pendingScene && !held) {
         int index = *_pendingScene;
         _pendingScene.reset();
         SwitchScene(index);
@@ -458,11 +469,33 @@ void Engine::DeliverTap(Node& hit) {
     }
 }
 
+// --- Covers -------------------------------------------------------------------------------------
+
+void Engine::HoldGameUnder(Node& cover) {
+    std::erase_if(_covers, [](const Weak<Node>& c) { return !c; });
+    _covers.emplace_back(&cover);
+}
+
+bool Engine::GameHeld() const {
+    for (const Weak<Node>& cover : _covers)
+        if (Node* node = cover.Get(); node && !node->IsDestroyPending() && node->ActiveInHierarchy()) return true;
+    return false;
+}
+
+bool Engine::IsUnderCover(const Node& node) const {
+    for (const Weak<Node>& cover : _covers)
+        if (Node* c = cover.Get(); c && !c->IsDestroyPending() && (&node == c || node.IsDescendantOf(c))) return true;
+    return false;
+}
+
 // --- Services -----------------------------------------------------------------------------------
 
 void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) { _audio = std::move(audio); }
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
 void Engine::SetLinks(std::unique_ptr<LinkOpener> links) { _links = std::move(links); }
+void Engine::SetAds(std::unique_ptr<AdsService> ads) { _ads = std::move(ads); }
+void Engine::SetNetwork(std::unique_ptr<Network> network) { _network = std::move(network); }
+void Engine::SetClock(std::unique_ptr<DeviceClock> clock) { _clock = std::move(clock); }
 void Engine::SetConsent(std::unique_ptr<ConsentService> consent) { _consent = std::move(consent); }
 
 }  // namespace platform

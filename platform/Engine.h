@@ -1,12 +1,14 @@
 #pragma once
 // The engine: one running game. It owns the loaded scenes (and the persistent one), the frame
 // loop with its time, input, delayed calls, routines and tweens, and the services behind the game
-// (stores, audio, haptics, links). One engine is current at a time (Engine::Current()); game code
-// does not look it up: behaviours reach theirs through GetEngine(), and code without a node at
-// hand (content records) is handed what it needs by its caller.
+// (stores, audio, haptics, links, ads, network, the device clock). One engine is current at a
+// time (Engine::Current()); game code does not look it up: behaviours reach theirs through
+// GetEngine(), and code without a node at hand (content records) is handed what it needs by its
+// caller.
 //
 // One frame, Step(realDelta):
-//   1. time advances (game time by realDelta x time scale)
+//   1. time advances (game time by realDelta x time scale; not while the game is held); the
+//      device clock runs on; the ads service delivers its callbacks and events
 //   2. OnFirstFrame of every behaviour that has not had it yet, in scene order
 //   3. input: this frame's pointer and keys; queued taps are delivered
 //   4. OnFrame of every started behaviour, in scene order
@@ -33,11 +35,14 @@
 
 namespace platform {
 
+class AdsService;
 class AudioOutput;
 class Behaviour;
 class ConsentService;
+class DeviceClock;
 class Haptics;
 class LinkOpener;
+class Network;
 class PreferenceStore;
 class SaveStore;
 class Template;
@@ -99,6 +104,13 @@ public:
 
     void SetPresenter(std::function<void(Engine&)> presenter) { _presenter = std::move(presenter); }
 
+    // --- Holding the game under a cover (a full-screen ad, a consent form). While a cover node
+    // lives and is active, the game does not advance: game time stands, no behaviour gets its
+    // frame callbacks, delayed calls, routines, tweens and scene changes wait; taps reach only
+    // nodes at or below a cover. Destroyed objects still leave, and the presenter draws.
+    void HoldGameUnder(Node& cover);
+    bool GameHeld() const;
+
     // --- Delayed calls and routines, owned by a behaviour.
     void Invoke(Behaviour& owner, double delay, std::function<void()> action, TimeKind time);
     void StartRoutine(Behaviour& owner, Routine routine);
@@ -127,10 +139,16 @@ public:
     AudioOutput& Audio() { return *_audio; }
     Haptics& GetHaptics() { return *_haptics; }
     LinkOpener& Links() { return *_links; }
+    AdsService& Ads() { return *_ads; }
+    Network& GetNetwork() { return *_network; }
+    DeviceClock& Clock() { return *_clock; }
     ConsentService& Consent() { return *_consent; }
     void SetAudio(std::unique_ptr<AudioOutput> audio);
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     void SetLinks(std::unique_ptr<LinkOpener> links);
+    void SetAds(std::unique_ptr<AdsService> ads);
+    void SetNetwork(std::unique_ptr<Network> network);
+    void SetClock(std::unique_ptr<DeviceClock> clock);
     void SetConsent(std::unique_ptr<ConsentService> consent);
 
     // --- Called by nodes: a node under `node` changed its active state in the hierarchy, or a
@@ -172,6 +190,7 @@ private:
     void DestroyNow(Node& node);
     void SwitchScene(int buildIndex);
     void CallCreated(Node& node);
+    bool IsUnderCover(const Node& node) const;
     double Now(TimeKind kind) const { return kind == TimeKind::Game ? _time.GameTime() : _time.RealTime(); }
 
     static inline Engine* _current = nullptr;
@@ -188,6 +207,10 @@ private:
     std::unique_ptr<LinkOpener> _links;
     std::unique_ptr<TextFiles> _textFiles;
     std::unique_ptr<ConsentService> _consent;
+    std::unique_ptr<Network> _network;
+    std::unique_ptr<DeviceClock> _clock;
+    std::unique_ptr<AdsService> _ads;
+    std::vector<Weak<Node>> _covers;
 
     std::vector<std::string> _buildList;
     std::vector<SceneBuilder> _builders;

@@ -18,9 +18,10 @@ public:
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int fps) { _targetFrameRate = fps; }
 
-    void BeginFrame(double realDelta) {
+    // `gameHeld`: the game is held under a cover, and game time stands this frame.
+    void BeginFrame(double realDelta, bool gameHeld = false) {
         _realDelta = realDelta;
-        _deltaTime = realDelta * _timeScale;
+        _deltaTime = gameHeld ? 0 : realDelta * _timeScale;
         _realTime += _realDelta;
         _gameTime += _deltaTime;
         ++_frameCount;

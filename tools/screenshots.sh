@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/screenshots/ (the entry screen, the map, a fight, a win, a loss and
-# the inventory) with the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
+# Takes the screenshots in docs/screenshots/ (the entry screen, the map, a fight, a win, a loss,
+# the inventory, a full-screen ad and a banner) with the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-}

@@ -52,8 +52,14 @@ elif err:
     faults.append(f"the bot wrote to the error stream: {err.strip()[-2000:]}")
 
 form = re.compile(r"level (\d+): (win|loss), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s")
+# The advertising controller writes its short diagnostics at error level by design; they are not
+# faults.
+ad_diagnostics = {"Request_Banner1", "bannerView", "loadbanner", "Request_Interstitials1", "loadinter",
+                  "Request_rewardedAd", "Rewarded ad is not ready yet."}
 lines = []
 for text in out:
+    if text.startswith("[error] ") and text[len("[error] "):] in ad_diagnostics:
+        continue
     if text.startswith("[error] "):
         faults.append(f"the game logged an error: {text}")
     elif text.startswith("level "):

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/GameScenes.h"
 #include "platform/Engine.h"
+#include "shell/SceneNames.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -96,11 +97,13 @@ TEST(App, WithoutADisplayTheWindowBuildSaysHowToRunHeadless) {
     EXPECT_EQ(run.err, "No display found: run with --headless --script FILE to play without a window\n");
 }
 
-TEST(App, TheTestSceneComesLastSoTheGamesScenesKeepTheirPositions) {
+TEST(App, TheTestScenesComeLastSoTheGamesScenesKeepTheirPositions) {
     testing_support::TestEngine game;
     app::RegisterScenes(game.engine());
-    ASSERT_FALSE(game->BuildList().empty());
-    EXPECT_EQ(game->BuildList().back(), "AutomationTestScene");
+    std::vector<std::string> expected(shell::scenes::BuildList.begin(), shell::scenes::BuildList.end());
+    expected.push_back("AutomationTestScene");
+    expected.push_back("AdsTestScene");
+    EXPECT_EQ(game->BuildList(), expected);
 }
 
 TEST(App, TheSeedOptionSeedsTheRandomSource) {

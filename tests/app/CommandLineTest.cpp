@@ -38,6 +38,19 @@ TEST(CommandLine, DefaultsAndStandardInput) {
     EXPECT_EQ(result.commandLine->fps, 60);
     EXPECT_FALSE(result.commandLine->seed);
     EXPECT_FALSE(result.commandLine->dataDir);
+    EXPECT_TRUE(result.commandLine->networkOn);
+    EXPECT_EQ(result.commandLine->ads, platform::AdFill::Fill);
+}
+
+TEST(CommandLine, ReadsTheNetworkAndTheAdsFill) {
+    auto result = ParseCommandLine(Split("--headless --script a --network off --ads error"));
+    ASSERT_TRUE(result.commandLine) << result.error;
+    EXPECT_FALSE(result.commandLine->networkOn);
+    EXPECT_EQ(result.commandLine->ads, platform::AdFill::Error);
+    result = ParseCommandLine(Split("--headless --script a --network on --ads nofill"));
+    ASSERT_TRUE(result.commandLine) << result.error;
+    EXPECT_TRUE(result.commandLine->networkOn);
+    EXPECT_EQ(result.commandLine->ads, platform::AdFill::NoFill);
 }
 
 TEST(CommandLine, RefusesBadUsageWithAReason) {
@@ -57,6 +70,8 @@ TEST(CommandLine, RefusesBadUsageWithAReason) {
         {"--headless --script a --script b", "option --script is given twice"},
         {"--headless", "--headless needs something to run: --script FILE (or --bot N)"},
         {"--headless --script a --bot 3", "--script and --bot cannot be used together"},
+        {"--headless --script a --network maybe", "--network takes on or off, not 'maybe'"},
+        {"--headless --script a --ads full", "--ads takes fill, nofill or error, not 'full'"},
         {"stray.script", "unknown option 'stray.script'"},
     };
     for (const Case& c : cases) {

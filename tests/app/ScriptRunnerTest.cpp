@@ -202,6 +202,13 @@ TEST_F(Runner, TheFirstFailingCommandEndsTheRunWithItsLine) {
         {"store two words", "store takes one key; for a key with blanks write it in double quotes"},
         {"set-pref volume loud", "malformed number 'loud': set-pref takes a whole number"},
         {"set-pref volume 99999999999", "malformed number '99999999999': set-pref takes a whole number"},
+        {"set-network maybe", "set-network takes on or off, not 'maybe'"},
+        {"set-ads full", "set-ads takes fill, nofill or error, not 'full'"},
+        {"advance-clock soon", "malformed number 'soon': advance-clock takes seconds, as in 14400"},
+        {"fail-ad-show now", "fail-ad-show takes no argument, not 'now'"},
+        {"call #Board", "call needs SELECTOR.OPERATION, as in GoogleAdMobController.ShowBannerAd, not '#Board'"},
+        {"call #Board.ShowBannerAd",
+         "no behaviour of '#Board' has an operation 'ShowBannerAd' that scripts may call"},
     };
     for (const Case& c : cases) {
         RunOutput run = RunScript("count TestCard\n\n# then the failing command, on line 4\n" + c.command +

@@ -22,6 +22,7 @@
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
+#include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/AudioOutput.h"
 #include "platform/SaveStore.h"
@@ -208,6 +209,8 @@ TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashLeadsOnB
     const auto& list = engine->BuildList();
     ASSERT_GE(list.size(), 5u);
     for (std::size_t i = 0; i < shell::scenes::BuildList.size(); ++i) EXPECT_EQ(list[i], shell::scenes::BuildList[i]);
+    // Offline: no app-open ad loads, so none holds the splash when its bar is full.
+    engine->GetNetwork().SetReachability(platform::NetworkReachability::NotReachable);
     ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Splash));
     EXPECT_TRUE(AllBehaviours("Button").empty());
     // The bar fills over 2 s, the entry screen follows 1 s after.

@@ -33,7 +33,12 @@ namespace inventory_test {
 
 class InventoryScreen {
 public:
-    InventoryScreen() { content::RegisterGameScenes(game.engine()); }
+    // The whole game's scenes and start-up services; the services' start (the advertising
+    // controller's requests and their answers) is over before a test looks at the log.
+    InventoryScreen() {
+        content::RegisterGameScenes(game.engine());
+        game.Seconds(1);
+    }
     // The game's content with `extraHeroes` more characters after its own ("Hero 1", "Hero 2"
     // ...), each with the first character's skills; only the inventory scene is registered.
     explicit InventoryScreen(int extraHeroes) {
