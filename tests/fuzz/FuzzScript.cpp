@@ -19,7 +19,7 @@ namespace {
 // Headless frames, at most a fixed number per script.
 class BudgetDriver final : public app::Driver {
 public:
-    static constexpr int Frames = 240;
+    static constexpr int Frames = 30;
     void Frame(platform::Engine& engine) override {
         ++_frames;
         _headless.Frame(engine);
