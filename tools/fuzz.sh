@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of tests/fuzz/ with Clang in build/fuzz and runs each of them.
-#   bash tools/fuzz.sh                 every target for 20 s (the CI form; under 2 minutes in all)
+#   bash tools/fuzz.sh                 every target for 15 s (the CI form; under 2 minutes in all)
 #   bash tools/fuzz.sh --seconds 60    every target for 60 s
 #   bash tools/fuzz.sh --runs 10000000 [TARGET...]   each target for that many executions
 # New inputs are kept in build/fuzz/tests/fuzz/corpus/TARGET; crashes land in build/fuzz as
 # crash-* / timeout-* / leak-* files. The exit status is not 0 when a target found something.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=20
+seconds=15
 runs=""
 targets=()
 while [ $# -gt 0 ]; do
@@ -17,7 +17,7 @@ while [ $# -gt 0 ]; do
     *) targets+=("$1"); shift ;;
   esac
 done
-[ ${#targets[@]} -eq 0 ] && targets=(save_value preferences settings content script)
+[ ${#targets[@]} -eq 0 ] && targets=(save_value preferences settings content script script_words)
 
 # The targets write their files into a scratch folder: in memory where there is one, it doubles the speed.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm
