@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "app/ScriptNumbers.h"
+#include "platform/JsonLimits.h"
 
 namespace app {
 
@@ -101,7 +102,7 @@ std::string BotSession::Run(const std::string& command) {
 BotSession::Json BotSession::Value(const std::string& echo, const std::string& answer) {
     std::string prefix = echo + " = ";
     if (!answer.starts_with(prefix)) throw BotStopped{"unexpected answer '" + answer + "' to '" + echo + "'"};
-    Json value = Json::parse(answer.substr(prefix.size()), nullptr, false);
+    Json value = platform::ParseJsonLimited<Json>(answer.substr(prefix.size()));
     if (value.is_discarded()) throw BotStopped{"the answer '" + answer + "' is no JSON value"};
     return value;
 }

@@ -56,8 +56,11 @@ bool ParseDecimal(std::string_view text, double& out) {
 }
 
 long long FramesForSeconds(double seconds, int fps) {
-    if (seconds <= 0 || fps <= 0) return 0;
-    return static_cast<long long>(std::ceil(seconds * fps - 1e-6));
+    if (!(seconds > 0) || fps <= 0) return 0;
+    const double frames = std::ceil(seconds * fps - 1e-6);
+    // Converting a double beyond long long's range is undefined: such a wait stays at the limit.
+    constexpr double limit = 9.2e18;  // just below 2^63
+    return frames >= limit ? static_cast<long long>(limit) : static_cast<long long>(frames);
 }
 
 }  // namespace app

@@ -17,11 +17,14 @@
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
+#include "platform/JsonLimits.h"
+#include "platform/Log.h"
 #include "platform/LinkOpener.h"
 #include "platform/Members.h"
 #include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/PreferenceStore.h"
+#include "platform/QuotedText.h"
 #include "platform/SaveStore.h"
 #include "platform/sdl/ScreenFit.h"
 #include "progress/SavedProgress.h"
@@ -179,7 +182,7 @@ KeyArgument ParseKey(std::string_view argument, std::string_view command) {
         while (end < argument.size() && argument[end] != '"') end += argument[end] == '\\' ? 2 : 1;
         if (end >= argument.size()) Fail("the quoted key " + std::string(argument) + " has no closing quote");
         parsed.written = argument.substr(0, end + 1);
-        auto json = nlohmann::json::parse(parsed.written, nullptr, false);
+        auto json = platform::ParseJsonLimited(parsed.written);
         if (!json.is_string()) Fail("malformed quoted key " + std::string(parsed.written));
         parsed.key = json.get<std::string>();
         parsed.rest = Trim(argument.substr(end + 1));
@@ -206,6 +209,23 @@ void CheckStoreKey(const std::string& key, std::string_view written) {
     if (!platform::SaveStore::IsValidIdentifier(key))
         Fail("the save store refuses the key " + std::string(written) +
              " (empty, '.', or holding '/', '\\', '..' or a control character)");
+}
+
+// A stored file's text as one line of compact JSON: its value re-written without blanks, or, for
+// text that is not one JSON value, that text as a JSON string (with an error line saying so).
+std::string StoredValueJson(std::string_view key, const std::string& raw) {
+    std::string why;
+    MemberJson value = platform::ParseJsonLimited<MemberJson>(raw, &why);
+    // A number keeps its stored spelling ("-0", "1e-45"): one JSON number token has no blanks.
+    if (value.is_number()) {
+        constexpr std::string_view blanks = " \t\r\n";
+        const std::size_t first = raw.find_first_not_of(blanks), last = raw.find_last_not_of(blanks);
+        return raw.substr(first, last - first + 1);
+    }
+    if (!value.is_discarded()) return Compact(value);
+    platform::Log::Error("The store file of " + platform::QuotedText(key) + " does not hold one JSON value (" + why +
+                         "); shown as a string");
+    return Compact(MemberJson(raw));
 }
 
 bool IsKeyName(std::string_view key) {
@@ -275,7 +295,8 @@ int ScriptRunner::Run(std::string_view script) {
         }
         _out.flush();
         if (!failure.empty()) {
-            _err << "line " << lineNumber << ": " << failure << '\n';
+            // The failure may quote the script's own text: control characters are not echoed raw.
+            _err << "line " << lineNumber << ": " << platform::PrintableText(failure) << '\n';
             _err.flush();
             return ExitCommandFailed;
         }
@@ -347,7 +368,7 @@ void ScriptRunner::File(std::string_view argument) {
 void ScriptRunner::SetFile(std::string_view argument) {
     auto [name, jsonText] = FirstWord(argument);
     if (name.empty() || jsonText.empty()) Fail("set-file takes a file name and its text as a JSON string");
-    MemberJson text = MemberJson::parse(jsonText.begin(), jsonText.end(), nullptr, false);
+    MemberJson text = platform::ParseJsonLimited<MemberJson>(jsonText);
     if (!text.is_string()) Fail("set-file needs the text as a JSON string in quotes, not " + Quoted(jsonText));
     std::string error;
     if (!_engine.Files().Write(name, text.get<std::string>(), &error))
@@ -466,7 +487,7 @@ void ScriptRunner::Store(std::string_view argument) {
     if (!key.rest.empty()) Fail("store takes one key; for a key with blanks write it in double quotes");
     CheckStoreKey(key.key, key.written);
     std::optional<std::string> raw = _engine.Store().LoadRaw(key.key);
-    Answer("store " + std::string(key.written) + " = " + (raw ? *raw : std::string("null")));
+    Answer("store " + std::string(key.written) + " = " + (raw ? StoredValueJson(key.key, *raw) : std::string("null")));
 }
 
 void ScriptRunner::Pref(std::string_view argument) {
@@ -480,7 +501,7 @@ void ScriptRunner::SetStore(std::string_view argument) {
     KeyArgument key = ParseKey(argument, "set-store");
     NeedArgument(key.rest, "set-store KEY JSON");
     CheckStoreKey(key.key, key.written);
-    auto json = nlohmann::json::parse(key.rest, nullptr, false);
+    auto json = platform::ParseJsonLimited(key.rest);
     if (json.is_discarded()) Fail("malformed JSON " + Quoted(key.rest));
     if (!json.is_number() && !json.is_boolean() && !json.is_string())
         Fail("set-store takes a number, true, false or a string in double quotes, not " + Quoted(key.rest));

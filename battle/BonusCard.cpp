@@ -4,6 +4,7 @@
 #include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
 #include "battle/PlayerCard.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -22,7 +23,7 @@ constexpr double PickFXLifetime = 2;
 
 void BonusCard::OnCreated() {
     const GrowthDraw extraValue = ExtraValueDraw(CompletedLevelsForScaling(GetEngine()));
-    _value += platform::Random::Range(extraValue.from, extraValue.to);
+    _value = platform::ClampedAdd(_value, platform::Random::Range(extraValue.from, extraValue.to));
     if (auto* text = _valueText.Get()) text->SetText(BonusLabel(_cardType, _value));
 }
 

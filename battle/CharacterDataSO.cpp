@@ -42,23 +42,23 @@ void CharacterDataSO::AddExperience(int value, progress::SavedProgress& progress
 }
 
 void CharacterDataSO::AddLevel(progress::SavedProgress& progress) {
-    ++_level;
-    progress.SetSkillCharges(_name, progress.SkillCharges(_name) + _skillChargesPerLevel);
+    _level = platform::ClampedAdd(_level, 1);
+    progress.SetSkillCharges(_name, platform::ClampedAdd(progress.SkillCharges(_name), _skillChargesPerLevel));
 }
 
 void CharacterDataSO::AddStatsDamage(progress::SavedProgress& progress) {
-    ++_totalDamage;
+    _totalDamage = platform::ClampedAdd(_totalDamage, 1);
     Save(progress);
 }
 
 void CharacterDataSO::AddStatsArmor(progress::SavedProgress& progress) {
-    ++_totalArmor;
+    _totalArmor = platform::ClampedAdd(_totalArmor, 1);
     Save(progress);
 }
 
-void CharacterDataSO::AddBonusDamage() { ++_bonusDamage; }
+void CharacterDataSO::AddBonusDamage() { _bonusDamage = platform::ClampedAdd(_bonusDamage, 1); }
 
-void CharacterDataSO::AddBonusLives() { ++_bonusHealth; }
+void CharacterDataSO::AddBonusLives() { _bonusHealth = platform::ClampedAdd(_bonusHealth, 1); }
 
 DECK_MEMBERS(CharacterDataSO,
     DECK_FIELD(_name),

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClampedMath.h"
+
 namespace platform {
 class Members;
 }  // namespace platform
@@ -67,8 +69,8 @@ public:
     int ExperienceStep() const { return _experienceStep; }
     const std::string& IconSprite() const { return _iconSprite; }
     const std::vector<const PlayerSkillTemplate*>& Skills() const { return _skills; }
-    int TotalHealth() const { return _totalHealth + _bonusHealth; }
-    int CurrentDamage() const { return _totalDamage + _bonusDamage; }
+    int TotalHealth() const { return platform::ClampedAdd(_totalHealth, _bonusHealth); }
+    int CurrentDamage() const { return platform::ClampedAdd(_totalDamage, _bonusDamage); }
     int CurrentArmor() const { return _totalArmor; }
 
     void DescribeMembers(platform::Members& members) const;
@@ -76,7 +78,7 @@ public:
 
 private:
     // The maximum health without bonus that the present level gives.
-    int HealthForLevel() const { return _health + _level * _healthStep; }
+    int HealthForLevel() const { return platform::ClampedAdd(_health, platform::ClampedMul(_level, _healthStep)); }
 
     // Authored.
     std::string _name;

@@ -5,6 +5,7 @@
 
 #include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Random.h"
@@ -30,9 +31,9 @@ void EnemyCard::OnCreated() {
     if (!_isBoss) {
         const int t = CompletedLevelsForScaling(GetEngine());
         const GrowthDraw extraLives = ExtraValueDraw(t);
-        _livesCount += platform::Random::Range(extraLives.from, extraLives.to);
-        _damage *= EnemyStatFactor(t);
-        _armor *= EnemyStatFactor(t);
+        _livesCount = platform::ClampedAdd(_livesCount, platform::Random::Range(extraLives.from, extraLives.to));
+        _damage = platform::ClampedMul(_damage, EnemyStatFactor(t));
+        _armor = platform::ClampedMul(_armor, EnemyStatFactor(t));
     }
     Show(_livesText, _livesCount);
     Show(_damageText, _damage);
@@ -40,7 +41,7 @@ void EnemyCard::OnCreated() {
 }
 
 void EnemyCard::TakeDamage(int damage) {
-    _livesCount = std::max(_livesCount - damage, 0);
+    _livesCount = std::max(platform::ClampedSub(_livesCount, damage), 0);
     Show(_livesText, _livesCount);
 }
 

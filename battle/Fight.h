@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ClampedMath.h"
+
 namespace battle {
 
 // One side of a fight as it stands before the blows.
@@ -35,19 +37,20 @@ struct FightOutcome {
 constexpr FightOutcome ResolveFight(FighterStats player, FighterStats enemy,
                                     std::optional<FiredSkill> skill = std::nullopt) {
     FightOutcome outcome;
-    outcome.damageToEnemy = std::max(0, player.damage - enemy.armor);
-    outcome.damageToPlayer = std::max(0, enemy.damage - player.armor);
+    // Every step is held at the int limits: stored and authored numbers may sit near them.
+    outcome.damageToEnemy = std::max(0, platform::ClampedSub(player.damage, enemy.armor));
+    outcome.damageToPlayer = std::max(0, platform::ClampedSub(enemy.damage, player.armor));
     if (skill) {
-        outcome.damageToEnemy *= skill->coeffDamage;
-        outcome.damageToPlayer *= skill->coeffDefense;
+        outcome.damageToEnemy = platform::ClampedMul(outcome.damageToEnemy, skill->coeffDamage);
+        outcome.damageToPlayer = platform::ClampedMul(outcome.damageToPlayer, skill->coeffDefense);
     }
-    outcome.enemyDead = std::max(enemy.health - outcome.damageToEnemy, 0) == 0;
-    outcome.playerDead = player.health - outcome.damageToPlayer <= 0;
+    outcome.enemyDead = std::max(platform::ClampedSub(enemy.health, outcome.damageToEnemy), 0) == 0;
+    outcome.playerDead = platform::ClampedSub(player.health, outcome.damageToPlayer) <= 0;
     return outcome;
 }
 
 // What a card whose skill fired heals once it is back: its remaining health times the skill's
 // regeneration factor (the card caps it at its maximum health).
-constexpr int SkillHealing(int remainingHealth, int coeffRegen) { return remainingHealth * coeffRegen; }
+constexpr int SkillHealing(int remainingHealth, int coeffRegen) { return platform::ClampedMul(remainingHealth, coeffRegen); }
 
 }  // namespace battle

@@ -2,10 +2,13 @@
 // How characters level up, with no record behind it: the experience needed to pass a level, what
 // a gain of experience does to level and experience, and the fill of a card's experience bar.
 // CharacterDataSO keeps the numbers; PlayerCard and the win window's deck row show them.
+#include "platform/ClampedMath.h"
+
 namespace battle {
 
 // The experience that passes level `level`: the character's experience step times the level.
-constexpr int LevelUpThreshold(int level, int experienceStep) { return experienceStep * level; }
+// Held at the int limit rather than wrapping, whatever the stored level and authored step.
+constexpr int LevelUpThreshold(int level, int experienceStep) { return platform::ClampedMul(experienceStep, level); }
 
 // Whether `experience` gathered at `level` is enough to pass it.
 constexpr bool ReachesLevelUp(int experience, int level, int experienceStep) {
@@ -20,11 +23,11 @@ struct LevelProgress {
 // A gain of experience: at most one level, however large the gain; the rest stays as experience,
 // even when it reaches the next threshold.
 constexpr LevelProgress AfterExperienceGain(LevelProgress before, int gain, int experienceStep) {
-    LevelProgress after{before.level, before.experience + gain};
+    LevelProgress after{before.level, platform::ClampedAdd(before.experience, gain)};
     const int threshold = LevelUpThreshold(before.level, experienceStep);
     if (after.experience >= threshold) {
         after.experience -= threshold;
-        ++after.level;
+        after.level = platform::ClampedAdd(after.level, 1);
     }
     return after;
 }

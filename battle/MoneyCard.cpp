@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -20,7 +21,7 @@ constexpr double MoneyFXLifetime = 2;
 }  // namespace
 
 void MoneyCard::OnCreated() {
-    _cost += platform::Random::Range(0, ExtraCoinsEnd);
+    _cost = platform::ClampedAdd(_cost, platform::Random::Range(0, ExtraCoinsEnd));
     if (auto* text = _costText.Get()) text->SetText(fmt::format("+{0}", _cost));
 }
 

@@ -10,6 +10,7 @@
 #include "battle/PlayerSkill.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "battle/SkillDataSO.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
@@ -83,7 +84,7 @@ void PlayerCard::UpdateView() {
 }
 
 void PlayerCard::TakeDamage(int damage) {
-    _currentLivesCount -= damage;
+    _currentLivesCount = platform::ClampedSub(_currentLivesCount, damage);
     if (_currentLivesCount > 0) {
         GetEngine().Tweens().ShakeRotation(GetNode(), 0.5, 20, 7, 90, false);
         UpdateView();
@@ -93,7 +94,7 @@ void PlayerCard::TakeDamage(int damage) {
 }
 
 void PlayerCard::AddHealth(int value) {
-    _currentLivesCount = std::min(_currentLivesCount + value, _characterData->TotalHealth());
+    _currentLivesCount = std::min(platform::ClampedAdd(_currentLivesCount, value), _characterData->TotalHealth());
     UpdateView();
 }
 
@@ -122,7 +123,7 @@ void PlayerCard::AddStatsArmor() {
 
 void PlayerCard::AddExpirience(int count, bool useSave) {
     CharacterDataSO* character = _characterData;
-    int newExp = character->Experience() + count;
+    int newExp = platform::ClampedAdd(character->Experience(), count);
     int threshold = Threshold(*character);
     bool announced = !useSave && newExp >= threshold;
     if (announced) LevelUpComing.Raise(*this);

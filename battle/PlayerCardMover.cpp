@@ -11,6 +11,7 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerSkill.h"
 #include "battle/SkillDataSO.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Members.h"

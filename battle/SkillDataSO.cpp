@@ -18,11 +18,11 @@ void SkillDataSO::Load(const progress::SavedProgress& progress) { _level = progr
 
 void SkillDataSO::Save(progress::SavedProgress& progress) const {
     progress.SetSkillLevel(_name, _level);
-    progress.SetSkillChance(_name, _startChance + _level * _chanceStep);
+    progress.SetSkillChance(_name, TotalChance());
 }
 
 void SkillDataSO::AddLevel(progress::SavedProgress& progress) {
-    ++_level;
+    _level = platform::ClampedAdd(_level, 1);
     Save(progress);
 }
 

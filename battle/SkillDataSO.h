@@ -9,6 +9,8 @@
 // by its remaining health x CoeffRegen.
 #include <string>
 
+#include "platform/ClampedMath.h"
+
 namespace platform {
 class Members;
 }  // namespace platform
@@ -51,7 +53,7 @@ public:
     int CoeffDefense() const { return _coeffDefense; }
     int CoeffRegen() const { return _coeffRegen; }
     // Activation chance in percent at the present level.
-    int TotalChance() const { return _startChance + _chanceStep * _level; }
+    int TotalChance() const { return platform::ClampedAdd(_startChance, platform::ClampedMul(_chanceStep, _level)); }
 
     void DescribeMembers(platform::Members& members) const;
     const std::string& MemberReference() const { return _name; }

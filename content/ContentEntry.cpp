@@ -1,5 +1,6 @@
 #include "content/ContentEntry.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -92,6 +93,11 @@ int ContentEntry::Whole(std::string_view key, Range range) const {
     return WholeValue(key, range, std::nullopt);
 }
 
+int ContentEntry::WholeAtMost(std::string_view key, Range range, int atMost) const {
+    Require(key, Expectation(range, true, atMost));
+    return WholeValue(key, range, atMost);
+}
+
 int ContentEntry::Whole(std::string_view key, Range range, int fallback, std::optional<int> atMost) const {
     return Has(key) ? WholeValue(key, range, atMost) : fallback;
 }
@@ -106,7 +112,11 @@ double ContentEntry::Number(std::string_view key, Range range, double fallback, 
 }
 
 float ContentEntry::Real(std::string_view key, Range range, float fallback) const {
-    return Has(key) ? static_cast<float>(NumberValue(key, range, std::nullopt)) : fallback;
+    if (!Has(key)) return fallback;
+    const double number = NumberValue(key, range, std::nullopt);
+    // Beyond float range the conversion is undefined, not infinite.
+    if (std::fabs(number) > FLT_MAX) Fail(key, "must be " + Expectation(range, false) + " within float range");
+    return static_cast<float>(number);
 }
 
 std::size_t ContentEntry::Choice(std::string_view key, std::string_view what,
@@ -205,7 +215,7 @@ platform::ParticleBurst ReadEffect(const ContentEntry& owner, std::string_view k
         }
         burst.color = {channels[0], channels[1], channels[2], channels[3]};
     }
-    burst.count = fx.Whole("count", Range::Positive, burst.count);
+    burst.count = fx.Whole("count", Range::Positive, burst.count, /*atMost=*/10000);
     burst.speed = fx.Real("speed", Range::ZeroOrMore, burst.speed);
     burst.lifetime = fx.Real("lifetime", Range::Positive, burst.lifetime);
     burst.size = fx.Real("size", Range::Positive, burst.size);

@@ -22,6 +22,9 @@ class ContentEntry {
 public:
     // Where a number must lie.
     enum class Range { Any, ZeroOrMore, Positive };
+    // The largest stat, step, factor or reward a record may give: far above any designed value,
+    // and far enough below the int limits that the battle's sums and products stay in range.
+    static constexpr int MaxStat = 1'000'000;
 
     // `value` must outlive the entry. `what` names the object in the message for an unknown
     // field ("unknown field of a character (expected one of: ...)").
@@ -49,6 +52,8 @@ public:
     std::string Text(std::string_view key) const;
     // A required whole number in `range` that fits an int.
     int Whole(std::string_view key, Range range) const;
+    // The same, no more than `atMost` ("must be a whole number from 0 to 1000000").
+    int WholeAtMost(std::string_view key, Range range, int atMost) const;
     // The same, or `fallback` when the field is absent; no more than `atMost` when given ("must be
     // a whole number from 1 to 100").
     int Whole(std::string_view key, Range range, int fallback, std::optional<int> atMost = std::nullopt) const;

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "content/ContentError.h"
+#include "platform/JsonLimits.h"
 
 namespace content {
 namespace {
@@ -38,17 +39,23 @@ std::string ReadContentText(const std::filesystem::path& path, const std::string
 Json ParseContent(const std::string& file, std::string_view text) {
     try {
         return Json::parse(text, DuplicateKeyGuard(file));
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) {
+        // Parse errors, and numbers beyond double range (1e999), which the reader reports apart.
         throw ContentError(file, "", DescribeParseError(error.what()));
     }
 }
 
-bool DuplicateKeyGuard::operator()(int /*depth*/, Json::parse_event_t event, Json& parsed) {
+bool DuplicateKeyGuard::operator()(int depth, Json::parse_event_t event, Json& parsed) {
     using Event = Json::parse_event_t;
     switch (event) {
         case Event::object_start:
         case Event::array_start:
             CountElement();
+            try {
+                platform::JsonDepthGuard<Json>(depth, event);
+            } catch (const platform::JsonTooDeep& tooDeep) {
+                throw ContentError(_file, Path(), tooDeep.what());
+            }
             _open.push_back({event == Event::object_start, {}, {}, 0});
             break;
         case Event::object_end:

@@ -1,7 +1,7 @@
 #pragma once
 // What every content loader shares to read its JSON files: the paths that messages name
 // ("levels[4].rows[2]") and a parse step that refuses an object key written twice (the parsed
-// value would silently keep the last one).
+// value would silently keep the last one) and nesting deeper than platform::JsonLimits allows.
 #include <filesystem>
 #include <set>
 #include <string>
@@ -25,7 +25,8 @@ std::string ReadContentText(const std::filesystem::path& path, const std::string
 // not valid JSON ("line 3, column 7: not valid JSON (syntax error ...)"), or a key written twice.
 Json ParseContent(const std::string& file, std::string_view text);
 
-// Given to Json::parse: throws ContentError naming the file and the path of a key written twice.
+// Given to Json::parse: throws ContentError naming the file and the path of a key written twice,
+// or of a list or object that opens deeper than platform::JsonLimits::MaxDepth.
 class DuplicateKeyGuard {
 public:
     explicit DuplicateKeyGuard(std::string file) : _file(std::move(file)) {}

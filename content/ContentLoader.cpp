@@ -18,7 +18,7 @@
 //                       "_skillChargesPerLevel": 1,    optional, >= 0, 1 when absent
 //                       "_iconSprite": "emoji:🤺",
 //                       "_skills": [ { "skill": "Shield Block",   a name from skills.json
-//                                      "_showDelay": 0.2,         optional seconds >= 0, 0
+//                                      "_showDelay": 0.2,         optional seconds from 0 to 60, 0
 //                                      "fx": { ... } } ] } ... ] }  optional particle burst
 //   "fx" fields, each optional: "color" [r, g, b] or [r, g, b, a] from 0 to 1, "count" (> 0),
 //   "speed" (>= 0), "lifetime" (> 0, seconds), "size" (> 0), "gravity", "spreadAngle" (>= 0,
@@ -85,11 +85,11 @@ void LoadSkills(const Document& document, GameContent& content) {
                                             "a skill");
         SkillDataSO::Authored skill;
         skill.name = UniqueName(entry, names);
-        skill.startChance = entry.Whole("_startChance", Range::ZeroOrMore);
-        skill.chanceStep = entry.Whole("_chanceStep", Range::ZeroOrMore);
-        skill.coeffDamage = entry.Whole("_coeffDamage", Range::ZeroOrMore);
-        skill.coeffDefense = entry.Whole("_coeffDefense", Range::ZeroOrMore);
-        skill.coeffRegen = entry.Whole("_coeffRegen", Range::ZeroOrMore);
+        skill.startChance = entry.WholeAtMost("_startChance", Range::ZeroOrMore, ContentEntry::MaxStat);
+        skill.chanceStep = entry.WholeAtMost("_chanceStep", Range::ZeroOrMore, ContentEntry::MaxStat);
+        skill.coeffDamage = entry.WholeAtMost("_coeffDamage", Range::ZeroOrMore, ContentEntry::MaxStat);
+        skill.coeffDefense = entry.WholeAtMost("_coeffDefense", Range::ZeroOrMore, ContentEntry::MaxStat);
+        skill.coeffRegen = entry.WholeAtMost("_coeffRegen", Range::ZeroOrMore, ContentEntry::MaxStat);
         skill.iconSprite = entry.Text("_iconSprite");
         content.AddSkill(std::move(skill));
     }
@@ -106,12 +106,13 @@ void LoadCharacters(const Document& document, const std::string& skillsFile, Gam
                                             "a character");
         CharacterDataSO::Authored character;
         character.name = UniqueName(entry, names);
-        character.health = entry.Whole("_health", Range::ZeroOrMore);
-        character.healthStep = entry.Whole("_healthStep", Range::ZeroOrMore);
-        character.damage = entry.Whole("_damage", Range::ZeroOrMore);
-        character.armor = entry.Whole("_armor", Range::ZeroOrMore);
-        character.experienceStep = entry.Whole("_experienceStep", Range::Positive);
-        character.skillChargesPerLevel = entry.Whole("_skillChargesPerLevel", Range::ZeroOrMore, 1);
+        character.health = entry.WholeAtMost("_health", Range::ZeroOrMore, ContentEntry::MaxStat);
+        character.healthStep = entry.WholeAtMost("_healthStep", Range::ZeroOrMore, ContentEntry::MaxStat);
+        character.damage = entry.WholeAtMost("_damage", Range::ZeroOrMore, ContentEntry::MaxStat);
+        character.armor = entry.WholeAtMost("_armor", Range::ZeroOrMore, ContentEntry::MaxStat);
+        character.experienceStep = entry.WholeAtMost("_experienceStep", Range::Positive, ContentEntry::MaxStat);
+        character.skillChargesPerLevel =
+            entry.Whole("_skillChargesPerLevel", Range::ZeroOrMore, 1, ContentEntry::MaxStat);
         character.iconSprite = entry.Text("_iconSprite");
 
         const Json& skills = entry.List("_skills");
@@ -120,7 +121,7 @@ void LoadCharacters(const Document& document, const std::string& skillsFile, Gam
             std::string skillName = skillEntry.Text("skill");
             SkillDataSO* skill = content.FindSkill(skillName);
             if (!skill) skillEntry.Fail("skill", "no skill named \"" + skillName + "\" in " + skillsFile);
-            float showDelay = skillEntry.Real("_showDelay", Range::ZeroOrMore, 0);
+            auto showDelay = static_cast<float>(skillEntry.Number("_showDelay", Range::ZeroOrMore, 0, /*atMost=*/60));
             std::optional<platform::ParticleBurst> effect;
             if (skillEntry.Has("fx")) effect = ReadEffect(skillEntry, "fx");
             character.skills.push_back(&content.AddSkillTemplate(*skill, showDelay, std::move(effect)));
@@ -138,6 +139,13 @@ std::unique_ptr<GameContent> ContentLoader::Load() const {
     LoadSkills(skills, *content);
     Document characters = ReadDocument(_folder / CharactersFile);
     LoadCharacters(characters, SkillsFile, *content);
+    return content;
+}
+
+std::unique_ptr<GameContent> ContentLoader::LoadTexts(std::string_view skillsText, std::string_view charactersText) {
+    auto content = std::make_unique<GameContent>();
+    LoadSkills({SkillsFile, ParseContent(SkillsFile, skillsText)}, *content);
+    LoadCharacters({CharactersFile, ParseContent(CharactersFile, charactersText)}, SkillsFile, *content);
     return content;
 }
 

@@ -5,6 +5,7 @@
 // used in part. The file formats are described at the top of ContentLoader.cpp.
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "content/GameContent.h"
 
@@ -22,6 +23,9 @@ public:
 
     // The whole content; throws ContentError at the first fault.
     std::unique_ptr<GameContent> Load() const;
+    // The same from the two files' texts (tests, the fuzzing target); messages name the files by
+    // their file names alone.
+    static std::unique_ptr<GameContent> LoadTexts(std::string_view skillsText, std::string_view charactersText);
 
 private:
     std::filesystem::path _folder;

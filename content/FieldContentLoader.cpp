@@ -50,10 +50,10 @@ void ReadCards(std::string_view text, FieldContent& into) {
                                                                  "_damage", "_armor", "_exp", "_isBoss"},
                          "an enemy card");
             values.kind = FieldCardKind::Enemy;
-            values.livesCount = card->Whole("_livesCount", Range::Positive, values.livesCount);
-            values.damage = card->Whole("_damage", Range::ZeroOrMore, values.damage);
-            values.armor = card->Whole("_armor", Range::ZeroOrMore, values.armor);
-            values.exp = card->Whole("_exp", Range::ZeroOrMore, values.exp);
+            values.livesCount = card->Whole("_livesCount", Range::Positive, values.livesCount, ContentEntry::MaxStat);
+            values.damage = card->Whole("_damage", Range::ZeroOrMore, values.damage, ContentEntry::MaxStat);
+            values.armor = card->Whole("_armor", Range::ZeroOrMore, values.armor, ContentEntry::MaxStat);
+            values.exp = card->Whole("_exp", Range::ZeroOrMore, values.exp, ContentEntry::MaxStat);
             values.isBoss = card->Flag("_isBoss", false);
         } else if (kind == "bonus") {
             card.emplace(file, path, value,
@@ -62,14 +62,14 @@ void ReadCards(std::string_view text, FieldContent& into) {
                          "a bonus card");
             values.kind = FieldCardKind::Bonus;
             values.cardType = ReadBonusType(*card);
-            values.value = card->Whole("_value", Range::ZeroOrMore, 0);
+            values.value = card->Whole("_value", Range::ZeroOrMore, 0, ContentEntry::MaxStat);
             if (card->Has("_pickFX")) values.effect = ReadEffect(*card, "_pickFX");
         } else if (kind == "money") {
             card.emplace(file, path, value,
                          std::initializer_list<std::string_view>{"name", "kind", "title", "face", "_cost", "_moneyFX"},
                          "a money card");
             values.kind = FieldCardKind::Money;
-            values.cost = card->Whole("_cost", Range::ZeroOrMore, 0);
+            values.cost = card->Whole("_cost", Range::ZeroOrMore, 0, ContentEntry::MaxStat);
             if (card->Has("_moneyFX")) values.effect = ReadEffect(*card, "_moneyFX");
         } else {
             const std::string problem = value.contains("kind")

@@ -20,6 +20,16 @@ constexpr double kCutFadeSeconds = 0.005;
 constexpr double kSilentPeak = 1e-9;
 // How much of a sound's start is rendered to tell that it is not silent (about 23 ms).
 constexpr std::size_t kEarlySamples = 1024;
+// Bounds on authored numbers, so that no description can ask for more samples than memory holds
+// or push a frequency to infinity: a sound renders at most kLongestSeconds (10 minutes).
+constexpr double kLongestSeconds = 600;
+constexpr double kHighestFrequency = 100000;
+constexpr double kFastestTempo = 1000;
+constexpr double kMostGain = 100;
+constexpr double kMostTranspose = 96;  // semitones either way
+constexpr double kMostDetune = 2400;   // cents either way
+constexpr double kShortestArpeggio = 1.0 / 64;  // beats
+constexpr std::size_t kMostNotes = 100000;      // in one layer
 
 // --- Reading ------------------------------------------------------------------------------------
 
@@ -35,16 +45,17 @@ double Frequency(const ContentEntry& entry, std::string_view key) {
             entry.Fail(key, "unknown note \"" + value.get<std::string>() + "\"");
         }
     }
-    if (value.is_number() && value.get<double>() > 0 && std::isfinite(value.get<double>())) return value.get<double>();
-    entry.Fail(key, "must be a note name or a frequency above 0 Hz");
+    if (value.is_number() && value.get<double>() > 0 && value.get<double>() <= kHighestFrequency)
+        return value.get<double>();
+    entry.Fail(key, "must be a note name or a frequency above 0 Hz and at most 100000");
 }
 
 Envelope ReadEnvelope(const ContentEntry& entry) {
     Envelope e;
-    e.attack = entry.Number("attack", Range::ZeroOrMore, e.attack);
-    e.decay = entry.Number("decay", Range::ZeroOrMore, e.decay);
+    e.attack = entry.Number("attack", Range::ZeroOrMore, e.attack, kLongestSeconds);
+    e.decay = entry.Number("decay", Range::ZeroOrMore, e.decay, kLongestSeconds);
     e.sustain = entry.Number("sustain", Range::ZeroOrMore, e.sustain, /*atMost=*/1);
-    e.release = entry.Number("release", Range::ZeroOrMore, e.release);
+    e.release = entry.Number("release", Range::ZeroOrMore, e.release, kLongestSeconds);
     return e;
 }
 
@@ -118,11 +129,13 @@ std::size_t ArpeggioIndex(Arpeggio pattern, std::size_t i, std::size_t count) {
 void ReadSequence(const ContentEntry& entry, double defaultTempo, SynthLayer& layer) {
     const Json& line = entry.At("notes");
     if (!line.is_string()) entry.Fail("notes", "must be a line of notes");
-    const double tempo = entry.Number("tempo", Range::Positive, defaultTempo);
+    const double tempo = entry.Number("tempo", Range::Positive, defaultTempo, kFastestTempo);
     const double gate = entry.Number("gate", Range::Positive, 1, /*atMost=*/1);
     const int repeat = entry.Whole("repeat", Range::Positive, 1, /*atMost=*/1000);
-    const double transpose = entry.Number("transpose", Range::Any, 0);
+    const double transpose = entry.Number("transpose", Range::Any, 0, kMostTranspose);
+    if (transpose < -kMostTranspose) entry.Fail("transpose", "must be a number from -96 to 96");
     const double arpeggio = entry.Number("arpeggio", Range::ZeroOrMore, 0);
+    if (arpeggio > 0 && arpeggio < kShortestArpeggio) entry.Fail("arpeggio", "must be 0 or at least 1/64 of a beat");
     const Arpeggio pattern =
         entry.Has("pattern") ? static_cast<Arpeggio>(entry.Choice("pattern", "pattern", {"up", "down", "updown"}))
                              : Arpeggio::Up;
@@ -149,11 +162,13 @@ void ReadSequence(const ContentEntry& entry, double defaultTempo, SynthLayer& la
             if (arpeggio > 0 && token.frequencies.size() > 1) {
                 std::size_t step = 0;
                 for (double done = 0; done < token.beats - 1e-9; done += arpeggio, ++step) {
+                    if (layer.notes.size() >= kMostNotes) entry.Fail("notes", "plays more than 100000 notes");
                     double length = std::min(arpeggio, token.beats - done);
                     double f = token.frequencies[ArpeggioIndex(pattern, step, token.frequencies.size())];
                     layer.notes.push_back({{f}, (position + done) * beat, length * beat * gate, token.level, 1});
                 }
             } else {
+                if (layer.notes.size() >= kMostNotes) entry.Fail("notes", "plays more than 100000 notes");
                 layer.notes.push_back({token.frequencies, position * beat, token.beats * beat * gate, token.level, 1});
             }
             position += token.beats;
@@ -162,7 +177,8 @@ void ReadSequence(const ContentEntry& entry, double defaultTempo, SynthLayer& la
 }
 
 void ReadTone(const ContentEntry& entry, SynthLayer& layer) {
-    const double duration = entry.Number("duration", Range::Positive);
+    if (!entry.Has("duration")) entry.Number("duration", Range::Positive);  // fails: the message for a missing one
+    const double duration = entry.Number("duration", Range::Positive, 0, kLongestSeconds);
     const bool hasNote = entry.Has("note"), hasFrequency = entry.Has("frequency");
     if (hasNote && hasFrequency) entry.Fail("frequency", "give either a note or a frequency, not both");
     double frequency = 0;
@@ -187,18 +203,19 @@ SynthLayer ReadLayer(const ContentEntry& entry, double tempo) {
     constexpr Wave waves[] = {Wave::Sine, Wave::Square, Wave::Triangle, Wave::Saw, Wave::Noise};
     SynthLayer layer;
     layer.wave = waves[entry.Choice("wave", "wave", {"sine", "square", "triangle", "saw", "noise"})];
-    layer.gain = entry.Number("gain", Range::ZeroOrMore, 1);
-    layer.start = entry.Number("start", Range::ZeroOrMore, 0);
+    layer.gain = entry.Number("gain", Range::ZeroOrMore, 1, kMostGain);
+    layer.start = entry.Number("start", Range::ZeroOrMore, 0, kLongestSeconds);
     layer.duty = entry.Number("duty", Range::Any, 0.5);
     // Neither end is a wave: all high or all low.
     if (!(layer.duty > 0 && layer.duty < 1)) entry.Fail("duty", "must be a number between 0 and 1");
-    layer.detuneCents = entry.Number("detune", Range::Any, 0);
+    layer.detuneCents = entry.Number("detune", Range::Any, 0, kMostDetune);
+    if (layer.detuneCents < -kMostDetune) entry.Fail("detune", "must be a number from -2400 to 2400");
     if (entry.Has("envelope"))
         layer.envelope = ReadEnvelope(entry.Child("envelope", {"attack", "decay", "sustain", "release"}, "an envelope"));
-    layer.lowpass = entry.Number("lowpass", Range::ZeroOrMore, 0);
-    layer.lowpassTo = entry.Number("lowpassTo", Range::ZeroOrMore, 0);
+    layer.lowpass = entry.Number("lowpass", Range::ZeroOrMore, 0, kHighestFrequency);
+    layer.lowpassTo = entry.Number("lowpassTo", Range::ZeroOrMore, 0, kHighestFrequency);
     if (layer.lowpassTo > 0 && !(layer.lowpass > 0)) entry.Fail("lowpassTo", "needs a lowpass to sweep from");
-    layer.highpass = entry.Number("highpass", Range::ZeroOrMore, 0);
+    layer.highpass = entry.Number("highpass", Range::ZeroOrMore, 0, kHighestFrequency);
 
     const bool sequence = entry.Has("notes");
     const bool tone = entry.Has("duration") || entry.Has("note") || entry.Has("frequency") || entry.Has("slideTo");
@@ -515,7 +532,7 @@ SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_vi
     const ContentEntry entry =
         owner.Child(key, {"tempo", "loopBeats", "repeat", "length", "peak", "layers"}, "a sound description");
     SoundDescription sound;
-    sound.tempo = entry.Number("tempo", Range::Positive, sound.tempo);
+    sound.tempo = entry.Number("tempo", Range::Positive, sound.tempo, kFastestTempo);
     sound.loopBeats = entry.Number("loopBeats", Range::ZeroOrMore, sound.loopBeats);
     sound.repeat = entry.Whole("repeat", Range::Positive, sound.repeat, /*atMost=*/100);
     sound.length = entry.Number("length", Range::ZeroOrMore, sound.length, /*atMost=*/600);
@@ -529,6 +546,17 @@ SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_vi
                                                      "arpeggio", "pattern"},
                                                     "a layer"),
                                          sound.tempo));
+
+    // Every pass rings into the next: the whole sound lasts the repeats' loops and one last pass.
+    double passSeconds = 0;
+    for (const SynthLayer& layer : sound.layers)
+        for (const SynthNote& note : layer.notes)
+            passSeconds = std::max(passSeconds, layer.start + note.start + note.hold + layer.envelope.release);
+    const double loopSeconds = sound.loopBeats > 0 ? sound.loopBeats * 60.0 / sound.tempo : passSeconds;
+    const double total = (sound.repeat - 1) * loopSeconds + passSeconds;
+    if (!(total <= kLongestSeconds))
+        entry.Fail("layers", "the sound would last longer than " + std::to_string(static_cast<int>(kLongestSeconds)) +
+                                 " seconds");
     return sound;
 }
 

@@ -3,6 +3,12 @@
 // folder and is then renamed over the target, so a reader (or the next start after a crash or a
 // full disk) sees either the old content or the new one, never a torn or empty file.
 // Plain POSIX calls on purpose: a save happens inside a frame and must stay cheap.
+//
+// Nothing in a store's folder is trusted: the folder itself and the file must not be links (a
+// link planted in the data folder is never followed out of it), only regular files are read (a
+// FIFO, a folder or a device in place of a value is refused without blocking), and no more than
+// MaxFileBytes are read.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +16,10 @@ namespace platform {
 
 class AtomicFile {
 public:
+    // Far above any real value (the largest, a list of character names, is a few hundred bytes)
+    // and small enough that reading it on every scene load costs nothing.
+    static constexpr std::size_t MaxFileBytes = 1 << 20;
+
     // Whether the data is forced to the disk before the rename. The stores do not: a lost last
     // write after a power cut is acceptable, a slow frame on every save is not.
     enum class Sync { None, BeforeRename };
@@ -20,10 +30,25 @@ public:
     static bool Write(const std::string& folder, std::string_view name, std::string_view content,
                       std::string* error, Sync sync = Sync::None);
 
-    enum class ReadStatus { Ok, Missing, Failed };
-    // Reads the whole file at path into *content. Missing means the file (or its folder) does
-    // not exist; Failed puts the reason in *error.
-    static ReadStatus Read(const std::string& path, std::string* content, std::string* error);
+    // Missing: the file (or its folder) does not exist. Refused: something is there that is not
+    // read (a link, a folder, a FIFO, a device, a file over MaxFileBytes, a file that cannot be
+    // opened or read); it may be set aside. FolderUnusable: the folder is a link or not a folder;
+    // nothing in it is read or set aside.
+    enum class ReadStatus { Ok, Missing, Refused, FolderUnusable };
+    // Reads the whole of folder/name into *content; any status but Ok and Missing puts the
+    // reason in *error.
+    static ReadStatus Read(const std::string& folder, std::string_view name, std::string* content,
+                           std::string* error);
+
+    // Moves folder/name aside, to name + "..bad" (or "..bad-2" up to "..bad-9" when those are
+    // taken; the last is replaced once all are), so that nothing overwrites what it held. The
+    // names hold "..", which no store accepts in an identifier. The new name goes to *keptAs;
+    // false with the reason in *error when it cannot be moved.
+    static bool SetAside(const std::string& folder, std::string_view name, std::string* keptAs, std::string* error);
+
+    // Removes the temporary files that writes of processes no longer running left in folder (a
+    // kill between the creation and the rename). Temporary files of a live process stay.
+    static void RemoveLeftovers(const std::string& folder);
 
     // The name of the temporary file a write in this process uses. It starts with "..", which no
     // store accepts in an identifier, so it can never be mistaken for a stored value.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/QuotedText.h"
+
 namespace platform {
 namespace {
 
@@ -42,7 +44,9 @@ void Log::RemoveSink(int id) {
 
 std::string Log::Format(LogLevel level, std::string_view text) {
     std::string line = level == LogLevel::Info ? "[info] " : "[error] ";
-    line += text;
+    // A message may carry text from outside (a folder name, a file's content): the printed line
+    // stays one line of valid UTF-8 whatever it holds.
+    line += PrintableText(text);
     return line;
 }
 

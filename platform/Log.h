@@ -23,7 +23,8 @@ public:
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
 
-    // "[info] TEXT" / "[error] TEXT", the form the automation runner prints.
+    // "[info] TEXT" / "[error] TEXT", the form the automation runner prints; control characters
+    // and bytes that are not valid UTF-8 in TEXT are printed as \xNN (PrintableText).
     static std::string Format(LogLevel level, std::string_view text);
 };
 

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
 
@@ -14,23 +15,41 @@ namespace platform {
 using Json = nlohmann::json;
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
-    : _folder(std::move(folder)), _folderText(_folder.native()), _filePath((_folder / FileName).native()) {}
+    : _folder(std::move(folder)), _folderText(_folder.native()), _filePath((_folder / FileName).native()) {
+    if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_folderText);
+}
+
+void PreferenceStore::SetAside(std::string_view problem) const {
+    std::string keptAs, error;
+    if (AtomicFile::SetAside(_folderText, FileName, &keptAs, &error))
+        Log::Error(fmt::format("Preference store: {} {}; it reads as empty and is kept as {} in {}", _filePath, problem,
+                               QuotedText(keptAs), _folderText));
+    else
+        Log::Error(fmt::format("Preference store: {} {}; it reads as empty (it could not be kept aside: {})", _filePath,
+                               problem, error));
+}
 
 Json PreferenceStore::LoadObject() const {
     if (_folderText.empty()) return Json::object();  // no folder: nothing was ever stored
     std::string text;
     std::string error;
-    switch (AtomicFile::Read(_filePath, &text, &error)) {
+    switch (AtomicFile::Read(_folderText, FileName, &text, &error)) {
         case AtomicFile::ReadStatus::Ok: break;
         case AtomicFile::ReadStatus::Missing: return Json::object();
-        case AtomicFile::ReadStatus::Failed:
+        case AtomicFile::ReadStatus::Refused:
+            SetAside("cannot be read (" + error + ")");
+            return Json::object();
+        case AtomicFile::ReadStatus::FolderUnusable:
             Log::Error(fmt::format("Preference store: cannot read {}: {}; it reads as empty", _filePath, error));
             return Json::object();
     }
-    Json json = Json::parse(text, nullptr, false);
+    Json json = ParseJsonLimited(text, &error);
+    if (json.is_discarded()) {
+        SetAside(fmt::format("does not hold a JSON object but {} ({})", QuotedText(text, 60), error));
+        return Json::object();
+    }
     if (!json.is_object()) {
-        Log::Error(fmt::format("Preference store: {} does not hold a JSON object but {}; it reads as empty",
-                               _filePath, QuotedText(text, 60)));
+        SetAside(fmt::format("does not hold a JSON object but {}", QuotedText(text, 60)));
         return Json::object();
     }
     return json;

@@ -4,7 +4,10 @@
 // outside the app data folder, as one JSON object in "preferences.json". Nothing is cached:
 // every read reads the file and every write replaces it at once, atomically.
 //
-// Nothing here throws. A file that is not a JSON object reads as empty with one error line.
+// Nothing here throws. A file that cannot be read (see AtomicFile::Read) or is not a JSON object
+// (nested no deeper than JsonLimits::MaxDepth) reads as empty with one error line, and is first
+// moved aside ("preferences.json..bad") so that the next write cannot destroy what it held.
+// Temporary files that a killed write left behind are removed when the store is made.
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -28,8 +31,11 @@ public:
     void SetInt(std::string_view key, int value);
 
 private:
-    // The stored object; an empty one when the file is missing or (with an error line) unusable.
+    // The stored object; an empty one when the file is missing or (with an error line, moved
+    // aside) unusable.
     nlohmann::json LoadObject() const;
+    // Moves the file aside and logs one error line with `problem` and where the file went.
+    void SetAside(std::string_view problem) const;
 
     std::filesystem::path _folder;
     std::string _folderText;

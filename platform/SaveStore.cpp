@@ -11,6 +11,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FromChars.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
 
@@ -19,8 +20,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Parses the whole text as one JSON value; a discarded value when it is not valid JSON.
-Json ParseJson(std::string_view text) { return Json::parse(text.begin(), text.end(), nullptr, false); }
+// Parses the whole text as one JSON value; a discarded value when it is not valid JSON or nests
+// deeper than any stored value can.
+Json ParseJson(std::string_view text) { return ParseJsonLimited(text); }
 
 std::optional<int> ParseInt(std::string_view text) {
     Json json = ParseJson(text);
@@ -67,19 +69,14 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-void LogWrongType(std::string_view id, std::string_view text, std::string_view typeName,
-                  std::string_view defaultText) {
-    Log::Error(fmt::format("Save store: {} holds {}, not {}; reading the default {}", QuotedText(id),
-                           QuotedText(text, 60), typeName, defaultText));
+std::string WrongType(std::string_view text, std::string_view typeName, std::string_view defaultText) {
+    return fmt::format("holds {}, not {}; reading the default {}", QuotedText(text, 60), typeName, defaultText);
 }
 
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path folder) : _folder(std::move(folder)), _folderText(_folder.native()) {
-    if (!_folderText.empty()) {
-        _pathPrefix = _folderText;
-        if (_pathPrefix.back() != '/') _pathPrefix += '/';
-    }
+    if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_folderText);
 }
 
 bool SaveStore::IsValidIdentifier(std::string_view id) {
@@ -99,21 +96,32 @@ bool SaveStore::CheckIdentifier(std::string_view id) {
     return false;
 }
 
-bool SaveStore::ReadText(std::string_view id, std::string* text) const {
+bool SaveStore::ReadText(std::string_view id, std::string* text, std::string_view defaultText) const {
     if (!CheckIdentifier(id)) return false;
-    if (_pathPrefix.empty()) return false;  // no folder: nothing was ever stored
-    std::string path;
-    path.reserve(_pathPrefix.size() + id.size());
-    path += _pathPrefix;
-    path += id;
+    if (_folderText.empty()) return false;  // no folder: nothing was ever stored
     std::string error;
-    switch (AtomicFile::Read(path, text, &error)) {
+    switch (AtomicFile::Read(_folderText, id, text, &error)) {
         case AtomicFile::ReadStatus::Ok: return true;
         case AtomicFile::ReadStatus::Missing: return false;
-        case AtomicFile::ReadStatus::Failed: break;
+        case AtomicFile::ReadStatus::Refused:
+            if (!defaultText.empty()) {
+                SetAside(id, fmt::format("cannot be read ({}); reading the default {}", error, defaultText));
+                return false;
+            }
+            break;
+        case AtomicFile::ReadStatus::FolderUnusable: break;
     }
     Log::Error(fmt::format("Save store: cannot read {} in {}: {}", QuotedText(id), _folderText, error));
     return false;
+}
+
+void SaveStore::SetAside(std::string_view id, std::string_view problem) const {
+    std::string keptAs, error;
+    if (AtomicFile::SetAside(_folderText, id, &keptAs, &error))
+        Log::Error(fmt::format("Save store: {} {}; the file is kept as {} in {}", QuotedText(id), problem,
+                               QuotedText(keptAs), _folderText));
+    else
+        Log::Error(fmt::format("Save store: {} {}; it could not be kept aside: {}", QuotedText(id), problem, error));
 }
 
 bool SaveStore::WriteText(std::string_view id, std::string_view jsonText) {
@@ -141,11 +149,9 @@ void SaveStore::SaveIntIfChanged(std::string_view id, int value) {
 }
 
 bool SaveStore::Holds(std::string_view id, std::string_view text) const {
-    if (!IsValidIdentifier(id) || _pathPrefix.empty()) return false;
-    std::string path = _pathPrefix;
-    path += id;
+    if (!IsValidIdentifier(id) || _folderText.empty()) return false;
     std::string stored, error;
-    return AtomicFile::Read(path, &stored, &error) == AtomicFile::ReadStatus::Ok && stored == text;
+    return AtomicFile::Read(_folderText, id, &stored, &error) == AtomicFile::ReadStatus::Ok && stored == text;
 }
 
 void SaveStore::SaveBool(std::string_view id, bool value) { WriteText(id, value ? "true" : "false"); }
@@ -174,40 +180,44 @@ void SaveStore::SaveString(std::string_view id, std::string_view value) {
 }
 
 int SaveStore::LoadInt(std::string_view id, int defaultValue) const {
+    const std::string defaultText = fmt::format("{}", defaultValue);
     std::string text;
-    if (!ReadText(id, &text)) return defaultValue;
+    if (!ReadText(id, &text, defaultText)) return defaultValue;
     if (auto value = ParseInt(text)) return *value;
-    LogWrongType(id, text, "an integer", fmt::format("{}", defaultValue));
+    SetAside(id, WrongType(text, "an integer", defaultText));
     return defaultValue;
 }
 
 bool SaveStore::LoadBool(std::string_view id, bool defaultValue) const {
+    const std::string_view defaultText = defaultValue ? "true" : "false";
     std::string text;
-    if (!ReadText(id, &text)) return defaultValue;
+    if (!ReadText(id, &text, defaultText)) return defaultValue;
     if (auto value = ParseBool(text)) return *value;
-    LogWrongType(id, text, "true or false", defaultValue ? "true" : "false");
+    SetAside(id, WrongType(text, "true or false", defaultText));
     return defaultValue;
 }
 
 float SaveStore::LoadFloat(std::string_view id, float defaultValue) const {
+    const std::string defaultText = fmt::format("{}", defaultValue);
     std::string text;
-    if (!ReadText(id, &text)) return defaultValue;
+    if (!ReadText(id, &text, defaultText)) return defaultValue;
     if (auto value = ParseFloat(text)) return *value;
-    LogWrongType(id, text, "a float", fmt::format("{}", defaultValue));
+    SetAside(id, WrongType(text, "a float", defaultText));
     return defaultValue;
 }
 
 std::string SaveStore::LoadString(std::string_view id, std::string_view defaultValue) const {
+    const std::string defaultText = QuotedText(defaultValue);
     std::string text;
-    if (!ReadText(id, &text)) return std::string(defaultValue);
+    if (!ReadText(id, &text, defaultText)) return std::string(defaultValue);
     if (auto value = ParseString(text)) return std::move(*value);
-    LogWrongType(id, text, "a string", QuotedText(defaultValue));
+    SetAside(id, WrongType(text, "a string", defaultText));
     return std::string(defaultValue);
 }
 
 std::optional<std::string> SaveStore::LoadRaw(std::string_view id) const {
     std::string text;
-    if (!ReadText(id, &text)) return std::nullopt;
+    if (!ReadText(id, &text, /*defaultText=*/{})) return std::nullopt;
     return text;
 }
 

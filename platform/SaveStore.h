@@ -4,9 +4,12 @@
 // and holds the value as compact JSON (a number, true or false, or a string). Nothing is cached:
 // every load reads the file, every save replaces it at once, atomically.
 //
-// Nothing here throws. A file that does not hold the requested type reads as the caller's
-// default with one error line; an identifier that could reach outside the folder is refused
-// with one error line and touches no file.
+// Nothing here throws. A file that cannot be read (a link, a folder, a FIFO, a device, a file
+// over AtomicFile::MaxFileBytes) or does not hold the requested type reads as the caller's
+// default with one error line, and is first moved aside (SetAside) so that the next save cannot
+// destroy what it held. An identifier that could reach outside the folder is refused with one
+// error line and touches no file. Temporary files that a killed write left behind are removed
+// when the store is made, at start.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -42,13 +45,19 @@ public:
     float LoadFloat(std::string_view id, float defaultValue) const;
     std::string LoadString(std::string_view id, std::string_view defaultValue) const;
 
-    // The stored JSON text of an identifier as it is in the file, or nothing when absent (the
-    // automation runner prints it).
+    // The stored JSON text of an identifier as it is in the file, or nothing when absent or
+    // unreadable (the automation runner shows it). It never moves a file aside.
     std::optional<std::string> LoadRaw(std::string_view id) const;
     // Stores JSON text as it is (without surrounding blanks) after checking it is one number,
     // true/false or a string; returns false (and logs an error) for anything else, a refused
     // identifier or a failed write.
     bool SaveRaw(std::string_view id, std::string_view jsonText);
+
+    // Moves the file of id aside, to a name no identifier can have (AtomicFile::SetAside), and
+    // logs one error line: the identifier, `problem` ("holds -5, ...; reading the default 10")
+    // and where the file went. Called for a file whose value cannot be used, before anything can
+    // overwrite it. It changes the folder, not the store object, hence const.
+    void SetAside(std::string_view id, std::string_view problem) const;
 
     // Removes every file and sub-folder inside Folder() (also files the store did not write,
     // such as the settings file) and nothing outside it: links are removed, not followed.
@@ -69,8 +78,9 @@ public:
 
 private:
     // Reads the text stored under id into *text. False when there is nothing to parse: absent
-    // (silently), refused or unreadable (with an error line).
-    bool ReadText(std::string_view id, std::string* text) const;
+    // (silently), a refused identifier or an unreadable file (with an error line). An unreadable
+    // file is moved aside when a typed read names its default (defaultText not empty).
+    bool ReadText(std::string_view id, std::string* text, std::string_view defaultText) const;
     // Whether the file of id holds exactly `text`; false, silently, when it cannot be read.
     bool Holds(std::string_view id, std::string_view text) const;
     // Replaces the file of id with jsonText; logs and returns false when it cannot.
@@ -81,7 +91,6 @@ private:
 
     std::filesystem::path _folder;
     std::string _folderText;  // _folder as given, for the POSIX calls of the hot path
-    std::string _pathPrefix;  // _folderText followed by one '/'
     Event<> _erased;
     WriteObserver _writeObserver;
 };

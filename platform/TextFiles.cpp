@@ -24,13 +24,11 @@ bool TextFiles::Write(std::string_view name, std::string_view text, std::string*
 TextFiles::ReadStatus TextFiles::Read(std::string_view name, std::string* text, std::string* error) const {
     if (!CheckName(name, error)) return ReadStatus::Failed;
     if (_folderText.empty()) return ReadStatus::Missing;
-    std::string path = _folderText;
-    if (path.back() != '/') path += '/';
-    path += name;
-    switch (AtomicFile::Read(path, text, error)) {
+    switch (AtomicFile::Read(_folderText, name, text, error)) {
         case AtomicFile::ReadStatus::Ok: return ReadStatus::Ok;
         case AtomicFile::ReadStatus::Missing: text->clear(); return ReadStatus::Missing;
-        case AtomicFile::ReadStatus::Failed: break;
+        case AtomicFile::ReadStatus::Refused:
+        case AtomicFile::ReadStatus::FolderUnusable: break;
     }
     return ReadStatus::Failed;
 }

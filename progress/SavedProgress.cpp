@@ -1,9 +1,15 @@
 #include "progress/SavedProgress.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
+#include "platform/QuotedText.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "progress/ExtraKeys.h"
@@ -16,7 +22,83 @@ std::string Indexed(const std::string& prefix, int index) { return prefix + std:
 
 std::string Named(const std::string& prefix, std::string_view name) { return prefix + std::string(name); }
 
+// Where every stored whole number must lie for the game to use it. A value outside reads as the
+// default, with one error line naming its identifier (and the save store keeps the file aside);
+// a value the game computes beyond it is saved at the nearest end. The ends sit far above what
+// play reaches and far enough below the int limits that the game's sums and products on them
+// cannot overflow before they are clamped.
+struct StoredRange {
+    const std::string* prefix;
+    int least;
+    int most;
+};
+
+const StoredRange Ranges[] = {
+    {&Keys::TotalLevel, 0, SavedProgress::MaxLevelNumber},
+    {&Keys::CurrentLevel, 0, SavedProgress::MaxLevelNumber},
+    {&Keys::LevelStars, 0, 3},
+    {&Keys::TotalCoins, 0, SavedProgress::MaxCoins},
+    {&Keys::TotalSkillCharges, 0, SavedProgress::MaxCharacterLevel},
+    {&Keys::CharacterLevel, 1, SavedProgress::MaxCharacterLevel},
+    {&Keys::CharacterExperience, 0, SavedProgress::MaxStat},
+    {&Keys::CharacterHealth, 0, SavedProgress::MaxStat},
+    {&Keys::CharacterArmor, 0, SavedProgress::MaxStat},
+    {&Keys::CharacterDamage, 0, SavedProgress::MaxStat},
+    {&Keys::CharacterNeedLevelUP, 0, 1},
+    // A level below 0 is usable: its chance is at or below 0 and the skill never fires.
+    {&Keys::SkillLevel, -SavedProgress::MaxCharacterLevel, SavedProgress::MaxCharacterLevel},
+    {&Keys::SkillChance, 0, SavedProgress::MaxStat},
+    {&Keys::CollectionCardNumber, 0, SavedProgress::MaxLevelNumber},
+    {&Keys::TutorialStepNumber, 0, SavedProgress::MaxLevelNumber},
+    {&ExtraKeys::RewardCounter, 0, SavedProgress::MaxCoins},
+};
+
+const StoredRange& RangeOf(const std::string& prefix) {
+    for (const StoredRange& range : Ranges)
+        if (range.prefix == &prefix) return range;
+    static const StoredRange any{nullptr, INT_MIN, INT_MAX};
+    return any;
+}
+
+std::string OutsideText(int value, const StoredRange& range, int defaultValue) {
+    return fmt::format("holds {}, outside {} to {}; reading the default {}", value, range.least, range.most,
+                       defaultValue);
+}
+
 }  // namespace
+
+int SavedProgress::ReadInt(const std::string& prefix, const std::string& id, int defaultValue) const {
+    const int value = _store->LoadInt(id, defaultValue);
+    const StoredRange& range = RangeOf(prefix);
+    // The default is the caller's to choose, even outside the range.
+    if (value == defaultValue || (value >= range.least && value <= range.most)) return value;
+    _store->SetAside(id, OutsideText(value, range, defaultValue));
+    return defaultValue;
+}
+
+void SavedProgress::WriteInt(const std::string& prefix, const std::string& id, int value) {
+    const StoredRange& range = RangeOf(prefix);
+    _store->SaveInt(id, std::clamp(value, range.least, range.most));
+}
+
+void SavedProgress::WriteIntIfChanged(const std::string& prefix, const std::string& id, int value) {
+    const StoredRange& range = RangeOf(prefix);
+    _store->SaveIntIfChanged(id, std::clamp(value, range.least, range.most));
+}
+
+int SavedProgress::ReadPreference(const std::string& prefix, const std::string& key, int defaultValue) const {
+    const int value = _preferences->GetInt(key, defaultValue);
+    const StoredRange& range = RangeOf(prefix);
+    if (value == defaultValue || (value >= range.least && value <= range.most)) return value;
+    platform::Log::Error(fmt::format("Saved progress: the preference {} {}", platform::QuotedText(key),
+                                     OutsideText(value, range, defaultValue)));
+    return defaultValue;
+}
+
+void SavedProgress::WritePreference(const std::string& prefix, const std::string& key, int value) {
+    const StoredRange& range = RangeOf(prefix);
+    _preferences->SetInt(key, std::clamp(value, range.least, range.most));
+}
 
 std::string SavedProgress::DeckCardIdentifier(int slot) { return Indexed(Keys::DeckCard, slot); }
 std::string SavedProgress::InventoryCardIdentifier(int slot) { return Indexed(Keys::InventoryCard, slot); }
@@ -43,15 +125,19 @@ void SavedProgress::SetMusicOn(bool on) { _store->SaveBool(Keys::SettingsMusic, 
 bool SavedProgress::VibrationOn() const { return _store->LoadBool(Keys::SettingsVibro, true); }
 void SavedProgress::SetVibrationOn(bool on) { _store->SaveBool(Keys::SettingsVibro, on); }
 
-int SavedProgress::TotalLevel() const { return _store->LoadInt(Keys::TotalLevel, 0); }
-void SavedProgress::SetTotalLevel(int level) { _store->SaveInt(Keys::TotalLevel, level); }
-int SavedProgress::CurrentLevel() const { return _store->LoadInt(Keys::CurrentLevel, 0); }
-void SavedProgress::SetCurrentLevel(int layout) { _store->SaveInt(Keys::CurrentLevel, layout); }
-int SavedProgress::LevelStars(int level) const { return _store->LoadInt(Indexed(Keys::LevelStars, level), 0); }
-void SavedProgress::SetLevelStars(int level, int stars) { _store->SaveInt(Indexed(Keys::LevelStars, level), stars); }
+int SavedProgress::TotalLevel() const { return ReadInt(Keys::TotalLevel, Keys::TotalLevel, 0); }
+void SavedProgress::SetTotalLevel(int level) { WriteInt(Keys::TotalLevel, Keys::TotalLevel, level); }
+int SavedProgress::CurrentLevel() const { return ReadInt(Keys::CurrentLevel, Keys::CurrentLevel, 0); }
+void SavedProgress::SetCurrentLevel(int layout) { WriteInt(Keys::CurrentLevel, Keys::CurrentLevel, layout); }
+int SavedProgress::LevelStars(int level) const {
+    return ReadInt(Keys::LevelStars, Indexed(Keys::LevelStars, level), 0);
+}
+void SavedProgress::SetLevelStars(int level, int stars) {
+    WriteInt(Keys::LevelStars, Indexed(Keys::LevelStars, level), stars);
+}
 
-int SavedProgress::Coins() const { return _store->LoadInt(Keys::TotalCoins, StartingCoins); }
-void SavedProgress::SetCoins(int coins) { _store->SaveInt(Keys::TotalCoins, coins); }
+int SavedProgress::Coins() const { return ReadInt(Keys::TotalCoins, Keys::TotalCoins, StartingCoins); }
+void SavedProgress::SetCoins(int coins) { WriteInt(Keys::TotalCoins, Keys::TotalCoins, coins); }
 
 std::string SavedProgress::DeckCard(int slot) const { return _store->LoadString(DeckCardIdentifier(slot), ""); }
 void SavedProgress::SetDeckCard(int slot, std::string_view name) {
@@ -81,10 +167,11 @@ void SavedProgress::SetDeckSlotBought(int cost, bool bought) {
 std::vector<std::string> SavedProgress::PendingCollectionCards() const {
     const std::string text = _store->LoadString(ExtraKeys::CollectionPendingCards, "");
     if (text.empty()) return {};
-    auto list = nlohmann::json::parse(text, nullptr, false);
+    auto list = platform::ParseJsonLimited(text);
     std::vector<std::string> names;
     if (!list.is_array()) {
-        platform::Log::Error("'" + ExtraKeys::CollectionPendingCards + "' does not hold a list of names");
+        _store->SetAside(ExtraKeys::CollectionPendingCards,
+                         fmt::format("holds {}, not a list of names; reading no names", platform::QuotedText(text, 60)));
         return names;
     }
     for (const auto& name : list)
@@ -96,73 +183,77 @@ void SavedProgress::SetPendingCollectionCards(const std::vector<std::string>& na
 }
 
 int SavedProgress::CharacterLevel(std::string_view character) const {
-    return _store->LoadInt(Named(Keys::CharacterLevel, character), 1);
+    return ReadInt(Keys::CharacterLevel, Named(Keys::CharacterLevel, character), 1);
 }
 void SavedProgress::SetCharacterLevel(std::string_view character, int level) {
-    _store->SaveIntIfChanged(Named(Keys::CharacterLevel, character), level);
+    WriteIntIfChanged(Keys::CharacterLevel, Named(Keys::CharacterLevel, character), level);
 }
 int SavedProgress::CharacterExperience(std::string_view character) const {
-    return _store->LoadInt(Named(Keys::CharacterExperience, character), 0);
+    return ReadInt(Keys::CharacterExperience, Named(Keys::CharacterExperience, character), 0);
 }
 void SavedProgress::SetCharacterExperience(std::string_view character, int experience) {
-    _store->SaveIntIfChanged(Named(Keys::CharacterExperience, character), experience);
+    WriteIntIfChanged(Keys::CharacterExperience, Named(Keys::CharacterExperience, character), experience);
 }
 int SavedProgress::CharacterHealth(std::string_view character, int authoredHealth) const {
-    return _store->LoadInt(Named(Keys::CharacterHealth, character), authoredHealth);
+    return ReadInt(Keys::CharacterHealth, Named(Keys::CharacterHealth, character), authoredHealth);
 }
 void SavedProgress::SetCharacterHealth(std::string_view character, int health) {
-    _store->SaveIntIfChanged(Named(Keys::CharacterHealth, character), health);
+    WriteIntIfChanged(Keys::CharacterHealth, Named(Keys::CharacterHealth, character), health);
 }
 int SavedProgress::CharacterArmor(std::string_view character, int authoredArmor) const {
-    return _store->LoadInt(Named(Keys::CharacterArmor, character), authoredArmor);
+    return ReadInt(Keys::CharacterArmor, Named(Keys::CharacterArmor, character), authoredArmor);
 }
 void SavedProgress::SetCharacterArmor(std::string_view character, int armor) {
-    _store->SaveIntIfChanged(Named(Keys::CharacterArmor, character), armor);
+    WriteIntIfChanged(Keys::CharacterArmor, Named(Keys::CharacterArmor, character), armor);
 }
 int SavedProgress::CharacterDamage(std::string_view character, int authoredDamage) const {
-    return _store->LoadInt(Named(Keys::CharacterDamage, character), authoredDamage);
+    return ReadInt(Keys::CharacterDamage, Named(Keys::CharacterDamage, character), authoredDamage);
 }
 void SavedProgress::SetCharacterDamage(std::string_view character, int damage) {
-    _store->SaveIntIfChanged(Named(Keys::CharacterDamage, character), damage);
+    WriteIntIfChanged(Keys::CharacterDamage, Named(Keys::CharacterDamage, character), damage);
 }
 int SavedProgress::SkillCharges(std::string_view character) const {
-    return _store->LoadInt(SkillChargesIdentifier(character), 0);
+    return ReadInt(Keys::TotalSkillCharges, Named(Keys::TotalSkillCharges, character), 0);
 }
 void SavedProgress::SetSkillCharges(std::string_view character, int charges) {
-    _store->SaveInt(SkillChargesIdentifier(character), charges);
+    WriteInt(Keys::TotalSkillCharges, Named(Keys::TotalSkillCharges, character), charges);
 }
 bool SavedProgress::LevelUpOwed(std::string_view character) const {
-    return _preferences->GetInt(Named(Keys::CharacterNeedLevelUP, character), 0) == 1;
+    return ReadPreference(Keys::CharacterNeedLevelUP, Named(Keys::CharacterNeedLevelUP, character), 0) == 1;
 }
 void SavedProgress::SetLevelUpOwed(std::string_view character, bool owed) {
-    _preferences->SetInt(Named(Keys::CharacterNeedLevelUP, character), owed ? 1 : 0);
+    WritePreference(Keys::CharacterNeedLevelUP, Named(Keys::CharacterNeedLevelUP, character), owed ? 1 : 0);
 }
 
 int SavedProgress::SkillLevel(std::string_view skill) const {
-    return _store->LoadInt(Named(Keys::SkillLevel, skill), 1);
+    return ReadInt(Keys::SkillLevel, Named(Keys::SkillLevel, skill), 1);
 }
 void SavedProgress::SetSkillLevel(std::string_view skill, int level) {
-    _store->SaveInt(Named(Keys::SkillLevel, skill), level);
+    WriteInt(Keys::SkillLevel, Named(Keys::SkillLevel, skill), level);
 }
 void SavedProgress::SetSkillChance(std::string_view skill, int chancePercent) {
-    _store->SaveInt(Named(Keys::SkillChance, skill), chancePercent);
+    WriteInt(Keys::SkillChance, Named(Keys::SkillChance, skill), chancePercent);
 }
 
 int SavedProgress::CollectionCardNumber(int configuredNumber) const {
-    return _store->LoadInt(Keys::CollectionCardNumber, configuredNumber);
+    return ReadInt(Keys::CollectionCardNumber, Keys::CollectionCardNumber, configuredNumber);
 }
-void SavedProgress::SetCollectionCardNumber(int number) { _store->SaveInt(Keys::CollectionCardNumber, number); }
+void SavedProgress::SetCollectionCardNumber(int number) { WriteInt(Keys::CollectionCardNumber, Keys::CollectionCardNumber, number); }
 float SavedProgress::CollectionCardPercentage(float configuredPercentage) const {
-    return _store->LoadFloat(Keys::CollectionCardPercentage, configuredPercentage);
+    const float value = _store->LoadFloat(Keys::CollectionCardPercentage, configuredPercentage);
+    if (value == configuredPercentage || (value >= 0 && value <= 100)) return value;
+    _store->SetAside(Keys::CollectionCardPercentage,
+                     fmt::format("holds {}, outside 0 to 100; reading the default {}", value, configuredPercentage));
+    return configuredPercentage;
 }
 void SavedProgress::SetCollectionCardPercentage(float percentage) {
-    _store->SaveFloat(Keys::CollectionCardPercentage, percentage);
+    _store->SaveFloat(Keys::CollectionCardPercentage, std::isnan(percentage) ? 0.0f : std::clamp(percentage, 0.0f, 100.0f));
 }
 
 int SavedProgress::TutorialStep(int configuredStep) const {
-    return _store->LoadInt(Keys::TutorialStepNumber, configuredStep);
+    return ReadInt(Keys::TutorialStepNumber, Keys::TutorialStepNumber, configuredStep);
 }
-void SavedProgress::SetTutorialStep(int step) { _store->SaveInt(Keys::TutorialStepNumber, step); }
+void SavedProgress::SetTutorialStep(int step) { WriteInt(Keys::TutorialStepNumber, Keys::TutorialStepNumber, step); }
 bool SavedProgress::TutorialDopStepCompleted(int step) const {
     return _store->LoadBool(Indexed(Keys::TutorialDopStepCompleted, step), false);
 }
@@ -170,8 +261,12 @@ void SavedProgress::SetTutorialDopStepCompleted(int step, bool completed) {
     _store->SaveBool(Indexed(Keys::TutorialDopStepCompleted, step), completed);
 }
 
-int SavedProgress::RewardCounter() const { return _preferences->GetInt(ExtraKeys::RewardCounter, 0); }
-void SavedProgress::SetRewardCounter(int value) { _preferences->SetInt(ExtraKeys::RewardCounter, value); }
+int SavedProgress::RewardCounter() const {
+    return ReadPreference(ExtraKeys::RewardCounter, ExtraKeys::RewardCounter, 0);
+}
+void SavedProgress::SetRewardCounter(int value) {
+    WritePreference(ExtraKeys::RewardCounter, ExtraKeys::RewardCounter, value);
+}
 
 void SavedProgress::DeleteAll() { _store->DeleteAll(); }
 platform::Event<>& SavedProgress::Erased() { return _store->Erased(); }

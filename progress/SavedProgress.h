@@ -10,6 +10,10 @@
 // collection popup's or the tutorial's configured start) are passed in; every other default is
 // fixed below.
 //
+// Every stored whole number has a range (one table in SavedProgress.cpp): a stored value outside
+// it reads as the default with one error line naming the identifier, and the file is kept aside
+// by the save store; a value written outside it is saved at the nearest end.
+//
 // The preference store holds the two values that must outlive a reset of progress: the
 // level-ups still to be shown and the advertising reward counter.
 #include <string>
@@ -34,6 +38,17 @@ public:
     // ("inventoryCard_0" to "inventoryCard_8").
     static constexpr int DeckSlots = 3;
     static constexpr int InventorySlots = 9;
+
+    // The ends of the stored ranges: far beyond what play reaches, far enough below the int
+    // limits that sums and products of them cannot overflow unnoticed.
+    // Coins owned, and the advertising reward counter.
+    static constexpr int MaxCoins = 1'000'000'000;
+    // Level numbers (total, layout), the collection track's card number and the tutorial step.
+    static constexpr int MaxLevelNumber = 1'000'000;
+    // A character's or skill's level, and unspent skill charges.
+    static constexpr int MaxCharacterLevel = 1'000'000;
+    // A character's experience, health, armor and damage, and a skill's recorded chance.
+    static constexpr int MaxStat = 1'000'000'000;
 
     // The identifiers that the automation runner's view of the raw store reads (the bot looks at
     // the deck, the collection, the bought deck slots and the skill charges through them): a
@@ -147,6 +162,17 @@ public:
     platform::Event<>& Erased();
 
 private:
+    // The stored integer under id, whose range is that of `prefix`; the default when absent,
+    // unusable or out of range (with one error line).
+    int ReadInt(const std::string& prefix, const std::string& id, int defaultValue) const;
+    // Saves value under id, clamped into the range of `prefix`.
+    void WriteInt(const std::string& prefix, const std::string& id, int value);
+    // The same, leaving the file alone when it already holds that value.
+    void WriteIntIfChanged(const std::string& prefix, const std::string& id, int value);
+    // The same for an integer of the preference store.
+    int ReadPreference(const std::string& prefix, const std::string& key, int defaultValue) const;
+    void WritePreference(const std::string& prefix, const std::string& key, int value);
+
     platform::SaveStore* _store;
     platform::PreferenceStore* _preferences;
 };

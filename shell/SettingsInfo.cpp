@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
 
@@ -33,7 +34,7 @@ std::string SettingsInfo::ToJson(const SettingsData& data) {
 }
 
 std::optional<SettingsData> SettingsInfo::FromJson(std::string_view text, std::string* why) {
-    nlohmann::json json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    nlohmann::json json = platform::ParseJsonLimited(text);
     if (json.is_discarded() || !json.is_object()) {
         *why = "it is not a JSON object";
         return std::nullopt;

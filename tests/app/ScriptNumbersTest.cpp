@@ -60,6 +60,9 @@ TEST(ScriptNumbers, WaitsAreWholeFramesRoundedUp) {
         {0.1, 60, 6},    {0.7, 60, 42}, {1.0 / 3, 60, 20}, {2.05, 60, 123},
         {0.01, 60, 1},   // a part of a frame is a whole frame
         {1.01, 60, 61},  {0.5, 30, 15}, {1.3, 24, 32},     {0, 60, 0},      {1, 1000, 1000},
+        // Found by fuzzing: a wait beyond long long's range is held at its end, not converted
+        // (undefined); the runner then refuses it as too long.
+        {1e38, 60, 9'200'000'000'000'000'000LL}, {1.7e308, 1000, 9'200'000'000'000'000'000LL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::FramesForSeconds(c.seconds, c.fps), c.frames) << c.seconds << " s at " << c.fps << " fps";

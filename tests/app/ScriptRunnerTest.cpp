@@ -2,6 +2,7 @@
 // waits and input, failures with their line, the stores' files, seeds and the catalogue hook.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -251,6 +252,42 @@ TEST_F(Runner, StoreAndPreferenceValuesReachTheirFiles) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"data", "data/_coins", "data/_playerName", "data/_ratio",
                                                 "data/sound on", "prefs", "prefs/preferences.json"}));
+}
+
+// Whatever a value file holds, the answer is one line of compact JSON; text that is not JSON is
+// shown as a string, with an error line saying so.
+TEST_F(Runner, StoreAnswersOneLineOfCompactJsonForAnyFile) {
+    const struct {
+        std::string text, answer;
+        bool notJson;
+    } files[] = {
+        {"  \"Sir  Bolt\"\n", "\"Sir  Bolt\"", false},
+        {"\t-0 \n", "-0", false},
+        {"[ 1, {\"a\" : 2} ]", "[1,{\"a\":2}]", false},
+        {"two\nlines\x1b", "\"two\\nlines\\u001b\"", true},
+        {"\xff\xfe", "\"\xEF\xBF\xBD\xEF\xBF\xBD\"", true},
+        {std::string(100000, '['), "\"" + std::string(100000, '[') + "\"", true},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.text.substr(0, 20));
+        fs::create_directories(Data());
+        std::ofstream(Data() / "k", std::ios::binary) << file.text;
+        RunOutput run = RunScript("store k\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string line = "store k = " + file.answer + "\n";
+        ASSERT_GE(run.out.size(), line.size());
+        EXPECT_EQ(run.out.substr(run.out.size() - line.size()), line);
+        EXPECT_EQ(run.out.find("[error]") != std::string::npos, file.notJson) << run.out.substr(0, 300);
+        EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), file.notJson ? 2 : 1);
+    }
+}
+
+TEST_F(Runner, StandardErrorNeverEchoesRawControlCharacters) {
+    RunOutput run = RunScript("get #Score\x1b[2J\x07.text\n");
+    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find('\x07'), std::string::npos);
+    EXPECT_NE(run.err.find("\\x1B[2J\\x07"), std::string::npos) << run.err;
 }
 
 TEST_F(Runner, ARefusedKeyTouchesNoFile) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/Members.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
@@ -229,6 +231,33 @@ TEST_F(CharacterDataTest, MembersShowTheBonusInTotalHealthOnly) {
     EXPECT_EQ(*members.Find("_bonusHealth"), 1);
     EXPECT_EQ(*members.Find("TotalHealth"), 13) << "with the bonus";
     EXPECT_EQ(platform::MemberValue(&hero), "Hero") << "a reference to the record prints its name";
+}
+
+// Stored and authored numbers at the ends of their ranges: the sums and products of the record
+// stay at the int limit instead of wrapping, and what is saved reads back.
+TEST_F(CharacterDataTest, NumbersAtTheEndsOfTheirRangesNeitherWrapNorBreakTheSave) {
+    CharacterDataSO::Authored giant = Hero();
+    giant.health = 1'000'000;
+    giant.healthStep = 1'000'000;
+    giant.experienceStep = 1'000'000;
+    Store().SaveInt(progress::Keys::CharacterLevel + "Hero", progress::SavedProgress::MaxCharacterLevel);
+    Store().SaveInt(progress::Keys::CharacterExperience + "Hero", progress::SavedProgress::MaxStat);
+    Store().SaveInt(progress::Keys::CharacterDamage + "Hero", progress::SavedProgress::MaxStat);
+    CharacterDataSO hero(giant);
+    hero.Load(_progress);
+    EXPECT_EQ(hero.TotalHealth(), INT_MAX);  // 1e6 + 1e6 x 1e6, held at the limit
+    for (int i = 0; i < 3; ++i) hero.AddBonusDamage();
+    EXPECT_EQ(hero.CurrentDamage(), progress::SavedProgress::MaxStat + 3);
+    // 1e9 + INT_MAX held at INT_MAX reaches the step 1e6 x 1e6 (also held there): one level up.
+    hero.AddExperience(INT_MAX, _progress);
+    EXPECT_EQ(hero.Experience(), 0);
+    EXPECT_EQ(Stored(progress::Keys::CharacterHealth), progress::SavedProgress::MaxStat);
+    EXPECT_EQ(Stored(progress::Keys::CharacterExperience), 0);
+    EXPECT_EQ(Stored(progress::Keys::CharacterLevel), progress::SavedProgress::MaxCharacterLevel);
+
+    CharacterDataSO again(giant);
+    again.Load(_progress);  // every saved value is inside its range: nothing reads as a default
+    EXPECT_EQ(again.Level(), progress::SavedProgress::MaxCharacterLevel);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BrokenContentTest,
     ::testing::Values(
         BrokenCase{"MissingField", kCharacters, [](Fixture& f) { Archer(f).erase("_damage"); }, nullptr,
-                   "characters[1]._damage: missing (a whole number, 0 or more)"},
+                   "characters[1]._damage: missing (a whole number from 0 to 1000000)"},
         BrokenCase{"MissingSkillField", kSkills, [](Fixture& f) { f.skills["skills"][1].erase("_iconSprite"); },
                    nullptr, "skills[1]._iconSprite: missing (a text that is not empty)"},
         BrokenCase{"UnknownSkill", kCharacters, [](Fixture& f) { Archer(f)["_skills"][0]["skill"] = "Fireblast"; },
@@ -153,17 +153,17 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DuplicateSkill", kSkills, [](Fixture& f) { f.skills["skills"][1]["_name"] = "Bash"; }, nullptr,
                    "skills[1]._name: \"Bash\" is already the name of skills[0]"},
         BrokenCase{"TextForNumber", kCharacters, [](Fixture& f) { Knight(f)["_health"] = "6"; }, nullptr,
-                   "characters[0]._health: must be a whole number, 0 or more"},
+                   "characters[0]._health: must be a whole number from 0 to 1000000"},
         BrokenCase{"FractionForWholeNumber", kSkills, [](Fixture& f) { f.skills["skills"][0]["_startChance"] = 12.5; },
-                   nullptr, "skills[0]._startChance: must be a whole number, 0 or more"},
+                   nullptr, "skills[0]._startChance: must be a whole number from 0 to 1000000"},
         BrokenCase{"NegativeStat", kCharacters, [](Fixture& f) { Knight(f)["_armor"] = -1; }, nullptr,
-                   "characters[0]._armor: must be a whole number, 0 or more"},
+                   "characters[0]._armor: must be a whole number from 0 to 1000000"},
         BrokenCase{"ZeroExperienceStep", kCharacters, [](Fixture& f) { Archer(f)["_experienceStep"] = 0; }, nullptr,
-                   "characters[1]._experienceStep: must be a positive whole number"},
+                   "characters[1]._experienceStep: must be a whole number from 1 to 1000000"},
         BrokenCase{"NegativeExperienceStep", kCharacters, [](Fixture& f) { Knight(f)["_experienceStep"] = -6; },
-                   nullptr, "characters[0]._experienceStep: must be a positive whole number"},
+                   nullptr, "characters[0]._experienceStep: must be a whole number from 1 to 1000000"},
         BrokenCase{"HugeNumber", kCharacters, [](Fixture& f) { Knight(f)["_health"] = 4294967296ll; }, nullptr,
-                   "characters[0]._health: must be a whole number, 0 or more (at most 2147483647)"},
+                   "characters[0]._health: must be a whole number from 0 to 1000000"},
         BrokenCase{"UnknownField", kCharacters, [](Fixture& f) { Knight(f)["_helth"] = 6; }, nullptr,
                    "characters[0]._helth: unknown field of a character (expected one of: _name, _health, "
                    "_healthStep, _damage, _armor, _experienceStep, _skillChargesPerLevel, _iconSprite, _skills)"},
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"UnknownTopLevelList", kSkills, [](Fixture& f) { f.skills["skill"] = Json::array(); }, nullptr,
                    "skill: unknown field of the file (expected one of: skills)"},
         BrokenCase{"NegativeShowDelay", kCharacters, [](Fixture& f) { Knight(f)["_skills"][0]["_showDelay"] = -0.5; },
-                   nullptr, "characters[0]._skills[0]._showDelay: must be a number, 0 or more"},
+                   nullptr, "characters[0]._skills[0]._showDelay: must be a number from 0 to 60"},
         BrokenCase{"ColourOutOfRange", kCharacters,
                    [](Fixture& f) { Knight(f)["_skills"][0]["fx"]["color"] = Json{1, 2, 0}; }, nullptr,
                    "characters[0]._skills[0].fx.color: must be [r, g, b] or [r, g, b, a], each from 0 to 1"},
@@ -269,6 +269,29 @@ TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveTwoOrThreeFights) {
         }
         EXPECT_GE(enemiesBeaten, 2) << starter.Name();
         EXPECT_LE(enemiesBeaten, 3) << starter.Name();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Text from outside never crashes the loader: a number beyond double range and nesting past the
+// limit each stop it with one line naming the file.
+TEST(ContentTextLimits, NumbersBeyondRangeAndDeepNestingNameTheFile) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"skills": [{"_startChance": 1e999}]})", "skills.json: not valid JSON (number overflow parsing '1e999')"},
+        {"{\"skills\": " + std::string(100000, '['), "skills.json: skills"},
+        {"{\"skills\": [{\"x\": " + std::string(70, '[') + std::string(70, ']') + "}]}", "skills.json: skills[0].x"},
+    };
+    for (const auto& [text, starts] : cases) {
+        try {
+            content::ContentLoader::LoadTexts(text, "{}");
+            ADD_FAILURE() << "loaded: " << text.substr(0, 40);
+        } catch (const content::ContentError& error) {
+            EXPECT_EQ(std::string(error.what()).substr(0, starts.size()), starts) << error.what();
+            EXPECT_EQ(error.File(), "skills.json");
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "platform/Log.h"
@@ -49,19 +50,27 @@ TEST_F(PreferenceStoreTest, AllEntriesLiveInOneCompactJsonObjectFile) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(PreferenceStoreTest, CorruptFileReadsAsEmptyWithOneErrorAndTheNextWriteRepairsIt) {
-    const std::string texts[] = {"", "garbage", "[1,2]", "5", "\"CC\"", "{\"CC\":", "{\"CC\":1}{"};
+TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndReadsAsEmptyWithOneError) {
+    const std::string texts[] = {"",           "garbage", "[1,2]", "5", "\"CC\"", "{\"CC\":", "{\"CC\":1}{",
+                                 "{\"CC\":1e999}", std::string(100000, '['), "{\"a\":" + std::string(70, '[')};
+    int aside = 0;
     for (const auto& text : texts) {
-        SCOPED_TRACE(text);
+        SCOPED_TRACE(text.substr(0, 20));
         WriteFile(File(), text);
         EXPECT_EQ(prefs.GetInt("CC", 42), 42);
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_THAT(log.Errors()[0], HasSubstr("preferences.json"));
+        // Kept as it was under the next free name beside the store; once nine are kept, the
+        // newest replaces the ninth.
+        aside = std::min(aside + 1, 9);
+        const std::string keptAs = "preferences.json..bad" + (aside == 1 ? "" : "-" + std::to_string(aside));
+        EXPECT_EQ(ReadFile(folder / keptAs), text);
+        EXPECT_THAT(log.Errors()[0], HasSubstr(keptAs));
         log.Clear();
 
+        // Nothing is left to overwrite: the next write starts a fresh object without an error.
         prefs.SetInt("CC", 150);
-        EXPECT_EQ(log.Errors().size(), 1u);  // the write still reports what it found
-        log.Clear();
+        EXPECT_TRUE(log.Errors().empty());
         EXPECT_EQ(ReadFile(File()), R"({"CC":150})");
     }
 }

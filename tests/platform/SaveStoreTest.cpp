@@ -189,7 +189,10 @@ TEST_F(SaveStoreTest, FileNotHoldingTheRequestedTypeReadsAsDefaultWithOneError) 
             WriteFile(folder / "id", text);
             EXPECT_TRUE(c.readsDefault(store));
             ExpectOneErrorNaming("\"id\"");
-            EXPECT_EQ(FileText("id"), text);  // reading never repairs or removes the file
+            // The file is kept aside, as it was, before any save can overwrite it.
+            EXPECT_FALSE(fs::exists(folder / "id"));
+            EXPECT_EQ(FileText("id..bad"), text);
+            fs::remove(folder / "id..bad");
         }
     }
 }
@@ -198,15 +201,21 @@ TEST_F(SaveStoreTest, ErrorLineShowsTheIdentifierTheTextAndTheDefault) {
     WriteFile(folder / "total_coins_", "lots\n");
     EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
     EXPECT_EQ(log.Errors(), (std::vector<std::string>{
-                                "Save store: \"total_coins_\" holds \"lots\\n\", not an integer; reading the default 10"}));
+                                "Save store: \"total_coins_\" holds \"lots\\n\", not an integer; reading the default 10; "
+                                "the file is kept as \"total_coins_..bad\" in " + folder.native()}));
 }
 
 TEST_F(SaveStoreTest, UnreadableEntryReadsAsDefaultWithOneError) {
     fs::create_directories(folder / "total_coins_");  // a folder where a value file should be
-    EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
-    ExpectOneErrorNaming("\"total_coins_\"");
+    // The raw view only reports it; the typed read moves it aside, and then it is simply absent.
     EXPECT_EQ(store.LoadRaw("total_coins_"), std::nullopt);
     ExpectOneErrorNaming("\"total_coins_\"");
+    EXPECT_TRUE(fs::is_directory(folder / "total_coins_"));
+    EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
+    ExpectOneErrorNaming("\"total_coins_\"");
+    EXPECT_TRUE(fs::is_directory(folder / "total_coins_..bad"));
+    EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
+    EXPECT_TRUE(log.Errors().empty());
 }
 
 struct RefusedId {

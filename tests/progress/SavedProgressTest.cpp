@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "tests/platform/StoreTestSupport.h"
@@ -170,7 +172,94 @@ TEST(SavedProgressNames, ANameIsStorableWhenTheSaveStoreAcceptsItsIdentifiers) {
 
 TEST_F(SavedProgressTest, APendingListThatIsNotAListReadsAsEmpty) {
     store.SaveString("CollectionPendingCards_", "not a list");
+    platform::LogCapture log;
     EXPECT_TRUE(progress.PendingCollectionCards().empty());
+    EXPECT_EQ(log.Errors().size(), 1u);
+    EXPECT_EQ(ReadFile(data.Path() / "CollectionPendingCards_..bad"), "\"not a list\"");
+}
+
+// A stored number the game cannot use reads as the default, with one error line naming its
+// identifier; the file is kept aside. The ends of each range still read as they are.
+struct RangeCase {
+    std::string id;
+    std::string stored;
+    std::function<int(const SavedProgress&)> read;
+    int expected;
+};
+
+TEST_F(SavedProgressTest, StoredNumbersOutsideTheirRangeReadAsTheDefault) {
+    const auto coins = [](const SavedProgress& p) { return p.Coins(); };
+    const auto level = [](const SavedProgress& p) { return p.CharacterLevel("Knight"); };
+    const auto health = [](const SavedProgress& p) { return p.CharacterHealth("Knight", 17); };
+    const auto stars = [](const SavedProgress& p) { return p.LevelStars(4); };
+    const auto total = [](const SavedProgress& p) { return p.TotalLevel(); };
+    const auto skill = [](const SavedProgress& p) { return p.SkillLevel("Fireball"); };
+    const std::vector<RangeCase> cases = {
+        {"total_coins_", "-5", coins, 10},
+        {"total_coins_", "2147483647", coins, 10},
+        {"total_coins_", "1000000001", coins, 10},
+        {"total_coins_", "1000000000", coins, 1000000000},
+        {"total_coins_", "0", coins, 0},
+        {"character_level_Knight", "0", level, 1},
+        {"character_level_Knight", "-2147483648", level, 1},
+        {"character_level_Knight", "1000000", level, 1000000},
+        {"character_health_Knight", "-5", health, 17},
+        {"character_health_Knight", "2147483647", health, 17},
+        {"level_stars_4", "4", stars, 0},
+        {"level_stars_4", "3", stars, 3},
+        {"total_level_", "2147483647", total, 0},
+        {"total_level_", "-1", total, 0},
+        {"skill_level_Fireball", "-10", skill, -10},  // never fires: a level the game can use
+        {"skill_level_Fireball", "-2147483648", skill, 1},
+    };
+    for (const RangeCase& c : cases) {
+        SCOPED_TRACE(c.id + " = " + c.stored);
+        platform::LogCapture log;
+        ASSERT_TRUE(store.SaveRaw(c.id, c.stored));
+        EXPECT_EQ(c.read(progress), c.expected);
+        const bool outside = std::to_string(c.expected) != c.stored;
+        ASSERT_EQ(log.Errors().size(), outside ? 1u : 0u);
+        if (outside) {
+            EXPECT_NE(log.Errors()[0].find("\"" + c.id + "\""), std::string::npos) << log.Errors()[0];
+            EXPECT_EQ(ReadFile(data.Path() / (c.id + "..bad")), c.stored);
+        }
+        store.DeleteAll();
+    }
+}
+
+TEST_F(SavedProgressTest, APercentageOutsideZeroToAHundredReadsAsTheConfiguredStart) {
+    for (const char* stored : {"-1", "100.5", "1e30"}) {
+        SCOPED_TRACE(stored);
+        platform::LogCapture log;
+        ASSERT_TRUE(store.SaveRaw("CollectionCardPercentage_", stored));
+        EXPECT_EQ(progress.CollectionCardPercentage(5), 5);
+        EXPECT_EQ(log.Errors().size(), 1u);
+        store.DeleteAll();
+    }
+}
+
+TEST_F(SavedProgressTest, PreferenceNumbersOutsideTheirRangeReadAsTheDefault) {
+    platform::LogCapture log;
+    prefs.SetInt("CC", -5);
+    prefs.SetInt("character_need_lvlup_Knight", 7);
+    EXPECT_EQ(progress.RewardCounter(), 0);
+    EXPECT_FALSE(progress.LevelUpOwed("Knight"));
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_NE(log.Errors()[0].find("\"CC\""), std::string::npos);
+}
+
+// What the game computes beyond a range is saved at its nearest end, so that it reads back.
+TEST_F(SavedProgressTest, ValuesWrittenOutsideTheirRangeAreSavedAtTheNearestEnd) {
+    progress.SetCoins(INT_MAX);
+    progress.SetCharacterHealth("Knight", -3);
+    progress.SetLevelStars(1, 9);
+    progress.SetRewardCounter(INT_MAX);
+    progress.SetCollectionCardPercentage(250);
+    EXPECT_EQ(store.LoadRaw("total_coins_"), "1000000000");
+    EXPECT_EQ(store.LoadRaw("character_health_Knight"), "0");
+    EXPECT_EQ(store.LoadRaw("level_stars_1"), "3");
+    EXPECT_EQ(progress.RewardCounter(), SavedProgress::MaxCoins);
+    EXPECT_EQ(store.LoadRaw("CollectionCardPercentage_"), "100");
 }
 
 }  // namespace
