@@ -3,7 +3,7 @@
 # in real time, with a short script that plays one move of a level and takes a screenshot; then
 #   - the game must exit with status 0, nothing on standard error,
 #   - the move must have been played (the enemy wounded, the mover free again),
-#   - the screenshot must be a valid 1080 x 1920 PNG that is not one flat colour,
+#   - the screenshot must be a valid PNG of the window's size (540 x 960) that is not one flat colour,
 #   - a capture of the virtual display, taken while the window is open, must show the window at
 #     540 x 960 looking like the screenshot (the window really presented the game's frames) -
 #     when ImageMagick is there.
@@ -98,7 +98,7 @@ while pos < len(data):
     chunks.setdefault(kind, []).append(body)
     pos += 12 + length
 width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", chunks[b"IHDR"][0])
-assert (width, height) == (1080, 1920), f"size {width} x {height}"
+assert (width, height) == (540, 960), f"size {width} x {height} (the screenshot is the window's picture)"
 assert depth == 8 and colour in (2, 6) and interlace == 0, f"depth {depth} colour type {colour}"
 bpp = 3 if colour == 2 else 4
 raw = zlib.decompress(b"".join(chunks[b"IDAT"]))
