@@ -103,6 +103,7 @@ void WinWindow::ActivateStars(int count) {
     }
 
     progress::SavedProgress progress(GetEngine());
+    auto batch = progress.Batch();  // the stars of the level the counters name, as one save
     progress.SetLevelStars(progress.TotalLevel(), stars);
 }
 
