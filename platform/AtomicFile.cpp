@@ -143,16 +143,14 @@ long StopAt() {
     return stopAt;
 }
 
-// Counts a replacement about to be made, and stops the process there when asked to.
-void CountReplacement() {
+}  // namespace
+
+void AtomicFile::StopPoint() {
     const long stopAt = StopAt();
+    if (stopAt < 0) return;
     ++replacementsMade;
     if (stopAt > 0 && replacementsMade == stopAt) ::raise(SIGKILL);
 }
-
-}  // namespace
-
-long AtomicFile::ReplacementsMade() { return replacementsMade; }
 
 void AtomicFile::Remove(const std::string& folder, std::string_view name) {
     Descriptor dir(OpenFolder(folder));
@@ -213,7 +211,7 @@ bool AtomicFile::Write(const std::string& folder, std::string_view name, std::st
     }
 
     const std::string target(name);
-    CountReplacement();
+    StopPoint();
     if (::renameat(dir.Get(), temp.c_str(), dir.Get(), target.c_str()) != 0) {
         failure = errno;
         ::unlinkat(dir.Get(), temp.c_str(), 0);

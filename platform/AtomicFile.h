@@ -52,9 +52,11 @@ public:
     // A test of crash safety stops the game right before its N-th file replacement: the
     // environment variable DECK_KILL_AT_WRITE=N (read once, at the first write) kills the
     // process with SIGKILL just before the rename of that write; every Write counts, the
-    // journal's too. DECK_KILL_AT_WRITE=0 never kills and prints the number of replacements
-    // made to standard error when the process ends normally ("file replacements: N").
-    static long ReplacementsMade();
+    // journal's too, and so does each removal of an erase of progress (StopPoint), the other
+    // change of a file that can be cut short. DECK_KILL_AT_WRITE=0 never kills and prints the
+    // number of such changes to standard error when the process ends normally
+    // ("file replacements: N"). Without the variable nothing is counted or printed.
+    static void StopPoint();
 
     // Removes the temporary files that writes of processes no longer running left in folder (a
     // kill between the creation and the rename). Temporary files of a live process stay.

@@ -274,6 +274,7 @@ void SaveStore::RemoveEverything(bool keepJournal) {
     if (ec) Log::Error(fmt::format("Save store: cannot list all of {}: {}", _folderText, ec.message()));
 
     for (const auto& entry : entries) {
+        AtomicFile::StopPoint();
         // remove_all takes a link itself, never what it points to, and does not descend through
         // links inside sub-folders either.
         fs::remove_all(entry, ec);
