@@ -84,6 +84,7 @@ TEST_F(SavedProgressTest, WritesLandUnderTheirIdentifiers) {
         {"character_armor_Knight", [](SavedProgress& p) { p.SetCharacterArmor("Knight", 3); }, "3"},
         {"character_damage_Knight", [](SavedProgress& p) { p.SetCharacterDamage("Knight", 6); }, "6"},
         {"TotalSkillCharges_Knight", [](SavedProgress& p) { p.SetSkillCharges("Knight", 2); }, "2"},
+        {"StatChoicesOwed_Knight", [](SavedProgress& p) { p.SetStatChoicesOwed("Knight", 2); }, "2"},
         {"skill_level_Fury", [](SavedProgress& p) { p.SetSkillLevel("Fury", 2); }, "2"},
         {"skill_chance_Fury", [](SavedProgress& p) { p.SetSkillChance("Fury", 30); }, "30"},
         {"CollectionCardNumber_", [](SavedProgress& p) { p.SetCollectionCardNumber(1); }, "1"},
@@ -209,6 +210,7 @@ TEST_F(SavedProgressTest, StoredNumbersOutsideTheirRangeReadAsTheDefault) {
         {"level_stars_4", "3", stars, 3},
         {"total_level_", "2147483647", total, 0},
         {"total_level_", "-1", total, 0},
+        {"StatChoicesOwed_Knight", "-1", [](const SavedProgress& p) { return p.StatChoicesOwed("Knight"); }, 0},
         {"skill_level_Fireball", "-10", skill, -10},  // never fires: a level the game can use
         {"skill_level_Fireball", "-2147483648", skill, 1},
     };
