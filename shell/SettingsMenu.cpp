@@ -76,27 +76,21 @@ void SettingsMenu::SwitchSound() {
     _soundEnable = !_soundEnable;
     ShowPicture(_soundButton, _soundEnable ? _enabledSoundSprite : _disabledSoundSprite);
     if (AudioManager* audio = AudioManager::Instance()) audio->_isSoundsPause = !_soundEnable;
-    progress::SavedProgress progress(GetEngine());
-    auto batch = progress.Batch();
-    progress.SetSoundOn(_soundEnable);
+    progress::SavedProgress(GetEngine()).SetSoundOn(_soundEnable);
 }
 
 void SettingsMenu::SwitchMusic() {
     _musicEnable = !_musicEnable;
     ShowPicture(_musicButton, _musicEnable ? _enabledMusicSprite : _disabledMusicSprite);
     if (AudioManager* audio = AudioManager::Instance()) audio->SwitchMusic(_musicEnable);
-    progress::SavedProgress progress(GetEngine());
-    auto batch = progress.Batch();
-    progress.SetMusicOn(_musicEnable);
+    progress::SavedProgress(GetEngine()).SetMusicOn(_musicEnable);
 }
 
 void SettingsMenu::SwitchVibro() {
     _vibroEnable = !_vibroEnable;
     ShowPicture(_vibroButton, _vibroEnable ? _enabledVibroSprite : _disabledVibroSprite);
     GetEngine().GetHaptics().SetEnabled(_vibroEnable);
-    progress::SavedProgress progress(GetEngine());
-    auto batch = progress.Batch();
-    progress.SetVibrationOn(_vibroEnable);
+    progress::SavedProgress(GetEngine()).SetVibrationOn(_vibroEnable);
 }
 
 void SettingsMenu::ShowPolicy() {
