@@ -126,7 +126,8 @@ pid_t TempOwner(std::string_view name) {
 
 long replacementsMade = 0;
 
-// The replacement at which DECK_KILL_AT_WRITE stops the process; 0 when it never does.
+// The replacement at which DECK_KILL_AT_WRITE stops the process: 0 when it only counts, -1
+// without the variable (nothing is counted).
 long StopAt() {
     static const long stopAt = [] {
         const char* text = std::getenv("DECK_KILL_AT_WRITE");
