@@ -146,6 +146,24 @@ TEST_F(SavedProgressTest, AResetKeepsWhatThePreferenceStoreHolds) {
     EXPECT_EQ(prefs.GetInt("CC", 0), 150);
 }
 
+// A group spans both stores: the preference store joins the save store's groups as soon as a
+// SavedProgress is made from the two.
+TEST_F(SavedProgressTest, AGroupHoldsTheWritesOfBothStoresUntilItEnds) {
+    {
+        auto batch = progress.Batch();
+        progress.SetCharacterLevel("Knight", 2);
+        progress.SetLevelUpOwed("Knight", true);
+        progress.SetStatChoicesOwed("Knight", 1);
+        EXPECT_TRUE(progress.LevelUpOwed("Knight"));
+        EXPECT_EQ(progress.CharacterLevel("Knight"), 2);
+        EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+        EXPECT_TRUE(std::filesystem::is_empty(prefsFolder.Path()));
+    }
+    EXPECT_EQ(ReadFile(data.Path() / "character_level_Knight"), "2");
+    EXPECT_EQ(ReadFile(data.Path() / "StatChoicesOwed_Knight"), "1");
+    EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 1);
+}
+
 // The automation runner's view of the raw store names the files the values are written to.
 TEST_F(SavedProgressTest, TheRunnersIdentifiersAreTheOnesTheValuesAreWrittenUnder) {
     progress.SetDeckCard(2, "Mage");
