@@ -103,7 +103,6 @@ void WinWindow::ActivateStars(int count) {
     }
 
     progress::SavedProgress progress(GetEngine());
-    auto batch = progress.Batch();  // the stars of the level the counters name, as one save
     progress.SetLevelStars(progress.TotalLevel(), stars);
 }
 
