@@ -65,7 +65,8 @@ void SaveJournal::Close() {
 void SaveJournal::DropUnchanged(Group& group) const {
     // After an erase every data file is gone: each data write then changes its file.
     if (!group.erase)
-        std::erase_if(group.data, [this](const auto& write) { return FileHolds(_dataFolder, write.first, write.second); });
+        std::erase_if(group.data,
+                      [this](const auto& write) { return FileHolds(_dataFolder, write.first, write.second); });
     std::erase_if(group.preferences,
                   [this](const auto& write) { return FileHolds(_preferencesFolder, write.first, write.second); });
 }
@@ -122,7 +123,8 @@ bool SaveJournal::FromText(std::string_view text, Group* group, std::string* why
         return false;
     }
     group->erase = json["erase"].get<bool>();
-    for (const auto& [member, writes] : {std::pair{"data", &group->data}, std::pair{"preferences", &group->preferences}}) {
+    const std::pair<const char*, Writes*> members[] = {{"data", &group->data}, {"preferences", &group->preferences}};
+    for (const auto& [member, writes] : members) {
         for (const auto& [name, content] : json[member].items()) {
             if (!SaveStore::IsValidIdentifier(name) || !content.is_string()) {
                 *why = fmt::format("{} of {} is not a file name with its text", QuotedText(name, 60), member);
@@ -137,8 +139,8 @@ bool SaveJournal::FromText(std::string_view text, Group* group, std::string* why
 void SaveJournal::SetAside(std::string_view problem) const {
     std::string keptAs, error;
     if (AtomicFile::SetAside(_dataFolder, FileName, &keptAs, &error))
-        Log::Error(fmt::format("Save store: the journal {}; nothing of it is applied and it is kept as {} in {}", problem,
-                               QuotedText(keptAs), _dataFolder));
+        Log::Error(fmt::format("Save store: the journal {}; nothing of it is applied and it is kept as {} in {}",
+                               problem, QuotedText(keptAs), _dataFolder));
     else
         Log::Error(fmt::format("Save store: the journal {}; nothing of it is applied (it could not be kept aside: {})",
                                problem, error));
