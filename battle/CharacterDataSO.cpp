@@ -35,6 +35,8 @@ void CharacterDataSO::Save(progress::SavedProgress& progress) const {
 }
 
 void CharacterDataSO::AddExperience(int value, progress::SavedProgress& progress) {
+    // The level, its charges, the choice it owes and the experience are saved together.
+    auto batch = progress.Batch();
     const LevelProgress after = AfterExperienceGain({_level, _experience}, value, _experienceStep);
     _experience = after.experience;
     if (after.level > _level) AddLevel(progress);
@@ -42,18 +44,32 @@ void CharacterDataSO::AddExperience(int value, progress::SavedProgress& progress
 }
 
 void CharacterDataSO::AddLevel(progress::SavedProgress& progress) {
+    auto batch = progress.Batch();
     _level = platform::ClampedAdd(_level, 1);
     progress.SetSkillCharges(_name, platform::ClampedAdd(progress.SkillCharges(_name), _skillChargesPerLevel));
+    progress.SetStatChoicesOwed(_name, platform::ClampedAdd(progress.StatChoicesOwed(_name), 1));
 }
 
 void CharacterDataSO::AddStatsDamage(progress::SavedProgress& progress) {
+    auto batch = progress.Batch();
     _totalDamage = platform::ClampedAdd(_totalDamage, 1);
     Save(progress);
+    SettleStatChoice(progress);
 }
 
 void CharacterDataSO::AddStatsArmor(progress::SavedProgress& progress) {
+    auto batch = progress.Batch();
     _totalArmor = platform::ClampedAdd(_totalArmor, 1);
     Save(progress);
+    SettleStatChoice(progress);
+}
+
+void CharacterDataSO::SettleStatChoice(progress::SavedProgress& progress) const {
+    if (int owed = progress.StatChoicesOwed(_name); owed > 0) progress.SetStatChoicesOwed(_name, owed - 1);
+}
+
+int CharacterDataSO::StatChoicesOwed(const progress::SavedProgress& progress) const {
+    return progress.StatChoicesOwed(_name);
 }
 
 void CharacterDataSO::AddBonusDamage() { _bonusDamage = platform::ClampedAdd(_bonusDamage, 1); }

@@ -5,7 +5,8 @@
 // it to load or change hands it that progress. Every player card of the character, in any scene,
 // reads and changes this one shared record.
 //
-// Progress is written at once by the operation that changes it. The maximum health is stored as
+// Progress is written by the operation that changes it, each operation's values in one write group
+// (all or nothing after a stop). The maximum health is stored as
 // base health + level x health step; only armor and damage carry upgrades. A level gained does
 // not raise TotalHealth until the next Load (the next card of the character that is created).
 // Bonus damage and health from bonus cards live only in memory, for as long as the record does.
@@ -53,15 +54,17 @@ public:
     void Save(progress::SavedProgress& progress) const;
     // Adds experience, gains at most one level however large the gain, and saves.
     void AddExperience(int value, progress::SavedProgress& progress);
-    // One level up and the level's skill charges added to the stored charges. The level itself is
-    // saved by the caller.
+    // One level up, the level's skill charges added to the stored charges and one more stat
+    // choice owed, in one write group. The level itself is saved by the caller (in its group).
     void AddLevel(progress::SavedProgress& progress);
-    // +1 damage or armor from the upgrade choice, saved.
+    // +1 damage or armor from the upgrade choice, saved with one owed choice settled, together.
     void AddStatsDamage(progress::SavedProgress& progress);
     void AddStatsArmor(progress::SavedProgress& progress);
     // +1 from a bonus card; never saved.
     void AddBonusDamage();
     void AddBonusLives();
+    // Levels reached whose stat choice was not made yet.
+    int StatChoicesOwed(const progress::SavedProgress& progress) const;
 
     const std::string& Name() const { return _name; }
     int Level() const { return _level; }
@@ -77,6 +80,8 @@ public:
     const std::string& MemberReference() const { return _name; }
 
 private:
+    // One owed stat choice fewer (none below zero).
+    void SettleStatChoice(progress::SavedProgress& progress) const;
     // The maximum health without bonus that the present level gives.
     int HealthForLevel() const { return platform::ClampedAdd(_health, platform::ClampedMul(_level, _healthStep)); }
 

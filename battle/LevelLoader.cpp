@@ -35,8 +35,11 @@ void LevelLoader::LoadNextLevel() {
     ++_currentLevel;
     ++_totalLevel;
     progress::SavedProgress progress(GetEngine());
-    progress.SetTotalLevel(_totalLevel);
-    progress.SetCurrentLevel(_currentLevel);
+    {
+        auto batch = progress.Batch();  // the two level counters never disagree
+        progress.SetTotalLevel(_totalLevel);
+        progress.SetCurrentLevel(_currentLevel);
+    }
     shell::PlayEffect("Click");
     GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scenes::Map : shell::scenes::Game);
 }

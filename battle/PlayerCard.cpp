@@ -146,6 +146,8 @@ void PlayerCard::AddExpirience(int count, bool useSave) {
 void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     auto& engine = GetEngine();
     progress::SavedProgress progress(engine);
+    // The level-up record and the gain (level, charges, owed choice, experience) go together.
+    auto batch = progress.Batch();
     CharacterDataSO* character = _characterData;
     platform::Image* bar = cardShown ? _lvlBarImage.Get() : nullptr;
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
@@ -174,10 +176,11 @@ void PlayerCard::OnDestroyed() {
 
 void PlayerCard::CheckForLevelUp() {
     progress::SavedProgress progress(GetEngine());
-    if (progress.LevelUpOwed(_characterData->Name())) {
-        ShowLevelUp();
-        progress.SetLevelUpOwed(_characterData->Name(), false);
-    }
+    const bool recorded = progress.LevelUpOwed(_characterData->Name());
+    // A record without a stored owed choice (a reset of progress keeps the record) still offers one.
+    const int owed = std::max(_characterData->StatChoicesOwed(progress), recorded ? 1 : 0);
+    if (owed > 0) StatChoicesOwed.Raise(*this, owed);
+    if (recorded) progress.SetLevelUpOwed(_characterData->Name(), false);
 }
 
 void PlayerCard::ShowLevelUp() {

@@ -8,7 +8,8 @@
 //
 // Everything happens when the card object is created (a copy of its template): the character
 // and its skills are loaded, the health is filled, the skills are copied under the card, the
-// experience bar fills and, 1 s later, a level-up still waiting from the win window is shown.
+// experience bar fills and, 1 s later, the stat choices still owed are offered (a level-up still
+// waiting from the win window, or a choice a stop left unmade).
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -46,6 +47,11 @@ public:
     // earlier gain took the level, no display listened, or the card went away). Every
     // announcement is settled exactly once, so the stat choice knows when nothing more is coming.
     static inline platform::Event<PlayerCard&> LevelUpSettled;
+    // Raised 1 s after the card is made when its character owes stat choices (levels reached
+    // whose choice was not made: the game stopped, or the scene was left, with the window open;
+    // or a level-up recorded by the win window), with how many are owed. The stat choice shows
+    // the level-up once for each owed choice it has not queued yet.
+    static inline platform::Event<PlayerCard&, int> StatChoicesOwed;
 
     void TakeDamage(int damage);
     // Heals by `value`, never above the character's TotalHealth.
@@ -58,7 +64,8 @@ public:
     // Gives experience; the visible part and the saving run 0.8 s later in real time. With
     // useSave a level-up is only recorded, to be shown by the next card of this character.
     void AddExpirience(int count, bool useSave);
-    // Shows a level-up recorded by the win window, and clears the record.
+    // Offers the stat choices the character still owes (StatChoicesOwed), and clears the win
+    // window's record of a level-up to show.
     void CheckForLevelUp();
     // The first of the card's skills that passes its chance draw, or nullptr.
     PlayerSkill* TryUseSkill();

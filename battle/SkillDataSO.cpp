@@ -17,6 +17,7 @@ SkillDataSO::SkillDataSO(Authored authored)
 void SkillDataSO::Load(const progress::SavedProgress& progress) { _level = progress.SkillLevel(_name); }
 
 void SkillDataSO::Save(progress::SavedProgress& progress) const {
+    auto batch = progress.Batch();
     progress.SetSkillLevel(_name, _level);
     progress.SetSkillChance(_name, TotalChance());
 }

@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "battle/PlayerCard.h"
+#include "progress/SavedProgress.h"
 #include "progress/inventory/InventoryCardDataShower.h"
 #include "progress/inventory/InventoryCardMover.h"
 #include "progress/inventory/InventoryCards.h"
@@ -120,7 +121,10 @@ progress::InventorySkillShower& BuildSkillRow(Node& details, int index, progress
                                      [weakCounter, weakShower] {
                                          auto* c = weakCounter.Get();
                                          auto* s = weakShower.Get();
-                                         if (c && s && c->TryGetCharges(layout::ChargesPerUpgrade)) s->AddLevel();
+                                         if (!c || !s) return;
+                                         // The charge spent and the skill's new level, together.
+                                         auto batch = progress::SavedProgress(c->GetEngine()).Batch();
+                                         if (c->TryGetCharges(layout::ChargesPerUpgrade)) s->AddLevel();
                                      });
     Hidden(upgrade).SetInteractable(false);
     counter._upgradeButtons.emplace_back(&upgrade);

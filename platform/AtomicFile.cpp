@@ -8,6 +8,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -122,7 +124,40 @@ pid_t TempOwner(std::string_view name) {
     return static_cast<pid_t>(pid);
 }
 
+long replacementsMade = 0;
+
+// The replacement at which DECK_KILL_AT_WRITE stops the process: 0 when it only counts, -1
+// without the variable (nothing is counted).
+long StopAt() {
+    static const long stopAt = [] {
+        const char* text = std::getenv("DECK_KILL_AT_WRITE");
+        if (!text) return -1L;
+        long value = 0;
+        auto [end, ec] = std::from_chars(text, text + std::strlen(text), value);
+        if (ec != std::errc() || value < 0) value = 0;
+        (void)end;
+        // The count goes out at the normal end of the process, for the test to know how many
+        // stops a session offers.
+        std::atexit([] { std::fprintf(stderr, "file replacements: %ld\n", replacementsMade); });
+        return value;
+    }();
+    return stopAt;
+}
+
 }  // namespace
+
+void AtomicFile::StopPoint() {
+    const long stopAt = StopAt();
+    if (stopAt < 0) return;
+    ++replacementsMade;
+    if (stopAt > 0 && replacementsMade == stopAt) ::raise(SIGKILL);
+}
+
+void AtomicFile::Remove(const std::string& folder, std::string_view name) {
+    Descriptor dir(OpenFolder(folder));
+    if (!dir.Valid()) return;
+    ::unlinkat(dir.Get(), std::string(name).c_str(), 0);
+}
 
 const std::string& AtomicFile::TempName() {
     // One name per process: writes happen one at a time on the main thread, and two processes
@@ -177,6 +212,7 @@ bool AtomicFile::Write(const std::string& folder, std::string_view name, std::st
     }
 
     const std::string target(name);
+    StopPoint();
     if (::renameat(dir.Get(), temp.c_str(), dir.Get(), target.c_str()) != 0) {
         failure = errno;
         ::unlinkat(dir.Get(), temp.c_str(), 0);

@@ -46,6 +46,18 @@ public:
     // false with the reason in *error when it cannot be moved.
     static bool SetAside(const std::string& folder, std::string_view name, std::string* keptAs, std::string* error);
 
+    // Removes folder/name (a plain file name); silently nothing when it is not there.
+    static void Remove(const std::string& folder, std::string_view name);
+
+    // A test of crash safety stops the game right before its N-th file replacement: the
+    // environment variable DECK_KILL_AT_WRITE=N (read once, at the first write) kills the
+    // process with SIGKILL just before the rename of that write; every Write counts, the
+    // journal's too, and so does each removal of an erase of progress (StopPoint), the other
+    // change of a file that can be cut short. DECK_KILL_AT_WRITE=0 never kills and prints the
+    // number of such changes to standard error when the process ends normally
+    // ("file replacements: N"). Without the variable nothing is counted or printed.
+    static void StopPoint();
+
     // Removes the temporary files that writes of processes no longer running left in folder (a
     // kill between the creation and the rename). Temporary files of a live process stay.
     static void RemoveLeftovers(const std::string& folder);

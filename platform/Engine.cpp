@@ -46,6 +46,9 @@ Engine::Engine(EngineConfig config)
       _textFiles(std::make_unique<TextFiles>(_config.dataFolder)),
       _network(std::make_unique<Network>()),
       _clock(std::make_unique<DeviceClock>()) {
+    // The two stores save together, and a save a stop interrupted is finished before anything reads.
+    _prefsStore->UseJournal(_saveStore->Journal());
+    _saveStore->Journal().Recover();
     _persistentScene = std::make_unique<Scene>(*this, "Persistent", -1);
     _persistentScene->_live = true;
     _consent = std::make_unique<LocalConsentService>(*this);

@@ -9,6 +9,7 @@
 #include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/QuotedText.h"
+#include "platform/SaveJournal.h"
 
 namespace platform {
 
@@ -29,7 +30,15 @@ void PreferenceStore::SetAside(std::string_view problem) const {
                                problem, error));
 }
 
+void PreferenceStore::UseJournal(SaveJournal& journal) {
+    _journal = &journal;
+    journal.SetPreferencesFolder(_folderText);
+}
+
 Json PreferenceStore::LoadObject() const {
+    if (_journal)
+        if (const std::string* held = _journal->Held(SaveJournal::Place::Preferences, FileName))
+            return Json::parse(*held);  // held by this store, from an object it wrote
     if (_folderText.empty()) return Json::object();  // no folder: nothing was ever stored
     std::string text;
     std::string error;
@@ -84,6 +93,10 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
     } catch (const Json::type_error&) {
         Log::Error(fmt::format("Preference store: cannot set {}: the key is not UTF-8; nothing changed",
                                QuotedText(key)));
+        return;
+    }
+    if (_journal && _journal->IsOpen()) {
+        _journal->Hold(SaveJournal::Place::Preferences, FileName, std::move(text));
         return;
     }
     std::string error;

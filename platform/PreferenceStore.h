@@ -8,6 +8,9 @@
 // (nested no deeper than JsonLimits::MaxDepth) reads as empty with one error line, and is first
 // moved aside ("preferences.json..bad") so that the next write cannot destroy what it held.
 // Temporary files that a killed write left behind are removed when the store is made.
+//
+// Once it has joined the save store's journal (UseJournal), a write made while a write group is
+// open is held there and made with the group's other writes, all or nothing; reads see it meanwhile.
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -15,6 +18,8 @@
 #include <string_view>
 
 namespace platform {
+
+class SaveJournal;
 
 class PreferenceStore {
 public:
@@ -30,6 +35,10 @@ public:
     std::optional<int> Find(std::string_view key) const;
     void SetInt(std::string_view key, int value);
 
+    // Joins the write groups of the save store that owns journal (which must outlive this store,
+    // or the next UseJournal come first); the engine joins its two stores when it makes them.
+    void UseJournal(SaveJournal& journal);
+
 private:
     // The stored object; an empty one when the file is missing or (with an error line, moved
     // aside) unusable.
@@ -40,6 +49,7 @@ private:
     std::filesystem::path _folder;
     std::string _folderText;
     std::string _filePath;
+    SaveJournal* _journal = nullptr;
 };
 
 }  // namespace platform

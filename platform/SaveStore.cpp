@@ -75,8 +75,13 @@ std::string WrongType(std::string_view text, std::string_view typeName, std::str
 
 }  // namespace
 
-SaveStore::SaveStore(std::filesystem::path folder) : _folder(std::move(folder)), _folderText(_folder.native()) {
+SaveStore::SaveStore(std::filesystem::path folder)
+    : _folder(std::move(folder)), _folderText(_folder.native()), _journal(_folderText) {
     if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_folderText);
+    _journal.SetEraseFolder([this] { RemoveEverything(/*keepJournal=*/true); });
+    _journal.SetDataWritten([this](std::string_view id, std::string_view text) {
+        if (_writeObserver) _writeObserver(id, text);
+    });
 }
 
 bool SaveStore::IsValidIdentifier(std::string_view id) {
@@ -98,6 +103,11 @@ bool SaveStore::CheckIdentifier(std::string_view id) {
 
 bool SaveStore::ReadText(std::string_view id, std::string* text, std::string_view defaultText) const {
     if (!CheckIdentifier(id)) return false;
+    if (const std::string* held = _journal.Held(SaveJournal::Place::Data, id)) {
+        *text = *held;
+        return true;
+    }
+    if (_journal.ErasesData()) return false;  // gone with the erase the open group holds
     if (_folderText.empty()) return false;  // no folder: nothing was ever stored
     std::string error;
     switch (AtomicFile::Read(_folderText, id, text, &error)) {
@@ -126,6 +136,10 @@ void SaveStore::SetAside(std::string_view id, std::string_view problem) const {
 
 bool SaveStore::WriteText(std::string_view id, std::string_view jsonText) {
     if (!CheckIdentifier(id)) return false;
+    if (_journal.IsOpen()) {
+        _journal.Hold(SaveJournal::Place::Data, id, std::string(jsonText));
+        return true;
+    }
     std::string error;
     if (AtomicFile::Write(_folderText, id, jsonText, &error)) {
         if (_writeObserver) _writeObserver(id, jsonText);
@@ -149,7 +163,9 @@ void SaveStore::SaveIntIfChanged(std::string_view id, int value) {
 }
 
 bool SaveStore::Holds(std::string_view id, std::string_view text) const {
-    if (!IsValidIdentifier(id) || _folderText.empty()) return false;
+    if (!IsValidIdentifier(id)) return false;
+    if (const std::string* held = _journal.Held(SaveJournal::Place::Data, id)) return *held == text;
+    if (_journal.ErasesData() || _folderText.empty()) return false;
     std::string stored, error;
     return AtomicFile::Read(_folderText, id, &stored, &error) == AtomicFile::ReadStatus::Ok && stored == text;
 }
@@ -234,11 +250,14 @@ bool SaveStore::SaveRaw(std::string_view id, std::string_view jsonText) {
 }
 
 void SaveStore::DeleteAll() {
-    RemoveEverything();
+    if (_journal.IsOpen())
+        _journal.HoldErase();
+    else
+        RemoveEverything(/*keepJournal=*/false);
     _erased.Raise();
 }
 
-void SaveStore::RemoveEverything() {
+void SaveStore::RemoveEverything(bool keepJournal) {
     if (_folderText.empty()) return;
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -250,10 +269,12 @@ void SaveStore::RemoveEverything() {
     }
     // Collect first, then remove, so the listing is not changed while it is read.
     std::vector<fs::path> entries;
-    for (; it != fs::directory_iterator(); it.increment(ec)) entries.push_back(it->path());
+    for (; it != fs::directory_iterator(); it.increment(ec))
+        if (!keepJournal || it->path().filename() != SaveJournal::FileName) entries.push_back(it->path());
     if (ec) Log::Error(fmt::format("Save store: cannot list all of {}: {}", _folderText, ec.message()));
 
     for (const auto& entry : entries) {
+        AtomicFile::StopPoint();
         // remove_all takes a link itself, never what it points to, and does not descend through
         // links inside sub-folders either.
         fs::remove_all(entry, ec);

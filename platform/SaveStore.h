@@ -10,6 +10,10 @@
 // destroy what it held. An identifier that could reach outside the folder is refused with one
 // error line and touches no file. Temporary files that a killed write left behind are removed
 // when the store is made, at start.
+//
+// Writes made while a write group is open (platform::SaveBatch) are held by the store's journal
+// and made together when the group closes, all or nothing (platform/SaveJournal.h); reads see
+// the held values meanwhile.
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -17,6 +21,7 @@
 #include <string_view>
 
 #include "platform/Event.h"
+#include "platform/SaveJournal.h"
 
 namespace platform {
 
@@ -24,6 +29,11 @@ class SaveStore {
 public:
     // folder is the app data folder; it is created on the first save.
     explicit SaveStore(std::filesystem::path folder);
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // The write groups of this store and of the preference store that joined it.
+    SaveJournal& Journal() { return _journal; }
 
     const std::filesystem::path& Folder() const { return _folder; }
 
@@ -61,7 +71,8 @@ public:
 
     // Removes every file and sub-folder inside Folder() (also files the store did not write,
     // such as the settings file) and nothing outside it: links are removed, not followed.
-    // Raises Erased() once it is done, failed removals or not.
+    // Raises Erased() once it is done, failed removals or not. Inside a write group the erase is
+    // held with the group's writes (reads see an empty store at once) and Erased() is raised at once.
     void DeleteAll();
     // Raised after every DeleteAll: whatever keeps a stored value in memory across scenes reads it
     // again from the emptied store, so the next save cannot bring the old value back.
@@ -87,12 +98,14 @@ private:
     bool WriteText(std::string_view id, std::string_view jsonText);
     // Logs a refused identifier; true when id may be used.
     static bool CheckIdentifier(std::string_view id);
-    void RemoveEverything();
+    // Removes every entry of the folder; the journal stays when keepJournal (an erase it makes).
+    void RemoveEverything(bool keepJournal);
 
     std::filesystem::path _folder;
     std::string _folderText;  // _folder as given, for the POSIX calls of the hot path
     Event<> _erased;
     WriteObserver _writeObserver;
+    SaveJournal _journal;
 };
 
 }  // namespace platform

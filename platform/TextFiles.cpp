@@ -33,4 +33,9 @@ TextFiles::ReadStatus TextFiles::Read(std::string_view name, std::string* text, 
     return ReadStatus::Failed;
 }
 
+bool TextFiles::SetAside(std::string_view name, std::string* keptAs, std::string* error) const {
+    if (!CheckName(name, error)) return false;
+    return AtomicFile::SetAside(_folderText, name, keptAs, error);
+}
+
 }  // namespace platform

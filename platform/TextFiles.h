@@ -25,6 +25,11 @@ public:
     // The whole text of the file `name`. Missing: no such file; Failed: *error says why.
     ReadStatus Read(std::string_view name, std::string* text, std::string* error) const;
 
+    // Moves the file `name` aside, to a name no value or file of the game can have ("NAME..bad",
+    // as the save store keeps its bad files), so that the next write cannot destroy what it held.
+    // The new name goes to *keptAs; false with the reason in *error when it cannot be moved.
+    bool SetAside(std::string_view name, std::string* keptAs, std::string* error) const;
+
 private:
     std::filesystem::path _folder;
     std::string _folderText;

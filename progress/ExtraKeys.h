@@ -9,6 +9,9 @@ struct ExtraKeys {
     // Characters granted by the collection track while all nine inventory entries held a name:
     // a compact JSON array of character names, oldest first, waiting for a free entry.
     static inline const std::string CollectionPendingCards = "CollectionPendingCards_";
+    // A character's stat choices still owed: levels it reached whose +1 armor or damage was not
+    // chosen yet (a whole number, 0 when absent). Raised with the level, lowered with the choice.
+    static inline const std::string StatChoicesOwed = "StatChoicesOwed_";
     // Preference store: raised by 150 for each reward of a rewarded advertisement.
     static inline const std::string RewardCounter = "CC";
 };

@@ -51,6 +51,7 @@ const StoredRange Ranges[] = {
     {&Keys::CollectionCardNumber, 0, SavedProgress::MaxLevelNumber},
     {&Keys::TutorialStepNumber, 0, SavedProgress::MaxLevelNumber},
     {&ExtraKeys::RewardCounter, 0, SavedProgress::MaxCoins},
+    {&ExtraKeys::StatChoicesOwed, 0, SavedProgress::MaxCharacterLevel},
 };
 
 const StoredRange& RangeOf(const std::string& prefix) {
@@ -114,7 +115,11 @@ bool SavedProgress::IsStorableName(std::string_view name) {
 }
 
 SavedProgress::SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences)
-    : _store(&store), _preferences(&preferences) {}
+    : _store(&store), _preferences(&preferences) {
+    preferences.UseJournal(store.Journal());
+}
+
+platform::SaveBatch SavedProgress::Batch() const { return platform::SaveBatch(*_store); }
 
 SavedProgress::SavedProgress(platform::Engine& engine) : SavedProgress(engine.Store(), engine.Prefs()) {}
 
@@ -223,6 +228,13 @@ bool SavedProgress::LevelUpOwed(std::string_view character) const {
 }
 void SavedProgress::SetLevelUpOwed(std::string_view character, bool owed) {
     WritePreference(Keys::CharacterNeedLevelUP, Named(Keys::CharacterNeedLevelUP, character), owed ? 1 : 0);
+}
+
+int SavedProgress::StatChoicesOwed(std::string_view character) const {
+    return ReadInt(ExtraKeys::StatChoicesOwed, Named(ExtraKeys::StatChoicesOwed, character), 0);
+}
+void SavedProgress::SetStatChoicesOwed(std::string_view character, int owed) {
+    WriteIntIfChanged(ExtraKeys::StatChoicesOwed, Named(ExtraKeys::StatChoicesOwed, character), owed);
 }
 
 int SavedProgress::SkillLevel(std::string_view skill) const {

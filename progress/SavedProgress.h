@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/SaveBatch.h"
 
 namespace platform {
 class Engine;
@@ -62,9 +63,16 @@ public:
     // it is one the save store accepts.
     static bool IsStorableName(std::string_view name);
 
+    // Joins the preference store to the save store's write groups.
     SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences);
     // The engine's save store and preference store.
     explicit SavedProgress(platform::Engine& engine);
+
+    // A write group over both stores: every write through any SavedProgress of these stores
+    // until it goes out of scope is made at its end, all or nothing (a group inside another
+    // joins it). The one place that owns an action that writes several values opens one:
+    //     auto batch = progress.Batch();
+    [[nodiscard]] platform::SaveBatch Batch() const;
 
     // --- The three switches of the settings menu; all on for a fresh install.
     bool SoundOn() const;
@@ -130,6 +138,11 @@ public:
     // so that a reset of progress does not take it).
     bool LevelUpOwed(std::string_view character) const;
     void SetLevelUpOwed(std::string_view character, bool owed);
+
+    // Levels reached whose stat choice (+1 armor or +1 damage) is still to be made; none at first.
+    // Saved with the level and with the choice, so that a choice is offered again after a stop.
+    int StatChoicesOwed(std::string_view character) const;
+    void SetStatChoicesOwed(std::string_view character, int owed);
 
     // --- A skill's progress, by its name: level 1 at first. The chance is written for the record
     // only; the game always derives it from the level.

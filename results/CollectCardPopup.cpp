@@ -76,11 +76,15 @@ platform::Routine CollectCardPopup::ShowPercentage() {
 void CollectCardPopup::ShowWinCard() {
     auto& engine = GetEngine();
     progress::SavedProgress progress(engine);
-    ++_currentCardNumber;
-    progress.SetCollectionCardNumber(_currentCardNumber);
-    _currentPercentage = 0;
-    progress.SetCollectionCardPercentage(0);
-    if (auto* card = _currentCard.Get()) card->AddToInventory();
+    {
+        // The track moves on only together with the character it grants.
+        auto batch = progress.Batch();
+        ++_currentCardNumber;
+        progress.SetCollectionCardNumber(_currentCardNumber);
+        _currentPercentage = 0;
+        progress.SetCollectionCardPercentage(0);
+        if (auto* card = _currentCard.Get()) card->AddToInventory();
+    }
     if (auto* text = _percentageText.Get()) text->SetText("100 %");
 
     auto& tweens = engine.Tweens();

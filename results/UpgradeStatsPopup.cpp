@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/CharacterDataSO.h"
 #include "battle/PlayerCard.h"
 #include "battle/StartWindow.h"
 #include "platform/Engine.h"
@@ -33,10 +34,23 @@ void UpgradeStatsPopup::OnCreated() {
     });
     battle::PlayerCard::LevelUpShown.Subscribe(this, [this](battle::PlayerCard& card) { AddToSequence(&card); });
     battle::PlayerCard::LevelUpSettled.Subscribe(this, [this](battle::PlayerCard&) { SettleLevelUp(); });
+    battle::PlayerCard::StatChoicesOwed.Subscribe(this, [this](battle::PlayerCard& card, int owed) {
+        for (int queued = QueuedChoices(card); queued < owed; ++queued) card.ShowLevelUp();
+    });
     if (auto* start = _startWindow.Get())
         start->Clicked.Subscribe(this, [this] {
             if (_currentCardNumber >= 0) ShowWindow();  // a choice queued while the window was up
         });
+}
+
+int UpgradeStatsPopup::QueuedChoices(const battle::PlayerCard& card) const {
+    const battle::CharacterDataSO* character = card.CharacterData();
+    if (!character) return 0;
+    int queued = 0;
+    for (const auto& weak : _cardsSequence)
+        if (const battle::PlayerCard* other = weak.Get())
+            if (other->CharacterData() && other->CharacterData()->Name() == character->Name()) ++queued;
+    return queued;
 }
 
 bool UpgradeStatsPopup::StartWindowIsUp() const {

@@ -10,7 +10,9 @@
 // alone listens to the cards' level-up announcements (for as long as it lives).
 // The window is placed by world position while the popup's own node may still be at zero scale,
 // so the scene keeps `_windowTransform` outside that node (a zero scale has no world placement).
-// A level-up still owed from the previous level is shown about 1 s after the battle starts, while
+// Choices a character still owes (a level-up recorded by the win window, or a choice the game
+// stopped before, or that a scene left unmade) are offered again when its card appears, once for
+// each owed choice not already queued. A level-up still owed from the previous level is shown about 1 s after the battle starts, while
 // the start window may still be up: its choice window waits until the start window is tapped
 // away (`_startWindow`), so that it never opens underneath it.
 #include <vector>
@@ -61,6 +63,8 @@ public:
     platform::Weak<battle::StartWindow> _startWindow;
 
 private:
+    // The choices queued for the card's character (by any of its cards).
+    int QueuedChoices(const battle::PlayerCard& card) const;
     bool StartWindowIsUp() const;
     void ShowWindow();
     void CloseAfterChoice();

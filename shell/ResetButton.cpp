@@ -9,7 +9,11 @@ namespace shell {
 
 void ResetButton::ResetSaves() {
     progress::SavedProgress progress(GetEngine());
-    progress.DeleteAll();
+    {
+        // Erased as a whole, with whatever the erase makes the game write again.
+        auto batch = progress.Batch();
+        progress.DeleteAll();
+    }
     GetEngine().GetHaptics().SetEnabled(progress.VibrationOn());
     GetEngine().LoadScene(scenes::SplashPosition);
 }

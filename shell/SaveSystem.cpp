@@ -8,6 +8,15 @@ bool SaveSystem::Save(const std::string& json, const std::string& filePath, std:
     return _files->Write(filePath, json + "\n", error);
 }
 
+bool SaveSystem::Holds(const std::string& json, const std::string& filePath) const {
+    std::string content, error;
+    return _files->Read(filePath, &content, &error) == platform::TextFiles::ReadStatus::Ok && content == json + "\n";
+}
+
+bool SaveSystem::SetAside(const std::string& filePath, std::string* keptAs, std::string* error) {
+    return _files->SetAside(filePath, keptAs, error);
+}
+
 bool SaveSystem::Load(const std::string& filePath, std::string* text, std::string* error) {
     std::string content;
     switch (_files->Read(filePath, &content, error)) {

@@ -21,6 +21,11 @@ public:
     // `filePath` is a file name relative to the app data folder.
     bool Save(const std::string& json, const std::string& filePath, std::string* error);
     bool Load(const std::string& filePath, std::string* text, std::string* error);
+    // Whether the file holds exactly what Save(json, filePath) would write; false when it cannot
+    // be read.
+    bool Holds(const std::string& json, const std::string& filePath) const;
+    // Moves a file that does not hold what it should aside (TextFiles::SetAside).
+    bool SetAside(const std::string& filePath, std::string* keptAs, std::string* error);
 
 private:
     platform::TextFiles* _files;

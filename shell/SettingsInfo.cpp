@@ -77,13 +77,20 @@ void SettingsInfo::Load() {
         std::string why;
         std::optional<SettingsData> read = FromJson(text, &why);
         if (!read) {
-            platform::Log::Error(kFile + " does not hold the settings (" + why +
-                                 "); they stay at their defaults and the file is left as it is");
+            // Kept aside, like a bad value of the save store, so that the next write cannot destroy it.
+            std::string keptAs;
+            if (_saveSystem->SetAside(kFile, &keptAs, &error))
+                platform::Log::Error(kFile + " does not hold the settings (" + why +
+                                     "); they stay at their defaults and the file is kept as \"" + keptAs + "\"");
+            else
+                platform::Log::Error(kFile + " does not hold the settings (" + why +
+                                     "); they stay at their defaults (the file could not be kept aside: " + error + ")");
             return;
         }
         _settingsData = *read;
     }
-    Save();
+    // Written only when it would change: a menu scene starting costs no write.
+    if (!_saveSystem->Holds(ToJson(*_settingsData), kFile)) Save();
 }
 
 void SettingsInfo::Save() {

@@ -5,11 +5,12 @@
 //
 // The file: {"IsMusicEnabled":B,"IsSoundsEnabled":B,"IsVibrationEnabled":B} and one line feed, in
 // this order, without white space. Init reads it (a missing or empty file gives all on; a member
-// left out reads as on) and writes it back at once; every property set writes it again, also
-// when the value does not change.
+// left out reads as on) and writes it back when the file does not hold exactly that line already;
+// every property set writes it again, also when the value does not change.
 //
-// Failures never stop the game. A text that is not the record is logged and left untouched, and
-// the record stays at the defaults; a file that cannot be read is logged and left untouched too;
+// Failures never stop the game. A text that is not the record is logged and moved aside
+// ("Settings.txt..bad", as the save store keeps bad values), and the record stays at the defaults
+// (the next write makes a fresh file); a file that cannot be read is logged and left untouched;
 // a write that fails is logged, the record in memory keeps the new value, and the old file stays
 // whole (writes replace the file atomically).
 //

@@ -13,6 +13,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progress/SavedProgress.h"
 #include "progress/inventory/InventoryCardDataShower.h"
 #include "progress/inventory/InventoryCards.h"
 #include "progress/inventory/InventoryDeck.h"
@@ -95,6 +96,7 @@ void InventoryCardMover::TryAddToDeck(InventoryDeckSlot* deckSlot) {
     if (!card || !deckSlot || !deck || !cards) return;
     if (!deckSlot->IsEmpty && deckSlot->CurrentCard.Get() != card) return;
 
+    auto batch = SavedProgress(GetEngine()).Batch();  // the deck and the inventory change together
     deck->TryGetDeckSlot(card);
     // The deck is written before the inventory lets the card go.
     const bool fromInventory = cards->RemoveCard(card, false);
@@ -115,6 +117,7 @@ void InventoryCardMover::TryRemoveFromDeck() {
         ShowFullInventoryNotice();
         return;
     }
+    auto batch = SavedProgress(GetEngine()).Batch();  // the deck and the inventory change together
     // The inventory is written before the deck lets the card go.
     deck->RemoveCard(card, false);
     cards->AddCard(card, nullptr, true);

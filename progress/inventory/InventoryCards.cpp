@@ -78,6 +78,7 @@ void InventoryCards::PlacePendingCollectionCards() {
     SavedProgress progress(GetEngine());
     std::vector<std::string> pending = progress.PendingCollectionCards();
     if (pending.empty()) return;
+    auto batch = progress.Batch();  // a card leaves the waiting list only into an entry
     std::set<std::string> owned = SavedDeckNames(progress);
     for (const std::string& name : SlotNames(_inventoryCards)) owned.insert(name);
     std::vector<std::string> waiting;

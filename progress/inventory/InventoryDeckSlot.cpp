@@ -35,9 +35,8 @@ void InventoryDeckSlot::BuyUnlock() {
     shell::PlayEffect("Click");
     results::CoinsCounter* coins = results::CoinsCounter::Instance();
     if (!coins) return;
-    // The purchase is recorded before the coins are taken: a game stopped between the two writes
-    // leaves the player a slot for nothing rather than the coins gone for nothing.
     SavedProgress progress(GetEngine());
+    auto batch = progress.Batch();  // the slot and its price, together
     if (coins->CurrentCount() >= _cost) progress.SetDeckSlotBought(_cost, true);
     if (!coins->TryGetCoins(_cost)) return;
     Unlock();

@@ -96,8 +96,11 @@ void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
     if (index < 0) return;
     platform::Log::Info(std::to_string(index));
     SavedProgress progress(GetEngine());
-    progress.SetTotalLevel(index);
-    progress.SetCurrentLevel(index);
+    {
+        auto batch = progress.Batch();  // the two level counters never disagree
+        progress.SetTotalLevel(index);
+        progress.SetCurrentLevel(index);
+    }
     shell::PlayEffect("Click");
     results::Vibration::VibrateTic(GetEngine().GetHaptics());
     GetEngine().LoadScene(progress.DeckIsEmpty() ? shell::scenes::Inventory : shell::scenes::Game);

@@ -159,6 +159,36 @@ TEST_F(CharacterDataTest, AddLevelLeavesSavingTheLevelToItsCaller) {
     EXPECT_FALSE(HasStored(progress::Keys::CharacterHealth));
 }
 
+// Each level owes one stat choice until an upgrade is chosen, and the level, its charges, the owed
+// choice and the experience reach the store together, at the end of the gain.
+TEST_F(CharacterDataTest, ALevelOwesAStatChoiceUntilAnUpgradeSettlesIt) {
+    CharacterDataSO hero(Hero());
+    hero.Load(_progress);
+    std::vector<std::string> written;
+    Store().SetWriteObserver([&](std::string_view id, std::string_view) {
+        written.emplace_back(id);
+        // Every value of the gain is made while the journal holds the whole gain: a stop
+        // between two of them is finished at the next start.
+        EXPECT_TRUE(std::filesystem::exists(_data.Path() / "..journal")) << id;
+    });
+    hero.AddExperience(10, _progress);
+    Store().SetWriteObserver({});
+    EXPECT_EQ(hero.StatChoicesOwed(_progress), 1);
+    EXPECT_EQ(Stored("StatChoicesOwed_"), 1);
+    EXPECT_EQ(Stored(progress::Keys::CharacterLevel), 2);
+    EXPECT_EQ(Stored(progress::Keys::TotalSkillCharges), 1);
+    // Charges, owed choice, level, experience, and health, armor and damage saved for the first time.
+    EXPECT_EQ(written.size(), 7u);
+    hero.AddExperience(20, _progress);
+    EXPECT_EQ(hero.StatChoicesOwed(_progress), 2);
+    hero.AddStatsArmor(_progress);
+    EXPECT_EQ(hero.StatChoicesOwed(_progress), 1);
+    hero.AddStatsDamage(_progress);
+    hero.AddStatsDamage(_progress);  // one more than owed: no choice owed goes below none
+    EXPECT_EQ(hero.StatChoicesOwed(_progress), 0);
+    EXPECT_EQ(Stored(progress::Keys::CharacterDamage), 5);
+}
+
 TEST_F(CharacterDataTest, UpgradesStartFromTheAuthoredStatsWhenNeverSaved) {
     CharacterDataSO hero(Hero());
     hero.Load(_progress);

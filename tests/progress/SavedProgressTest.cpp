@@ -84,6 +84,7 @@ TEST_F(SavedProgressTest, WritesLandUnderTheirIdentifiers) {
         {"character_armor_Knight", [](SavedProgress& p) { p.SetCharacterArmor("Knight", 3); }, "3"},
         {"character_damage_Knight", [](SavedProgress& p) { p.SetCharacterDamage("Knight", 6); }, "6"},
         {"TotalSkillCharges_Knight", [](SavedProgress& p) { p.SetSkillCharges("Knight", 2); }, "2"},
+        {"StatChoicesOwed_Knight", [](SavedProgress& p) { p.SetStatChoicesOwed("Knight", 2); }, "2"},
         {"skill_level_Fury", [](SavedProgress& p) { p.SetSkillLevel("Fury", 2); }, "2"},
         {"skill_chance_Fury", [](SavedProgress& p) { p.SetSkillChance("Fury", 30); }, "30"},
         {"CollectionCardNumber_", [](SavedProgress& p) { p.SetCollectionCardNumber(1); }, "1"},
@@ -143,6 +144,24 @@ TEST_F(SavedProgressTest, AResetKeepsWhatThePreferenceStoreHolds) {
     EXPECT_EQ(progress.RewardCounter(), 150);
     EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 1);
     EXPECT_EQ(prefs.GetInt("CC", 0), 150);
+}
+
+// A group spans both stores: the preference store joins the save store's groups as soon as a
+// SavedProgress is made from the two.
+TEST_F(SavedProgressTest, AGroupHoldsTheWritesOfBothStoresUntilItEnds) {
+    {
+        auto batch = progress.Batch();
+        progress.SetCharacterLevel("Knight", 2);
+        progress.SetLevelUpOwed("Knight", true);
+        progress.SetStatChoicesOwed("Knight", 1);
+        EXPECT_TRUE(progress.LevelUpOwed("Knight"));
+        EXPECT_EQ(progress.CharacterLevel("Knight"), 2);
+        EXPECT_TRUE(std::filesystem::is_empty(data.Path()));
+        EXPECT_TRUE(std::filesystem::is_empty(prefsFolder.Path()));
+    }
+    EXPECT_EQ(ReadFile(data.Path() / "character_level_Knight"), "2");
+    EXPECT_EQ(ReadFile(data.Path() / "StatChoicesOwed_Knight"), "1");
+    EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 1);
 }
 
 // The automation runner's view of the raw store names the files the values are written to.
@@ -209,6 +228,7 @@ TEST_F(SavedProgressTest, StoredNumbersOutsideTheirRangeReadAsTheDefault) {
         {"level_stars_4", "3", stars, 3},
         {"total_level_", "2147483647", total, 0},
         {"total_level_", "-1", total, 0},
+        {"StatChoicesOwed_Knight", "-1", [](const SavedProgress& p) { return p.StatChoicesOwed("Knight"); }, 0},
         {"skill_level_Fireball", "-10", skill, -10},  // never fires: a level the game can use
         {"skill_level_Fireball", "-2147483648", skill, 1},
     };

@@ -1,6 +1,7 @@
 #include "shell/SettingsInfo.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,56 @@ TEST_F(SettingsInfoTest, AFailedWriteIsLoggedTheGameGoesOnAndTheRecordKeepsTheVa
     EXPECT_NE(log.Lines()[0].text.find("Settings.txt cannot be written"), std::string::npos);
     engine.Frames(1);
     EXPECT_TRUE(std::filesystem::is_directory(File()));
+}
+
+// A menu scene's start writes the file only when its text would change: an atomic replace makes a
+// new file (a new inode), an untouched file keeps its own.
+TEST_F(SettingsInfoTest, InitWritesTheFileOnlyWhenItsTextChanges) {
+    const std::string line = "{\"IsMusicEnabled\":false,\"IsSoundsEnabled\":true,\"IsVibrationEnabled\":true}";
+    struct Case {
+        const char* what;
+        std::string stored;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the record's own line", line + "\n", false},
+        {"the line without its line feed", line, true},
+        {"a member left out", "{\"IsMusicEnabled\":false}\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(File().parent_path());
+        {
+            std::ofstream out(File(), std::ios::binary | std::ios::trunc);
+            out << c.stored;
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(File().c_str(), &before), 0);
+        SettingsInfo& info = Start();
+        EXPECT_FALSE(info.IsMusicEnabled());
+        struct stat after {};
+        ASSERT_EQ(::stat(File().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino != before.st_ino, c.written);
+        EXPECT_EQ(FileText(File()), line + "\n");
+    }
+}
+
+// A text that is not the record is kept aside, so the next toggle cannot destroy it.
+TEST_F(SettingsInfoTest, AFileThatIsNotTheRecordIsKeptAside) {
+    std::filesystem::create_directories(File().parent_path());
+    {
+        std::ofstream out(File(), std::ios::binary);
+        out << "{\"IsMusicEnabled\":tru";
+    }
+    platform::LogCapture log;
+    SettingsInfo& info = Start();
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find("kept as \"Settings.txt..bad\""), std::string::npos) << log.Errors()[0];
+    EXPECT_TRUE(info.IsMusicEnabled());
+    EXPECT_EQ(FileText(File().string() + "..bad"), "{\"IsMusicEnabled\":tru");
+    info.SetIsSoundsEnabled(false);
+    EXPECT_EQ(FileText(File().string() + "..bad"), "{\"IsMusicEnabled\":tru");
+    EXPECT_EQ(FileText(File()), "{\"IsMusicEnabled\":true,\"IsSoundsEnabled\":false,\"IsVibrationEnabled\":true}\n");
 }
 
 }  // namespace
