@@ -3,12 +3,12 @@
 // around its centre (y up). The form covers the whole screen (platform/ui/OverlayPanel); the card
 // stays in the middle of any screen, the dim around it grows with the screen.
 //
-//     y  400  the shield            (on the card, around its centre)
-//     y  240  the question
-//     y   80  the three purposes
-//     y  -50  the note
-//     y -200  "Consent"
-//     y -350  "Do not consent"
+//     y  410  the shield            (on the card, around its centre)
+//     y  240  the question (three lines)
+//     y   40  the three purposes
+//     y -100  the note
+//     y -240  "Consent"
+//     y -390  "Do not consent"
 //     top right corner: the close button
 #include "platform/Math.h"
 
@@ -28,20 +28,20 @@ inline constexpr Vec2 CardSize{920, 1060};
 inline constexpr float CardRadius = 44;
 
 // On the card.
-inline constexpr Vec2 IconPosition{0, 400};
-inline constexpr Vec2 IconSize{130, 130};
+inline constexpr Vec2 IconPosition{0, 410};
+inline constexpr Vec2 IconSize{120, 120};
 inline constexpr Vec2 TitlePosition{0, 240};
-inline constexpr Vec2 TitleSize{800, 150};
-inline constexpr Vec2 PurposesPosition{0, 80};
+inline constexpr Vec2 TitleSize{800, 170};
+inline constexpr Vec2 PurposesPosition{0, 40};
 inline constexpr Vec2 PurposesSize{760, 170};
-inline constexpr Vec2 NotePosition{0, -50};
+inline constexpr Vec2 NotePosition{0, -100};
 inline constexpr Vec2 NoteSize{800, 90};
 inline constexpr Vec2 ChoiceSize{760, 116};
-inline constexpr Vec2 ConsentPosition{0, -200};
-inline constexpr Vec2 DoNotConsentPosition{0, -350};
+inline constexpr Vec2 ConsentPosition{0, -240};
+inline constexpr Vec2 DoNotConsentPosition{0, -390};
 inline constexpr float ChoiceFontSize = 46;
 // 126 x 126 at least, like every tap target of the game.
 inline constexpr Vec2 CloseSize{126, 126};
-inline constexpr Vec2 ClosePosition{CardSize.x / 2 - 80, CardSize.y / 2 - 80};
+inline constexpr Vec2 ClosePosition{CardSize.x / 2 - 88, CardSize.y / 2 - 88};
 
 }  // namespace platform::consent_layout

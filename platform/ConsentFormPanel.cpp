@@ -40,7 +40,10 @@ ConsentFormPanel& ConsentFormPanel::Open(Engine& engine, int sortingOrder, std::
             .GetNode(),
         OverlayPlace::Centre);
     card.SetCatchesTaps(true);
-    OverlayPanel::Picture(card, "Icon", std::string(Image::EmojiPrefix) + "🛡️", layout::IconPosition, layout::IconSize);
+    // The shield without its emoji-style selector: the web build's cut of the emoji face gives
+    // the selector a width of its own, which would shrink the picture to fit.
+    OverlayPanel::Picture(card, "Icon", std::string(Image::EmojiPrefix) + "🛡", layout::IconPosition,
+                          layout::IconSize);
     OverlayPanel::Label(card, "Title", "Deck Heroes asks for your consent to use your personal data to:",
                         layout::TitlePosition, layout::TitleSize, 46, layout::Ink, true);
     OverlayPanel::Label(card, "Purposes",

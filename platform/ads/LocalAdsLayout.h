@@ -12,7 +12,8 @@
 
 namespace platform::ads_layout {
 
-inline constexpr Color CoverColor{0.04f, 0.05f, 0.09f, 0.97f};
+// Opaque: nothing of the game shows through an ad.
+inline constexpr Color CoverColor{0.04f, 0.05f, 0.09f, 1};
 inline constexpr Color CardColor{0.16f, 0.2f, 0.34f, 1};
 inline constexpr Color GlowColor{0.36f, 0.42f, 0.66f, 1};
 inline constexpr Color Gold{1, 0.82f, 0.3f, 1};
