@@ -35,10 +35,9 @@ ConsentFormPanel& ConsentFormPanel::Open(Engine& engine, int sortingOrder, std::
     auto* panel = root.AddBehaviour<ConsentFormPanel>();
     panel->_onChoice = std::move(onChoice);
 
-    Node& card = overlay.Place(
-        OverlayPanel::Rounded(root, "Card", layout::CardPosition, layout::CardSize, layout::CardColor, layout::CardRadius)
-            .GetNode(),
-        OverlayPlace::Centre);
+    Image& cardFace =
+        OverlayPanel::Rounded(root, "Card", layout::CardPosition, layout::CardSize, layout::CardColor, layout::CardRadius);
+    Node& card = overlay.Place(cardFace.GetNode(), OverlayPlace::Centre);
     card.SetCatchesTaps(true);
     // The shield without its emoji-style selector: the web build's cut of the emoji face gives
     // the selector a width of its own, which would shrink the picture to fit.

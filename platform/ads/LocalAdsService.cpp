@@ -376,8 +376,9 @@ void LocalAdsService::Present(FullScreenAd& ad, std::function<void(const Reward&
                                     layout::BadgeSize, 40, layout::Muted, true)
                     .GetNode(),
                 OverlayPlace::Top);
+    const int seconds = static_cast<int>(AdSeconds);
     Text& countdown = OverlayPanel::Label(
-        root, "Countdown", rewardedKind ? fmt::format("Reward in {} s", int(AdSeconds)) : fmt::format("{} s", int(AdSeconds)),
+        root, "Countdown", rewardedKind ? fmt::format("Reward in {} s", seconds) : fmt::format("{} s", seconds),
         layout::CountdownPosition, layout::CountdownSize, 44, layout::Gold, true);
     countdown.SetWrap(false);
     cover.Place(countdown.GetNode(), OverlayPlace::Top);

@@ -68,8 +68,9 @@ void ExpectInside(const Node& node, Vec2 screen) {
 // A tap at each corner and in the middle of each edge of the screen hits `panel` or a node of it.
 void ExpectEveryTapLandsOn(Engine& engine, const Node& panel, Vec2 screen) {
     const float in = 1;  // a pixel inside the edge
-    for (Vec2 point : {Vec2{in, in}, Vec2{screen.x - in, in}, Vec2{in, screen.y - in}, Vec2{screen.x - in, screen.y - in},
-                       Vec2{screen.x / 2, screen.y - in}, Vec2{screen.x / 2, in}}) {
+    const float right = screen.x - in, top = screen.y - in;
+    for (Vec2 point : {Vec2{in, in}, Vec2{right, in}, Vec2{in, top}, Vec2{right, top}, Vec2{screen.x / 2, top},
+                       Vec2{screen.x / 2, in}}) {
         Node* hit = engine.HitTest(point);
         ASSERT_NE(hit, nullptr) << point.x << ", " << point.y;
         EXPECT_TRUE(hit == &panel || hit->IsDescendantOf(&panel))
