@@ -5,7 +5,9 @@
 // scripts select: button:Consent, button:DoNotConsent, button:CloseConsentForm.
 //
 // The consent service builds it as a root of the persistent scene, on the overlay, above
-// everything else, and destroys it once the player has chosen.
+// everything else, and destroys it once the player has chosen. The form is an overlay panel
+// (platform/ui/OverlayPanel): it covers the whole screen at any shape, the card in its middle;
+// its places are in platform/ConsentFormLayout.h.
 #include <functional>
 
 #include "platform/Behaviour.h"

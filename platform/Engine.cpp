@@ -298,6 +298,10 @@ void Engine::RunFirstFrames() {
 }
 
 void Engine::Step(double realDelta) {
+    if (_camera.ScreenSize() != _announcedScreen) {
+        _announcedScreen = _camera.ScreenSize();
+        _screenChanged.Raise();
+    }
     _time.BeginFrame(realDelta, GameHeld());
     _clock->Pass(realDelta);
     _ads->Update(realDelta);

@@ -7,8 +7,9 @@
 // caller.
 //
 // One frame, Step(realDelta):
-//   1. time advances (game time by realDelta x time scale; not while the game is held); the
-//      device clock runs on; the ads service delivers its callbacks and events
+//   1. a changed screen is announced (ScreenChanged); time advances (game time by realDelta x
+//      time scale; not while the game is held); the device clock runs on; the ads service
+//      delivers its callbacks and events
 //   2. OnFirstFrame of every behaviour that has not had it yet, in scene order
 //   3. input: this frame's pointer and keys; queued taps are delivered
 //   4. OnFrame of every started behaviour, in scene order
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform/Event.h"
 #include "platform/Input.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
@@ -100,6 +102,9 @@ public:
     const Time& GetTime() const { return _time; }
     Input& GetInput() { return _input; }
     Camera& MainCamera() { return _camera; }
+    // Raised at the start of a frame whose screen differs from the last frame's (the display was
+    // resized or turned), before anything else of the frame, whether the game is held or not.
+    Event<>& ScreenChanged() { return _screenChanged; }
     TweenManager& Tweens() { return *_tweens; }
 
     void SetPresenter(std::function<void(Engine&)> presenter) { _presenter = std::move(presenter); }
@@ -199,6 +204,8 @@ private:
     Time _time;
     Input _input;
     Camera _camera;
+    Vec2 _announcedScreen = Camera::ReferenceScreen;
+    Event<> _screenChanged;
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<SaveStore> _saveStore;
     std::unique_ptr<PreferenceStore> _prefsStore;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots/ (one per script of tools/screenshots/: the entry screen,
 # the map, a fight, a level-up, a win, a win with the collection popup, a loss, the inventory, a
-# full-screen ad and a banner) with the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
+# full-screen ad and a banner; the consent form and the ad also on a tall phone and a tablet) with
+# the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-}
@@ -12,10 +13,15 @@ if [ -z "$game" ]; then
 fi
 game=$(realpath "$game")
 out=$(realpath docs/screenshots)
+# A script's "# screens: WxH ..." line runs it once more on each of those displays; its pictures
+# are then named NAME-WxH.png.
 for script in tools/screenshots/*.script; do
-  work=$(mktemp -d)
-  (cd "$work" && "$game" --headless --seed 1 --scene GameScene --data-dir data --prefs-dir prefs \
-     --script "$OLDPWD/$script" >/dev/null && mv ./*.png "$out/")
-  rm -rf "$work"
+  for screen in "" $(sed -n 's/^# screens: //p' "$script"); do
+    work=$(mktemp -d)
+    (cd "$work" && "$game" --headless --seed 1 --scene GameScene --data-dir data --prefs-dir prefs \
+       ${screen:+--screen "$screen"} --script "$OLDPWD/$script" >/dev/null &&
+     for png in ./*.png; do mv "$png" "$out/$(basename "$png" .png)${screen:+-$screen}.png"; done)
+    rm -rf "$work"
+  done
 done
 ls -l "$out"

@@ -62,9 +62,9 @@ replay_form = re.compile(r"\[info\] bot: level (\d+) (?:lost \d+ times in a row|
                          r"replays level (\d+) from the map")
 # (level, won, stars, coins, seconds, deck, replay level announced after it or None)
 # The advertising controller writes its short diagnostics at error level by design; they are not
-# faults.
-ad_diagnostics = {"Request_Banner1", "bannerView", "loadbanner", "Request_Interstitials1", "loadinter",
-                  "Request_rewardedAd", "Rewarded ad is not ready yet."}
+# faults. The one list of them is tests/support/ad-diagnostics.txt.
+with open(os.path.join(root, "tests", "support", "ad-diagnostics.txt"), encoding="utf-8") as listed:
+    ad_diagnostics = {line.rstrip("\n") for line in listed if line.strip() and not line.startswith("#")}
 lines = []
 bought = []  # (slot number, cost, index of the level line it came after)
 replays = 0

@@ -9,31 +9,27 @@
 #include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "platform/ads/LocalAdsLayout.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/OverlayPanel.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
 namespace {
 
+namespace layout = ads_layout;
+
 // Due times add up in steps of a frame; a call is due when its time is reached up to rounding.
 constexpr double kTimeEpsilon = 1e-7;
 
-constexpr float kScreenWidth = 1080;
-constexpr float kScreenHeight = 1920;
 // Device-independent points of a phone's ad sizes, in reference pixels.
 constexpr float kPixelsPerPoint = 3;
 
 // The reward every local rewarded ad grants.
 const Reward kReward{"coins", 10};
 
-const Color kCoverColor{0.04f, 0.05f, 0.09f, 0.97f};
-const Color kCardColor{0.16f, 0.2f, 0.34f, 1};
-const Color kGold{1, 0.82f, 0.3f, 1};
-const Color kPlayColor{0.2f, 0.66f, 0.34f, 1};
-const Color kCloseColor{0.28f, 0.3f, 0.36f, 1};
 const Color kBannerColor{0.12f, 0.14f, 0.22f, 1};
-const Color kMuted{0.75f, 0.78f, 0.86f, 1};
 
 std::string_view FormatName(FullScreenFormat format) {
     switch (format) {
@@ -49,50 +45,16 @@ bool IsRewardedKind(FullScreenFormat format) {
     return format == FullScreenFormat::Rewarded || format == FullScreenFormat::RewardedInterstitial;
 }
 
-Node& Child(Node& parent, std::string name, Vec2 position, Vec2 size) {
-    Node& node = *parent.CreateChild(std::move(name));
-    node.SetLocalPosition({position.x, position.y, 0});
-    node.SetSize(size);
-    return node;
-}
-
-Image& Panel(Node& parent, std::string name, Vec2 position, Vec2 size, Color color, float radius) {
-    Node& node = Child(parent, std::move(name), position, size);
-    Image& image = *node.AddBehaviour<Image>("", color);
-    image.SetCornerRadius(radius);
-    return image;
-}
-
-Text& Label(Node& parent, std::string name, std::string text, Vec2 position, Vec2 size, float fontSize, Color color,
-            bool bold = true) {
-    Node& node = Child(parent, std::move(name), position, size);
-    Text& label = *node.AddBehaviour<Text>(std::move(text), fontSize);
-    label.SetColor(color);
-    label.SetBold(bold);
-    label.SetWrap(true);
-    return label;
-}
-
-// A rounded button that runs `operation`; the tap reaches it through its image.
-Button& MakeButton(Node& parent, std::string name, std::string caption, Vec2 position, Vec2 size, Color color,
-                   std::string operation, std::function<void()> action) {
-    Image& image = Panel(parent, std::move(name), position, size, color, size.y / 2);
-    image.SetRaycastTarget(true);
-    Button& button = *image.GetNode().AddBehaviour<Button>();
-    button.SetOnClick(std::move(operation), std::move(action));
-    Label(image.GetNode(), "Caption", std::move(caption), {}, size, size.y * 0.45f, {1, 1, 1, 1});
-    return button;
-}
-
 Vec2 BannerSize(AdSize size) {
     return size == AdSize::Banner ? Vec2{320 * kPixelsPerPoint, 50 * kPixelsPerPoint}
                                   : Vec2{300 * kPixelsPerPoint, 250 * kPixelsPerPoint};
 }
 
-// The centre of a banner of `size` at `position`, in overlay pixels (origin bottom-left).
-Vec2 BannerCentre(Vec2 size, AdPosition position) {
-    float left = size.x / 2, right = kScreenWidth - size.x / 2, middle = kScreenWidth / 2;
-    float top = kScreenHeight - size.y / 2, bottom = size.y / 2, centre = kScreenHeight / 2;
+// The centre of a banner of `size` at `position` on `screen`, in overlay pixels (origin
+// bottom-left).
+Vec2 BannerCentre(Vec2 size, AdPosition position, Vec2 screen) {
+    float left = size.x / 2, right = screen.x - size.x / 2, middle = screen.x / 2;
+    float top = screen.y - size.y / 2, bottom = size.y / 2, centre = screen.y / 2;
     switch (position) {
         case AdPosition::Top: return {middle, top};
         case AdPosition::Bottom: return {middle, bottom};
@@ -210,6 +172,11 @@ private:
         }
         Node* strip = service->MakeBannerStrip(_size, _position);
         _strip = strip;
+        // The strip keeps to its edge of the screen when the screen changes.
+        service->GetEngine().ScreenChanged().Subscribe(this, [this] {
+            LocalAdsService* owner = _service.Get();
+            if (Node* shown = _strip.Get(); shown && owner) owner->PlaceBannerStrip(*shown, _position);
+        });
         Weak<LocalBannerView> self(this);
         Weak<LocalAdsService> weakService(service);
         strip->GetBehaviour<Button>()->SetOnClick("ClickBannerAd", [self, weakService] {
@@ -364,16 +331,19 @@ std::string LocalAdsService::HousePicture(bool next) {
     return _houseAd.pictures[_nextPicture++ % _houseAd.pictures.size()];
 }
 
-Node& LocalAdsService::MakeCover(std::string name) {
-    Node& cover = *_engine->PersistentScene().CreateRoot(std::move(name));
-    cover.SetLayer(DrawLayer::Overlay);
-    cover.SetSortingOrder(PanelOrder);
-    cover.SetLocalPosition({kScreenWidth / 2, kScreenHeight / 2, 0});
-    cover.SetSize({kScreenWidth, kScreenHeight});
-    Image& backdrop = *cover.AddBehaviour<Image>("", kCoverColor);
-    backdrop.SetRaycastTarget(true);  // every tap on the screen lands on the cover
-    _engine->HoldGameUnder(cover);
+OverlayPanel& LocalAdsService::MakeCover(std::string name) {
+    // Every tap on the screen lands on the cover: the game under it gets none.
+    OverlayPanel& cover = OverlayPanel::Open(*_engine, std::move(name), PanelOrder, layout::CoverColor);
+    _engine->HoldGameUnder(cover.GetNode());
     return cover;
+}
+
+Button& LocalAdsService::MakeCloseButton(OverlayPanel& cover, Vec2 position, std::string operation,
+                                         std::function<void()> action) {
+    Button& close = OverlayPanel::RoundButton(cover.GetNode(), "Close", "✕", position, layout::CloseSize,
+                                              {layout::CloseColor}, std::move(operation), std::move(action));
+    cover.Place(close.GetNode(), OverlayPlace::Top);
+    return close;
 }
 
 void LocalAdsService::Present(FullScreenAd& ad, std::function<void(const Reward&)> onReward) {
@@ -396,37 +366,51 @@ void LocalAdsService::Present(FullScreenAd& ad, std::function<void(const Reward&
     _showing->format = format;
     _showing->onReward = std::move(onReward);
 
-    Node& cover = MakeCover("FullScreenAd");
-    _showing->cover = &cover;
+    OverlayPanel& cover = MakeCover("FullScreenAd");
+    Node& root = cover.GetNode();
+    _showing->cover = &root;
     Weak<LocalAdsService> self(this);
 
     // The top bar: the ad's mark, its countdown and the close button.
-    Label(cover, "Badge", fmt::format("Ad · {}", FormatName(format)), {-250, 870}, {520, 80}, 40, kMuted);
-    _showing->countdown = &Label(cover, "Countdown", rewardedKind ? fmt::format("Reward in {} s", int(AdSeconds))
-                                                                  : fmt::format("{} s", int(AdSeconds)),
-                                 {150, 870}, {420, 80}, 44, kGold);
-    _showing->countdown->SetWrap(false);
-    MakeButton(cover, "Close", "✕", {460, 870}, {110, 110}, kCloseColor, "CloseAd", [self] {
+    cover.Place(OverlayPanel::Label(root, "Badge", fmt::format("Ad · {}", FormatName(format)), layout::BadgePosition,
+                                    layout::BadgeSize, 40, layout::Muted, true)
+                    .GetNode(),
+                OverlayPlace::Top);
+    const int seconds = static_cast<int>(AdSeconds);
+    Text& countdown = OverlayPanel::Label(
+        root, "Countdown", rewardedKind ? fmt::format("Reward in {} s", seconds) : fmt::format("{} s", seconds),
+        layout::CountdownPosition, layout::CountdownSize, 44, layout::Gold, true);
+    countdown.SetWrap(false);
+    cover.Place(countdown.GetNode(), OverlayPlace::Top);
+    _showing->countdown = &countdown;
+    MakeCloseButton(cover, layout::ClosePosition, "CloseAd", [self] {
         if (self) self->CloseShowing(true);
     });
 
-    // The body: the house ad. A tap anywhere on it is a click.
-    Image& body = Panel(cover, "Body", {0, 0}, {940, 1460}, kCardColor, 48);
+    // The body: the house ad, as tall as the screen lets it be. A tap anywhere on it is a click.
+    Image& body = OverlayPanel::Rounded(root, "Body", {}, layout::BodySize, layout::CardColor, layout::BodyRadius);
     body.SetRaycastTarget(true);
     body.GetNode().AddBehaviour<Button>()->SetOnClick("ClickAd", [self] {
         if (self) self->TapShowing();
     });
+    cover.Place(body.GetNode(), OverlayPlace::Stretch);
     Node& content = body.GetNode();
-    std::string picture = HousePicture(true);
-    Panel(content, "Glow", {0, 300}, {620, 620}, {0.36f, 0.42f, 0.66f, 1}, 310);
-    Child(content, "Hero", {0, 300}, {480, 480}).AddBehaviour<Image>(picture);
-    Label(content, "Title", _houseAd.title, {0, -110}, {860, 130}, 104, kGold);
-    Label(content, "Tagline", _houseAd.tagline, {0, -250}, {780, 140}, 50, {1, 1, 1, 1}, false);
-    Image& play = Panel(content, "Play", {0, -520}, {620, 150}, kPlayColor, 75);
-    Label(play.GetNode(), "Caption", "Play free", {}, {620, 150}, 64, {1, 1, 1, 1});
-    Label(cover, "Footer",
-          rewardedKind ? "Watch to the end for your reward" : "Tap the ad to learn more",
-          {0, -870}, {900, 70}, 38, kMuted, false);
+    OverlayPanel::Rounded(content, "Glow", layout::GlowPosition, {layout::GlowDiameter, layout::GlowDiameter},
+                          layout::GlowColor, layout::GlowDiameter / 2);
+    OverlayPanel::Picture(content, "Hero", HousePicture(true), layout::HeroPosition,
+                          {layout::HeroSize, layout::HeroSize});
+    OverlayPanel::Label(content, "Title", _houseAd.title, layout::TitlePosition, layout::TitleSize,
+                        layout::TitleFontSize, layout::Gold, true);
+    OverlayPanel::Label(content, "Tagline", _houseAd.tagline, layout::TaglinePosition, layout::TaglineSize, 50,
+                        layout::White, false);
+    Image& play = OverlayPanel::Rounded(content, "Play", layout::PlayPosition, layout::PlaySize, layout::PlayColor,
+                                        layout::PlaySize.y / 2);
+    OverlayPanel::Label(play.GetNode(), "Caption", "Play free", {}, layout::PlaySize, 64, layout::White, true);
+    cover.Place(OverlayPanel::Label(root, "Footer",
+                                    rewardedKind ? "Watch to the end for your reward" : "Tap the ad to learn more",
+                                    layout::FooterPosition, layout::FooterSize, 38, layout::Muted, false)
+                    .GetNode(),
+                OverlayPlace::Bottom);
 
     // A real service reports these right after the show, on the main thread.
     Later([weakAd, self] {
@@ -451,51 +435,64 @@ void LocalAdsService::CloseShowing(bool /*byPlayer*/) {
 
 Node* LocalAdsService::MakeBannerStrip(AdSize size, AdPosition position) {
     Vec2 extent = BannerSize(size);
-    Vec2 centre = BannerCentre(extent, position);
     Node& strip = *_engine->PersistentScene().CreateRoot(size == AdSize::Banner ? "BannerAd" : "RectBannerAd");
     strip.SetLayer(DrawLayer::Overlay);
     strip.SetSortingOrder(BannerOrder);
-    strip.SetLocalPosition({centre.x, centre.y, 0});
     strip.SetSize(extent);
+    PlaceBannerStrip(strip, position);
     Image& back = *strip.AddBehaviour<Image>("", kBannerColor);
     back.SetCornerRadius(size == AdSize::Banner ? 18 : 36);
     back.SetRaycastTarget(true);
     strip.AddBehaviour<Button>();
     std::string picture = HousePicture(false);
     if (size == AdSize::Banner) {
-        Child(strip, "Hero", {-extent.x / 2 + 80, 0}, {110, 110}).AddBehaviour<Image>(picture);
-        Label(strip, "Title", _houseAd.title, {-70, 22}, {520, 60}, 46, kGold);
-        Label(strip, "Tagline", _houseAd.tagline, {-70, -34}, {520, 50}, 30, {1, 1, 1, 1}, false);
-        Image& play = Panel(strip, "Play", {extent.x / 2 - 130, 0}, {200, 90}, kPlayColor, 45);
-        Label(play.GetNode(), "Caption", "Play", {}, {200, 90}, 40, {1, 1, 1, 1});
-        Label(strip, "Badge", "Ad", {-extent.x / 2 + 30, extent.y / 2 - 22}, {60, 36}, 24, kMuted);
+        OverlayPanel::Picture(strip, "Hero", picture, {-extent.x / 2 + 80, 0}, {110, 110});
+        OverlayPanel::Label(strip, "Title", _houseAd.title, {-70, 22}, {520, 60}, 46, layout::Gold, true);
+        OverlayPanel::Label(strip, "Tagline", _houseAd.tagline, {-70, -34}, {520, 50}, 30, layout::White, false);
+        Image& play = OverlayPanel::Rounded(strip, "Play", {extent.x / 2 - 130, 0}, {200, 90}, layout::PlayColor, 45);
+        OverlayPanel::Label(play.GetNode(), "Caption", "Play", {}, {200, 90}, 40, layout::White, true);
+        OverlayPanel::Label(strip, "Badge", "Ad", {-extent.x / 2 + 30, extent.y / 2 - 22}, {60, 36}, 24, layout::Muted,
+                            true);
     } else {
-        Child(strip, "Hero", {0, 130}, {360, 360}).AddBehaviour<Image>(picture);
-        Label(strip, "Title", _houseAd.title, {0, -120}, {800, 100}, 76, kGold);
-        Label(strip, "Tagline", _houseAd.tagline, {0, -210}, {800, 70}, 40, {1, 1, 1, 1}, false);
-        Image& play = Panel(strip, "Play", {0, -300}, {420, 100}, kPlayColor, 50);
-        Label(play.GetNode(), "Caption", "Play free", {}, {420, 100}, 46, {1, 1, 1, 1});
-        Label(strip, "Badge", "Ad", {-extent.x / 2 + 40, extent.y / 2 - 30}, {70, 44}, 30, kMuted);
+        OverlayPanel::Picture(strip, "Hero", picture, {0, 130}, {360, 360});
+        OverlayPanel::Label(strip, "Title", _houseAd.title, {0, -120}, {800, 100}, 76, layout::Gold, true);
+        OverlayPanel::Label(strip, "Tagline", _houseAd.tagline, {0, -210}, {800, 70}, 40, layout::White, false);
+        Image& play = OverlayPanel::Rounded(strip, "Play", {0, -300}, {420, 100}, layout::PlayColor, 50);
+        OverlayPanel::Label(play.GetNode(), "Caption", "Play free", {}, {420, 100}, 46, layout::White, true);
+        OverlayPanel::Label(strip, "Badge", "Ad", {-extent.x / 2 + 40, extent.y / 2 - 30}, {70, 44}, 30, layout::Muted,
+                            true);
     }
     return &strip;
+}
+
+void LocalAdsService::PlaceBannerStrip(Node& strip, AdPosition position) const {
+    Vec2 centre = BannerCentre(strip.Size(), position, _engine->MainCamera().ScreenSize());
+    strip.SetLocalPosition({centre.x, centre.y, 0});
 }
 
 void LocalAdsService::OpenBannerPage(Weak<BannerView> banner) {
     if (_showing) return;
     _showing = std::make_unique<Showing>();
     _showing->banner = banner;
-    Node& cover = MakeCover("AdvertiserPage");
-    _showing->cover = &cover;
+    OverlayPanel& cover = MakeCover("AdvertiserPage");
+    Node& root = cover.GetNode();
+    _showing->cover = &root;
     Weak<LocalAdsService> self(this);
-    Label(cover, "Badge", "Advertiser", {-250, 870}, {520, 80}, 40, kMuted);
-    MakeButton(cover, "Close", "✕", {460, 870}, {110, 110}, kCloseColor, "CloseAd", [self] {
+    cover.Place(OverlayPanel::Label(root, "Badge", "Advertiser", layout::BadgePosition, layout::BadgeSize, 40,
+                                    layout::Muted, true)
+                    .GetNode(),
+                OverlayPlace::Top);
+    MakeCloseButton(cover, layout::ClosePosition, "CloseAd", [self] {
         if (self) self->CloseShowing(true);
     });
-    Image& page = Panel(cover, "Page", {0, 0}, {940, 1460}, kCardColor, 48);
-    std::string picture = HousePicture(false);
-    Child(page.GetNode(), "Hero", {0, 300}, {420, 420}).AddBehaviour<Image>(picture);
-    Label(page.GetNode(), "Title", _houseAd.title, {0, -110}, {860, 130}, 96, kGold);
-    Label(page.GetNode(), "Tagline", _houseAd.tagline, {0, -250}, {780, 140}, 50, {1, 1, 1, 1}, false);
+    Image& page = OverlayPanel::Rounded(root, "Page", {}, layout::BodySize, layout::CardColor, layout::BodyRadius);
+    cover.Place(page.GetNode(), OverlayPlace::Stretch);
+    OverlayPanel::Picture(page.GetNode(), "Hero", HousePicture(false), layout::HeroPosition,
+                          {layout::PageHeroSize, layout::PageHeroSize});
+    OverlayPanel::Label(page.GetNode(), "Title", _houseAd.title, layout::TitlePosition, layout::TitleSize,
+                        layout::PageTitleFontSize, layout::Gold, true);
+    OverlayPanel::Label(page.GetNode(), "Tagline", _houseAd.tagline, layout::TaglinePosition, layout::TaglineSize, 50,
+                        layout::White, false);
     Later([banner] {
         if (banner) banner->OnAdFullScreenContentOpened.Raise();
     });
@@ -529,21 +526,27 @@ void LocalAdsService::OpenAdInspector(std::function<void(std::optional<AdError>)
         Later([onClosed = std::move(onClosed), error] { onClosed(error); });
         return;
     }
-    Node& cover = MakeCover("AdInspector");
-    cover.SetSortingOrder(PanelOrder + 1);
-    _inspector = &cover;
+    OverlayPanel& cover = MakeCover("AdInspector");
+    Node& root = cover.GetNode();
+    root.SetSortingOrder(PanelOrder + 1);
+    _inspector = &root;
     Weak<LocalAdsService> self(this);
-    Label(cover, "Title", "Ad inspector", {-120, 840}, {760, 100}, 64, kGold);
-    Image& list = Panel(cover, "Formats", {0, 200}, {940, 1100}, kCardColor, 36);
-    Text& lines = Label(list.GetNode(), "Lines", InspectorText(), {0, 200}, {860, 600}, 48, {1, 1, 1, 1}, false);
-    lines.SetAlignment(TextAlignment::Left);
-    MakeButton(cover, "Close", "✕", {460, 840}, {110, 110}, kCloseColor, "CloseAdInspector",
-               [self, onClosed = std::move(onClosed)] {
-                   if (!self) return;
-                   if (Node* node = self->_inspector.Get()) self->_engine->Destroy(node);
-                   self->_inspector.Reset();
-                   onClosed(std::nullopt);
-               });
+    cover.Place(OverlayPanel::Label(root, "Title", "Ad inspector", layout::InspectorTitlePosition,
+                                    layout::InspectorTitleSize, 64, layout::Gold, true)
+                    .GetNode(),
+                OverlayPlace::Top);
+    Image& list = OverlayPanel::Rounded(root, "Formats", layout::FormatsPosition, layout::FormatsSize,
+                                        layout::CardColor, 36);
+    cover.Place(list.GetNode(), OverlayPlace::Top);
+    OverlayPanel::Label(list.GetNode(), "Lines", InspectorText(), layout::LinesPosition, layout::LinesSize, 48,
+                        layout::White, false)
+        .SetAlignment(TextAlignment::Left);
+    MakeCloseButton(cover, layout::InspectorClosePosition, "CloseAdInspector", [self, onClosed = std::move(onClosed)] {
+        if (!self) return;
+        if (Node* node = self->_inspector.Get()) self->_engine->Destroy(node);
+        self->_inspector.Reset();
+        onClosed(std::nullopt);
+    });
 }
 
 }  // namespace platform

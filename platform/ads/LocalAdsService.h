@@ -6,14 +6,16 @@
 //   InitLatency, every load after LoadLatency (real seconds, so a held game does not stop it).
 // - What a load delivers follows the fill mode: Fill, an ad; NoFill, no ad and no error; Error,
 //   an error. While the network is unreachable every load fails with a network error.
-// - A full-screen ad, once shown, can no longer be shown. Its show opens a panel over everything
-//   (a house ad for the game, a countdown, a close button) and holds the game under it; opened,
-//   impression and paid follow on the next Update. A tap on the ad's body records a click; the
-//   close button closes it. A rewarded kind grants its reward when its countdown has run out
-//   (closing earlier grants nothing). FailNextShow makes the next show fail with an error instead.
-// - A banner is a strip at its position; once loaded it shows itself (unless hidden), and its
-//   first showing records an impression and a paid event. A tap on it records a click and opens
-//   the advertiser's page over the game; closing that page reports the full-screen close.
+// - A full-screen ad, once shown, can no longer be shown. Its show opens a panel over the whole
+//   screen, whatever its shape (a house ad for the game, a countdown, a close button; places in
+//   platform/ads/LocalAdsLayout.h) and holds the game under it; opened, impression and paid
+//   follow on the next Update. A tap on the ad's body records a click; the close button closes
+//   it. A rewarded kind grants its reward when its countdown has run out (closing earlier grants
+//   nothing). FailNextShow makes the next show fail with an error instead.
+// - A banner is a strip at its position on the screen (kept there when the screen changes); once
+//   loaded it shows itself (unless hidden), and its first showing records an impression and a
+//   paid event. A tap on it records a click and opens the advertiser's page over the game;
+//   closing that page reports the full-screen close.
 // - The ad inspector is a panel listing each format's state, closed by its close button.
 //
 // Every paid event reports PaidValue (USD, 1500 by default).
@@ -22,13 +24,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/Math.h"
 #include "platform/Weak.h"
 #include "platform/ads/AdsService.h"
 
 namespace platform {
 
+class Button;
 class Engine;
 class Node;
+class OverlayPanel;
 class Text;
 
 enum class AdFill { Fill, NoFill, Error };
@@ -81,6 +86,8 @@ public:
     void Present(FullScreenAd& ad, std::function<void(const Reward&)> onReward);
     void Later(std::function<void()> action, double delay = 0);
     Node* MakeBannerStrip(AdSize size, AdPosition position);
+    // Puts a banner's strip at its position on the screen as it is now.
+    void PlaceBannerStrip(Node& strip, AdPosition position) const;
     void OpenBannerPage(Weak<BannerView> banner);
     const AdValue& PaidValue() const { return _paidValue; }
     bool NetworkReachable() const;
@@ -99,7 +106,9 @@ private:
     template <typename Ad>
     void Load(FullScreenFormat format, AdLoadCallback<Ad> onLoaded);
     std::optional<AdError> LoadError() const;
-    Node& MakeCover(std::string name);
+    // A panel over the whole screen that holds the game while it is up.
+    OverlayPanel& MakeCover(std::string name);
+    Button& MakeCloseButton(OverlayPanel& cover, Vec2 position, std::string operation, std::function<void()> action);
     // A character of the house ad: the first, or (`next`) each in turn.
     std::string HousePicture(bool next);
     void CloseShowing(bool byPlayer);

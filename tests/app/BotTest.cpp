@@ -10,7 +10,6 @@
 #include <functional>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 
 #include "app/Bot.h"
@@ -27,6 +26,7 @@
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
 #include "shell/SceneNames.h"
+#include "support/AdDiagnostics.h"
 #include "support/TestEngine.h"
 
 using progress::Keys;
@@ -42,21 +42,6 @@ struct BotRun {
     std::string out, err;
     double gameSeconds = 0;
 };
-
-// The advertising controller writes its short diagnostics at error level by design (an ad asked
-// for before one has loaded); the bot shows them like every error line of the game, and these
-// tests look past them.
-std::string WithoutAdDiagnostics(const std::string& out) {
-    static const std::set<std::string> diagnostics = {
-        "[error] Request_Banner1",        "[error] bannerView", "[error] loadbanner",
-        "[error] Request_Interstitials1", "[error] loadinter",  "[error] Request_rewardedAd",
-        "[error] Rewarded ad is not ready yet."};
-    std::istringstream lines(out);
-    std::string kept, line;
-    while (std::getline(lines, line))
-        if (!diagnostics.contains(line)) kept += line + "\n";
-    return kept;
-}
 
 // The app's set-up for one bot run on `folder`: seed, engine, the build's scenes, the first scene
 // of the build list (or `startScene`).
@@ -77,7 +62,10 @@ BotRun PlayBot(const TempFolder& folder, int levels, std::uint64_t seed,
     std::ostringstream out, err;
     BotRun run;
     run.status = RunBot(engine, driver, settings, out, err);
-    run.out = WithoutAdDiagnostics(out.str());
+    // The advertising controller writes its short diagnostics at error level by design (an ad
+    // asked for before one has loaded); the bot shows them like every error line of the game, and
+    // these tests look past them.
+    run.out = testing_support::WithoutAdDiagnostics(out.str());
     run.err = err.str();
     run.gameSeconds = engine.GetTime().GameTime();
     return run;

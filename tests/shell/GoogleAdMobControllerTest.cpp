@@ -6,6 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ads/LocalAdsService.h"
+#include "support/AdDiagnostics.h"
 #include "support/TestEngine.h"
 
 namespace shell {
@@ -112,6 +117,28 @@ TEST_F(GoogleAdMobControllerTest, TheNewestControllerTakesOverAndTheOlderHearsNo
                             "App Open ad loaded. Please background the app and return.", "Rewarded ad loaded.",
                             "Interstitial ad 1 loaded."}));
     EXPECT_NE(second->interstitialAd(), nullptr);
+}
+
+// The soak, the bot tests and the browser test pass over the controller's error lines by one
+// list; a diagnostic added to (or taken from) the controller must be added to (or taken from) it.
+TEST(GoogleAdMobControllerDiagnostics, TheSharedListHoldsEveryErrorLineOfTheController) {
+    std::ifstream file(std::string(DECK_SOURCE_DIR) + "/shell/GoogleAdMobController.cpp");
+    ASSERT_TRUE(file);
+    std::stringstream source;
+    source << file.rdbuf();
+    const std::string text = source.str();
+    std::set<std::string> logged;
+    std::size_t literals = 0;
+    const std::regex errorLine(R"re(Log::Error\("([^"]*)"\))re");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), errorLine); it != std::sregex_iterator(); ++it) {
+        logged.insert((*it)[1]);
+        ++literals;
+    }
+    std::size_t calls = 0;
+    for (auto at = text.find("Log::Error("); at != std::string::npos; at = text.find("Log::Error(", at + 1)) ++calls;
+    ASSERT_FALSE(logged.empty());
+    EXPECT_EQ(literals, calls) << "every error line of the controller is a literal the list can hold";
+    EXPECT_EQ(logged, testing_support::AdDiagnostics());
 }
 
 }  // namespace

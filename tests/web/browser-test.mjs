@@ -8,10 +8,13 @@
 //   map's level now starts it at once -> the battle's last hint confirmed -> the level played to
 //   its win (three stars), the level end's interstitial closed, Next ->
 //   reload after the win: the stars and the next level are kept.
-// Every reload opens with an app-open ad, which the test closes.
+// Every reload opens with an app-open ad, which the test closes. Then a first visit on a tablet
+// (768 x 1024, 3:4, the game's screen between bars): its app-open ad closed, its consent form
+// refused, each with a tap where the game draws the button on that screen.
 // It fails on a console error (the ads controller's diagnostics aside) or an uncaught exception,
-// a canvas that is blank or one colour, a canvas not at device pixels, audio still blocked after
-// the first tap, an ad that does not show or close, or lost progress.
+// a canvas that is blank or one colour, a canvas not at device pixels, sound before the page is
+// touched or none once the entry screen's music should play (an analyser on the game's audio
+// output), an ad or a consent form that does not show or close, or lost progress.
 // It also reports the time from navigation to the first drawn frame and the frame times while
 // the level is played (the game's own work per frame and the browser's frame intervals).
 //
@@ -34,24 +37,38 @@ const { values: options } = parseArgs({
 });
 const puppeteer = (await import(options.puppeteer)).default;
 
-// Where to tap, worked out as the game lays out the phone's screen, from the game's own layout
+// Where to tap, worked out as the game lays out a page's screen, from the game's own layout
 // constants (read from its sources, so a moved button moves the tap with it). The screen is 1080
-// pixels wide and as tall as the 390 x 844 viewport's shape makes it (platform/Camera.h); the
-// camera fit shows half a height of 950 / (width / height) x 0.5625 world units
-// (shell::CameraOrtoFix), world (0, 0) at the screen's centre, y up; a node anchored to the top or
-// bottom edge keeps its distance from that edge of the 1080 x 1920 reference screen
-// (platform::ScreenEdgeAnchor). The overlay counts screen pixels from the bottom-left corner.
-const viewport = { width: 390, height: 844 };
-const screenHeight = (1080 * viewport.height) / viewport.width;
-const cssPerPixel = viewport.width / 1080;
-const halfVisible = (950 / (1080 / screenHeight)) * 0.5625;
-const edgeShift = { top: halfVisible - 960, bottom: 960 - halfVisible };
-function world([x, y], edge) {
-  const unitsPerPixel = (2 * halfVisible) / screenHeight;
-  const shifted = y + (edge ? edgeShift[edge] : 0);
-  return [(x / unitsPerPixel + 540) * cssPerPixel, (screenHeight / 2 - shifted / unitsPerPixel) * cssPerPixel];
+// pixels wide and as tall as the page's shape makes it, never shorter than 9:16; a page wider than
+// 9:16 shows the 9:16 screen between bars at its sides (platform/Camera.h). The camera fit shows
+// half a height of 950 / (width / height) x 0.5625 world units (shell::CameraOrtoFix), world
+// (0, 0) at the screen's centre, y up; a node anchored to the top or bottom edge keeps its
+// distance from that edge of the 1080 x 1920 reference screen (platform::ScreenEdgeAnchor). The
+// overlay counts screen pixels from the bottom-left corner; a full-screen panel
+// (platform::OverlayPanel) lays its pieces out around the screen's centre, each kept at its
+// distance from the top edge, the bottom edge or the centre.
+const phone = { width: 390, height: 844 };   // CSS pixels, a tall phone (9:19.5)
+const tablet = { width: 768, height: 1024 };  // a wide one (3:4): the screen between bars
+function screenOf(page) {
+  const height = Math.max(1920, (1080 * page.height) / page.width);
+  const cssPerPixel = Math.min(page.width / 1080, page.height / height);
+  return { height, cssPerPixel, left: (page.width - 1080 * cssPerPixel) / 2,
+           top: (page.height - height * cssPerPixel) / 2 };
 }
-function overlay([x, y]) { return [x * cssPerPixel, (screenHeight - y) * cssPerPixel]; }
+function world(screen, [x, y], edge) {
+  const halfVisible = (950 / (1080 / screen.height)) * 0.5625;
+  const edgeShift = { top: halfVisible - 960, bottom: 960 - halfVisible };
+  const unitsPerPixel = (2 * halfVisible) / screen.height;
+  const shifted = y + (edge ? edgeShift[edge] : 0);
+  return [screen.left + (x / unitsPerPixel + 540) * screen.cssPerPixel,
+          screen.top + (screen.height / 2 - shifted / unitsPerPixel) * screen.cssPerPixel];
+}
+// A point of a full-screen panel, given around the reference screen's centre, kept at `place`.
+function panel(screen, [x, y], place = "centre") {
+  const grown = screen.height - 1920;
+  const shifted = y + (place === "top" ? grown / 2 : place === "bottom" ? -grown / 2 : 0);
+  return [screen.left + (540 + x) * screen.cssPerPixel, screen.top + (screen.height / 2 - shifted) * screen.cssPerPixel];
+}
 const add = (a, b) => [a[0] + b[0], a[1] + b[1]];
 
 const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
@@ -75,45 +92,52 @@ const number = (file, name) => Number(source(file).match(new RegExp(`\\b${name} 
 const vec = (file, name) => numbersAfter(file, ` ${name}{`).slice(0, 2);
 
 const entry = "content/EntryLayout.h", map = "content/MapLayout.h", inventory = "content/InventoryLayout.h";
-const battle = "content/BattleLayout.h", ads = "platform/ads/LocalAdsService.cpp";
-const consent = "platform/ConsentFormPanel.cpp", hints = "content/TutorialLayout.h";
+const battle = "content/BattleLayout.h", ads = "platform/ads/LocalAdsLayout.h";
+const consent = "platform/ConsentFormLayout.h", hints = "content/TutorialLayout.h";
 const tutorial = JSON.parse(source("content/data/tutorial.json"));
-// A tutorial step's confirm button in a scene: under its box.
-function confirmOf(step, scene) {
-  const place = tutorial.steps[step].shownIn.find((shown) => shown.scene === scene);
-  return world(add(place.box, vec(hints, "ConfirmOffset")), place.edge);
-}
-// The full-screen ad and the consent form sit on the overlay at the reference screen's centre.
-const adCover = [number(ads, "kScreenWidth") / 2, number(ads, "kScreenHeight") / 2];
-const consentCover = vec(consent, "kScreen").map((v) => v / 2);
+const colour = (file, name) => numbersAfter(file, ` ${name}{`).slice(0, 3).map((c) => Math.round(c * 255));
 const mapPathX = numbersAfter(map, " PathX{"), mapFirstY = number(map, "FirstPointY");
 const frontRow = numbersAfter(battle, " FrontRow{");  // per slot: x, y, z, turn, scale
+const consentCard = vec(consent, "CardPosition"), consentCardSize = vec(consent, "CardSize");
 
-const at = {
-  adClose: overlay(add(adCover, numbersAfter(ads, '"Close", "✕", ').slice(0, 2))),
-  noConsent: overlay(add(add(consentCover, numbersAfter(consent, '"Card", ').slice(0, 2)),
-                         numbersAfter(consent, '"Do not consent", ').slice(0, 2))),
-  anywhere: world(vec(entry, "PressPosition")),
-  play: world(vec(entry, "PlayPosition")),
-  website: world(numbersAfter(entry, " LinkPositions{").slice(0, 2)),
-  mapWelcomeOk: confirmOf(0, "MapScene"),
-  mapLevel1: world([mapPathX[0] + number(map, "PathShiftX"), mapFirstY]),
-  heroesOk: confirmOf(2, "InventoryScene"),
-  collectionFirst: world([numbersAfter(inventory, " CollectionX{")[0], number(inventory, "CollectionY")]),
-  deckSlot0: world([numbersAfter(inventory, " DeckX{")[0], number(inventory, "DeckY")]),
-  battle: world(vec(inventory, "BattleButtonPosition"), "bottom"),
-  startWindow: world([0, 0]),
-  deckCard: world(vec(battle, "DeckPosition"), "bottom"),
-  frontMiddle: world(frontRow.slice(5, 7)),
-  battleRulesOk: confirmOf(8, "GameScene"),
-  next: world(vec(battle, "NextButtonPosition")),
-};
-// The ad's close button is drawn in this colour.
-const adCloseColour = numbersAfter(ads, " kCloseColor{").slice(0, 3).map((c) => Math.round(c * 255));
+// The tap points on a page of this size.
+function tapPoints(page) {
+  const screen = screenOf(page);
+  // A tutorial step's confirm button in a scene: under its box.
+  const confirmOf = (step, scene) => {
+    const place = tutorial.steps[step].shownIn.find((shown) => shown.scene === scene);
+    return world(screen, add(place.box, vec(hints, "ConfirmOffset")), place.edge);
+  };
+  const at = (point, edge) => world(screen, point, edge);
+  return {
+    // The ad's close button keeps to the top edge; the consent form's card stays in the middle.
+    adClose: panel(screen, vec(ads, "ClosePosition"), "top"),
+    noConsent: panel(screen, add(consentCard, vec(consent, "DoNotConsentPosition"))),
+    // Inside the card's left margin, beside its text.
+    consentCardEdge: panel(screen, add(consentCard, [-consentCardSize[0] / 2 + 16, 0])),
+    anywhere: at(vec(entry, "PressPosition")),
+    play: at(vec(entry, "PlayPosition")),
+    website: at(numbersAfter(entry, " LinkPositions{").slice(0, 2)),
+    mapWelcomeOk: confirmOf(0, "MapScene"),
+    mapLevel1: at([mapPathX[0] + number(map, "PathShiftX"), mapFirstY]),
+    heroesOk: confirmOf(2, "InventoryScene"),
+    collectionFirst: at([numbersAfter(inventory, " CollectionX{")[0], number(inventory, "CollectionY")]),
+    deckSlot0: at([numbersAfter(inventory, " DeckX{")[0], number(inventory, "DeckY")]),
+    battle: at(vec(inventory, "BattleButtonPosition"), "bottom"),
+    startWindow: at([0, 0]),
+    deckCard: at(vec(battle, "DeckPosition"), "bottom"),
+    frontMiddle: at(frontRow.slice(5, 7)),
+    battleRulesOk: confirmOf(8, "GameScene"),
+    next: at(vec(battle, "NextButtonPosition")),
+  };
+}
+// The ad's close button and the consent form's card are drawn in these colours.
+const adCloseColour = colour(ads, "CloseColor"), consentCardColour = colour(consent, "CardColor");
 
-// The advertising controller's short diagnostics, logged at error level by design: not faults.
-const adsDiagnostics = new Set(["Request_Banner1", "bannerView", "loadbanner", "Request_Interstitials1", "loadinter",
-                                "Request_rewardedAd", "Rewarded ad is not ready yet."].map((line) => `[error] ${line}`));
+// The advertising controller's short diagnostics, logged at error level by design: not faults
+// (the one list of them, which the bot tests and the soak read too).
+const adsDiagnostics = new Set(source("tests/support/ad-diagnostics.txt").split("\n")
+  .filter((line) => line && !line.startsWith("#")).map((line) => `[error] ${line}`));
 
 const failures = [];
 function check(condition, what) {
@@ -131,87 +155,123 @@ const browser = await puppeteer.launch({ executablePath: options.chromium, headl
                                          args, protocolTimeout: 120000 });
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 
-try {
-  const page = await browser.newPage();
-  const errors = [];
+const errors = [];
+let shot = 0;
+// A fresh page of `view` CSS pixels at `scale` device pixels each, touch only, and what the test
+// does with it.
+async function openPage(context, view, scale, userAgent) {
+  const page = await context.newPage();
   page.on("console", (message) => {
     if (message.type() === "error" && !adsDiagnostics.has(message.text())) errors.push(message.text());
   });
   page.on("pageerror", (error) => errors.push(String(error.stack || error)));
-  await page.emulate({
-    viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
-    userAgent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36",
-  });
+  await page.emulate({ viewport: { ...view, deviceScaleFactor: scale, isMobile: true, hasTouch: true }, userAgent });
   // Every vibration the game asks for, and its answer.
   await page.evaluateOnNewDocument(() => {
     window.vibrations = [];
     navigator.vibrate = (pattern) => { window.vibrations.push(pattern); return true; };
   });
+  const at = tapPoints(view);
+  const visit = { page, at };
 
-  let shot = 0;
-  async function screenshot(name) {
+  visit.screenshot = async (name) => {
     if (!options.screenshots) return;
     mkdirSync(options.screenshots, { recursive: true });
     await page.screenshot({ path: join(options.screenshots, `web-${name}.png`) });
     ++shot;
-  }
+  };
   // Distinct colours among a grid of canvas pixels (quantised to 4 bits a channel).
-  async function canvasColours() {
-    return page.evaluate(() => {
-      const canvas = Module.canvas;
-      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-      const seen = new Set();
-      for (let y = 0; y < canvas.height; y += 23)
-        for (let x = 0; x < canvas.width; x += 17) {
-          const i = (y * canvas.width + x) * 4;
-          seen.add(((data[i] >> 4) << 8) | ((data[i + 1] >> 4) << 4) | (data[i + 2] >> 4));
-        }
-      return seen.size;
-    });
-  }
-  async function waitFrames(count) {
+  visit.canvasColours = () => page.evaluate(() => {
+    const canvas = Module.canvas;
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const seen = new Set();
+    for (let y = 0; y < canvas.height; y += 23)
+      for (let x = 0; x < canvas.width; x += 17) {
+        const i = (y * canvas.width + x) * 4;
+        seen.add(((data[i] >> 4) << 8) | ((data[i + 1] >> 4) << 4) | (data[i + 2] >> 4));
+      }
+    return seen.size;
+  });
+  visit.waitFrames = async (count) => {
     const start = await page.evaluate(() => DeckPage.frames);
     await page.waitForFunction((n) => DeckPage.frames >= n, { timeout: 60000 }, start + count);
-  }
-  async function tap([x, y], settle = 700) {
+  };
+  visit.tap = async ([x, y], settle = 700) => {
     await page.touchscreen.tap(x, y);
     await sleep(settle);
-  }
+  };
   // A saved value as the browser's storage holds it (JSON text), by its identifier.
-  async function stored(id) {
-    return page.evaluate((name) => {
-      for (let i = 0; i < localStorage.length; ++i) {
-        const key = localStorage.key(i);
-        if (key.startsWith(DeckPage.prefix) && key.endsWith("/" + name)) return localStorage.getItem(key);
-      }
-      return null;
-    }, id);
-  }
-  async function load() {
+  visit.stored = (id) => page.evaluate((name) => {
+    for (let i = 0; i < localStorage.length; ++i) {
+      const key = localStorage.key(i);
+      if (key.startsWith(DeckPage.prefix) && key.endsWith("/" + name)) return localStorage.getItem(key);
+    }
+    return null;
+  }, id);
+  visit.load = async () => {
     await page.waitForFunction(() => window.DeckPage && DeckPage.frames > 0, { timeout: 60000 });
-    await waitFrames(10);
-  }
-
+    await visit.waitFrames(10);
+  };
+  // Whether the canvas shows `colour` (within a few steps a channel) at a CSS point.
+  visit.shows = ([x, y], colour) => page.evaluate(([px, py], rgb) => {
+    const canvas = Module.canvas, ratio = canvas.width / innerWidth;
+    const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+    return rgb.every((c, i) => Math.abs(pixel[i] - c) <= 6);
+  }, [x, y], colour);
   // A full-screen ad holds the game until its close button is tapped: is it on the screen (the
   // close button's colour beside its cross)?
-  async function adShown() {
-    return page.evaluate(([x, y], colour) => {
-      const canvas = Module.canvas, scale = canvas.width / innerWidth;
-      const pixel = canvas.getContext("2d").getImageData(Math.round(x * scale), Math.round(y * scale), 1, 1).data;
-      return colour.every((c, i) => Math.abs(pixel[i] - c) <= 6);
-    }, add(at.adClose, [-14, 0]), adCloseColour);
-  }
+  visit.adShown = () => visit.shows(add(at.adClose, [-14, 0]), adCloseColour);
   // Waits for an ad (the service answers a load in half a second) and closes it as a player would.
-  async function closeAd(what, shotName, timeout = 6000) {
+  visit.closeAd = async (what, shotName, timeout = 6000) => {
     const until = Date.now() + timeout;
-    while (!(await adShown()) && Date.now() < until) await sleep(100);
-    const shown = await adShown();
+    while (!(await visit.adShown()) && Date.now() < until) await sleep(100);
+    const shown = await visit.adShown();
     check(shown, `${what} shows`);
     if (!shown) return;
-    await screenshot(shotName);
-    await tap(at.adClose, 800);
-    check(!(await adShown()), `${what} closes with its close button`);
-  }
+    await visit.screenshot(shotName);
+    await visit.tap(at.adClose, 800);
+    check(!(await visit.adShown()), `${what} closes with its close button`);
+  };
+  // Refuses the consent form as a player would, once it is up.
+  visit.refuseConsent = async (what, shotName) => {
+    const shown = await visit.shows(at.consentCardEdge, consentCardColour);
+    check(shown, `${what} shows`);
+    await visit.screenshot(shotName);
+    await visit.tap(at.noConsent, 1200);
+    check(!(await visit.shows(at.consentCardEdge, consentCardColour)), `${what} closes with "Do not consent"`);
+  };
+  // The loudest sample the page's sound has reached since the last call: an analyser on the
+  // output of the game's audio device (SDL's script processor), read every 20 ms.
+  visit.listen = () => page.evaluate(() => {
+    const audio = Module.SDL2 && Module.SDL2.audio, context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio || !audio.scriptProcessorNode || !context) return false;
+    if (!window.soundProbe) {
+      const analyser = context.createAnalyser();
+      analyser.fftSize = 2048;
+      audio.scriptProcessorNode.connect(analyser);
+      const mute = context.createGain();  // pulls the analyser along without being heard twice
+      mute.gain.value = 0;
+      analyser.connect(mute);
+      mute.connect(context.destination);
+      const samples = new Float32Array(analyser.fftSize);
+      window.soundProbe = { peak: 0 };
+      setInterval(() => {
+        analyser.getFloatTimeDomainData(samples);
+        for (const sample of samples) window.soundProbe.peak = Math.max(window.soundProbe.peak, Math.abs(sample));
+      }, 20);
+    }
+    window.soundProbe.peak = 0;
+    return true;
+  });
+  visit.soundPeak = () => page.evaluate(() => (window.soundProbe ? window.soundProbe.peak : 0));
+  return visit;
+}
+
+try {
+  const visit = await openPage(browser, phone, 3,
+    "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36");
+  const { page, at, tap, stored, load, screenshot, canvasColours, closeAd } = visit;
+
   const splashSeconds = 5;  // the splash's loading bar leads on to the entry screen by itself
 
   // --- First visit.
@@ -223,12 +283,18 @@ try {
   check((await canvasColours()) > 8, "the splash is drawn");
   await screenshot("splash");
 
+  check(await visit.listen(), "the game's audio device is open");
+  await sleep(1000);
+  check((await visit.soundPeak()) === 0, "no sound before the page is touched (the browser holds it)");
   await closeAd("the splash's app-open ad", "app-open-ad");  // the first tap
-  const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
-  check(audio === "running", `sound runs after the first tap (${audio})`);
   await sleep(splashSeconds * 1000);
-  await tap(at.noConsent, 1200);
+  await visit.refuseConsent("the consent form", "consent");
+  // The entry screen starts the music: the page must be heard.
+  await visit.listen();
   await tap(at.anywhere, 1200);
+  for (let waited = 0; (await visit.soundPeak()) < 0.01 && waited < 3000; waited += 100) await sleep(100);
+  const peak = await visit.soundPeak();
+  check(peak >= 0.01, `the page plays sound once touched (peak ${peak.toFixed(3)} of full scale)`);
   await screenshot("entry");
   const opened = new Promise((done) => browser.once("targetcreated", (target) => done(target.url())));
   await tap(at.website, 500);
@@ -309,6 +375,18 @@ try {
   await tap(at.play, 1500);
   check((await canvasColours()) > 8, "the map is drawn after the reload");
   await screenshot("map-after-win");
+
+  // --- A tablet (3:4): the game's 9:16 screen between bars at its sides; the app-open ad and the
+  // consent form cover that screen, and their buttons are where they are drawn.
+  const tabletContext = await browser.createBrowserContext();  // storage of its own: a first visit
+  const wide = await openPage(tabletContext, tablet, 2,
+    "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Safari/537.36");
+  await wide.page.goto(url);
+  await wide.load();
+  await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
+  await sleep(splashSeconds * 1000);
+  await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
+  await tabletContext.close();
 
   check(errors.length === 0, `no console errors${errors.length ? ":\n  " + errors.join("\n  ") : ""}`);
 
