@@ -98,6 +98,8 @@ private:
 
     template <typename Ad>
     void Load(FullScreenFormat format, AdLoadCallback<Ad> onLoaded);
+    // Records `ad` as the newest ad of its format, for the inspector.
+    void Issue(FullScreenFormat format, FullScreenAd& ad);
     std::optional<AdError> LoadError() const;
     Node& MakeCover(std::string name);
     // A character of the house ad: the first, or (`next`) each in turn.
@@ -115,7 +117,7 @@ private:
     AdValue _paidValue{"USD", 1500};
     double _now = 0;
     std::vector<Pending> _pending;
-    std::vector<Issued> _issued;
+    std::vector<Issued> _issued;  // the newest ad of each format loaded so far
     std::unique_ptr<Showing> _showing;
     Weak<Node> _inspector;
 };
