@@ -49,7 +49,6 @@ protected:
         game->ForEachNode(
             [&](Node& node) {
                 if (auto* s = node.GetBehaviour<MapShower>()) shower = s;
-                for (auto* button : node.GetBehaviours<platform::Button>()) buttons.push_back(button);
             },
             true);
         ASSERT_NE(shower, nullptr);
@@ -65,9 +64,17 @@ protected:
         ASSERT_TRUE(shower->CanMoveMap());
     }
 
+    // Clicks the scene's button of `operation` (a page button), then runs the frame.
     void Press(std::string_view operation) {
-        for (auto* button : buttons)
-            if (button->Operation() == operation) button->Click();
+        platform::Button* pressed = nullptr;
+        game->ForEachNode(
+            [&](Node& node) {
+                if (auto* button = node.GetBehaviour<platform::Button>(); button && button->Operation() == operation)
+                    pressed = button;
+            },
+            true);
+        ASSERT_NE(pressed, nullptr) << operation;
+        pressed->Click();
         game.Frames(1);
     }
 
@@ -108,7 +115,6 @@ protected:
     testing_support::TestEngine game;
     MapShower* shower = nullptr;
     Node* map = nullptr;
-    std::vector<platform::Button*> buttons;
 };
 
 TEST_F(MapSceneTest, FarAlongTheOpeningScrollShowsEveryPointOnItsWayFromAWindowOfPoints) {
