@@ -173,8 +173,9 @@ private:
         if (!_inventoryVisited && (_tutorial.WantsInventory() || _inventory.WorthVisiting()))
             return TapAway("button:LoadInventoryScene", "the map's inventory button");
         if (_replay) {
+            // The map builds a window of its path: _allPoints[0] is level _firstPointLevel + 1.
             Json points = _session.Get("MapShower._allPoints");
-            const int index = *_replay - 1;
+            const int index = *_replay - 1 - _session.Get("MapShower._firstPointLevel").get<int>();
             _replay.reset();
             if (index >= 0 && index < static_cast<int>(points.size()))
                 return TapAway("@" + points[index].get<std::string>(), "the point of the level to replay");

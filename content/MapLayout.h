@@ -53,6 +53,10 @@ constexpr Vec3 PointPosition(int index) {
 }
 
 inline constexpr Vec2 PointTapSize{130, 130};
+// How many points the tallest screen the background covers shows either side of the point at its
+// centre (a point's stars reach above its tap target): the map builds at least these around the
+// view (progress::MapPath::viewReach).
+inline constexpr int ViewReachPoints = static_cast<int>((CoverSize.y / 2 + PointTapSize.y) / PointSpacingY) + 1;
 inline constexpr Vec2 PointSize{84, 84};
 inline constexpr Vec2 BossPointSize{118, 118};
 inline constexpr Color PointColor{0.34f, 0.40f, 0.52f, 1};  // not reached yet

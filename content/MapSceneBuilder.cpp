@@ -105,20 +105,23 @@ progress::MapPoint& BuildPoint(Node& map, const battle::LevelsDataSO& levels, in
     return *point;
 }
 
-void BuildTrail(Node& map, int count) {
-    Node& trail = SceneKit::Child(map, "Trail");
-    for (int i = 0; i + 1 < count; ++i) {
+// The trail's dots between points first to end - 1 and the trees beside them, in place of the
+// ones laid for the map's earlier window.
+void BuildDecor(Node& map, int first, int end) {
+    Node& trail = *map.FindChild("Trail");
+    Node& trees = *map.FindChild("Trees");
+    if (platform::Engine* engine = map.GetEngine())
+        for (Node* decor : {&trail, &trees})
+            for (const auto& child : decor->Children())
+                if (!child->IsDestroyPending()) engine->Destroy(child.get());
+    for (int i = first; i + 1 < end; ++i) {
         const Vec3 from = layout::PointPosition(i), to = layout::PointPosition(i + 1);
         for (float t : {0.33f, 0.67f})
             SceneKit::Panel(trail, "Dot", from + (to - from) * t, layout::PathDotSize, layout::PathDotColor,
                             layout::PathDotSize.x / 2);
     }
-}
-
-void BuildTrees(Node& map, int count) {
-    Node& trees = SceneKit::Child(map, "Trees");
     static constexpr std::array<const char*, 3> Kinds{"🌲", "🌳", "🪨"};
-    for (int i = 1; i < count; i += 3) {
+    for (int i = first + (4 - first % 3) % 3; i < end; i += 3) {
         // Beside the path, on the side it is not on.
         const Vec3 point = layout::PointPosition(i);
         const float x = point.x > layout::PathShiftX ? -450.0f : 350.0f;
@@ -127,20 +130,32 @@ void BuildTrees(Node& map, int count) {
     }
 }
 
+// The map's content holds the trail, the trees, the points and the marker; of a long path only
+// the window around the view is built (progress::MapShower), from the path described here.
 progress::MapShower& BuildMap(platform::Scene& scene, const GameContent& content, int level) {
     Node& root = Root(scene, "Map", {}, layout::ScreenSize);
     auto* shower = root.AddBehaviour<progress::MapShower>();
     Node& map = SceneKit::Child(root, "AllMap", {}, layout::ScreenSize);
-    const int count = layout::PointsFor(level);
-    BuildTrail(map, count);
-    BuildTrees(map, count);
-    for (int i = 0; i < count; ++i) shower->_allPoints.emplace_back(&BuildPoint(map, content.Levels(), i, i <= level));
+    SceneKit::Child(map, "Trail");
+    SceneKit::Child(map, "Trees");
     Node& marker = SceneKit::Child(map, "ToBattle");
     SceneKit::Picture(marker, "Pin", Emoji("⚔️"), layout::MarkerPinOffset, layout::MarkerPinSize)
         .GetNode()
         .AddBehaviour<shell::LoopScaler>(layout::MarkerPulseDelay, layout::MarkerPulseDuration, layout::MarkerPulseCoeff);
     shower->_allMapTransform = &map;
     shower->_toBattleButton = &marker;
+    progress::MapPath& path = shower->_path;
+    path.length = layout::PointsFor(level);
+    path.place = [](int index) {
+        const Vec3 place = layout::PointPosition(index);
+        return Vec2{place.x, place.y};
+    };
+    path.viewReach = layout::ViewReachPoints;
+    path.buildPoint = [&levels = content.Levels(), level](Node& parent, int index) -> progress::MapPoint& {
+        return BuildPoint(parent, levels, index, index <= level);
+    };
+    path.buildDecor = BuildDecor;
+    shower->BuildPointsInView();
     return *shower;
 }
 
@@ -214,7 +229,11 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
     progress::MapShower& shower = BuildMap(scene, content.Game(), level);
     BuildTopBar(scene);
     BuildScroll(scene, shower, level);
-    TutorialTargets targets{{"FirstPoint", Fixed(shower._allPoints.front()->GetNode())}};
+    // Level 1's point, while the map's window holds it.
+    TutorialTargets targets{{"FirstPoint", [weak = Weak<progress::MapShower>(&shower)]() -> Node* {
+                                 progress::MapPoint* point = weak ? weak->PointOf(0) : nullptr;
+                                 return point ? &point->GetNode() : nullptr;
+                             }}};
     BuildButtons(scene, targets);
     ScenePieces::AddCoinsCounter(scene);
     ScenePieces::AddTutorial(scene, content.Tutorial(), targets);

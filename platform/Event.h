@@ -19,6 +19,10 @@ public:
     // Returns an id for Unsubscribe(id). `owner` identifies the subscriber for Unsubscribe(owner)
     // and, when it is tracked, ends the subscription with the owner's life.
     int Subscribe(const Tracked* owner, Callback callback) {
+        // The callbacks of owners gone since the last raise leave first: an event that outlives
+        // its subscribers and is seldom raised (a static event, a service's) would otherwise keep
+        // one dead entry for every owner that ever subscribed.
+        DropGoneOwners();
         int id = _nextId++;
         _entries.push_back({id, owner, owner ? owner->Token() : nullptr, std::move(callback), false});
         return id;
@@ -72,6 +76,10 @@ private:
     void Compact() {
         if (_raising) return;
         std::erase_if(_entries, [](const Entry& e) { return e.removed; });
+    }
+    void DropGoneOwners() {
+        if (_raising) return;
+        std::erase_if(_entries, [](const Entry& e) { return e.removed || (e.token && !e.token->alive); });
     }
 
     std::vector<Entry> _entries;

@@ -26,6 +26,19 @@ std::size_t Node::SiblingIndex() const {
     return 0;
 }
 
+void Node::SetSiblingIndex(std::size_t index) {
+    if (!_parent && !_scene) return;
+    auto& siblings = _parent ? _parent->_children : _scene->_roots;
+    const std::size_t from = SiblingIndex();
+    index = std::min(index, siblings.size() - 1);
+    if (from == index) return;
+    StructureChanged();
+    const auto first = siblings.begin();
+    const auto at = [&](std::size_t i) { return first + static_cast<std::ptrdiff_t>(i); };
+    if (from < index) std::rotate(at(from), at(from + 1), at(index + 1));
+    else std::rotate(at(index), at(from), at(from + 1));
+}
+
 Node* Node::CreateChild(std::string name) {
     StructureChanged();
     auto child = std::make_unique<Node>(std::move(name));

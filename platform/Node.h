@@ -44,6 +44,10 @@ public:
     Engine* GetEngine() const;
     const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
     std::size_t SiblingIndex() const;
+    // Moves this node to place `index` among its siblings (the last place when past the end); the
+    // siblings between keep their order. Scene order is drawing order, so this sets what is drawn
+    // above what.
+    void SetSiblingIndex(std::size_t index);
 
     // A new child, last among the children. Built as part of the live game when this node is live.
     Node* CreateChild(std::string name);

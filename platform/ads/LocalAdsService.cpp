@@ -296,10 +296,21 @@ void LocalAdsService::Load(FullScreenFormat format, AdLoadCallback<Ad> onLoaded)
             if (error) return onLoaded(nullptr, error);
             if (!fill) return onLoaded(nullptr, std::nullopt);
             auto ad = std::make_unique<LocalFullScreenAd<Ad>>(*service, format);
-            service->_issued.push_back({format, Weak<FullScreenAd>(ad.get())});
+            service->Issue(format, *ad);
             onLoaded(std::move(ad), std::nullopt);
         },
         LoadLatency);
+}
+
+void LocalAdsService::Issue(FullScreenFormat format, FullScreenAd& ad) {
+    // The inspector asks only after the newest ad of each format: one record per format keeps a
+    // long run from piling up a record (and a life token) for every ad it ever loaded.
+    for (Issued& issued : _issued) {
+        if (issued.format != format) continue;
+        issued.ad = Weak<FullScreenAd>(&ad);
+        return;
+    }
+    _issued.push_back({format, Weak<FullScreenAd>(&ad)});
 }
 
 void LocalAdsService::LoadInterstitialAd(std::string_view, const AdRequest&, AdLoadCallback<InterstitialAd> onLoaded) {

@@ -105,6 +105,8 @@ private:
 
     template <typename Ad>
     void Load(FullScreenFormat format, AdLoadCallback<Ad> onLoaded);
+    // Records `ad` as the newest ad of its format, for the inspector.
+    void Issue(FullScreenFormat format, FullScreenAd& ad);
     std::optional<AdError> LoadError() const;
     // A panel over the whole screen that holds the game while it is up.
     OverlayPanel& MakeCover(std::string name);
@@ -124,7 +126,7 @@ private:
     AdValue _paidValue{"USD", 1500};
     double _now = 0;
     std::vector<Pending> _pending;
-    std::vector<Issued> _issued;
+    std::vector<Issued> _issued;  // the newest ad of each format loaded so far
     std::unique_ptr<Showing> _showing;
     Weak<Node> _inspector;
 };

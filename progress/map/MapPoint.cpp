@@ -8,7 +8,7 @@
 
 namespace progress {
 
-void MapPoint::SetState(MapPointState state) {
+void MapPoint::SetState(MapPointState state, bool atOnce) {
     auto& tweens = GetEngine().Tweens();
     switch (state) {
         case MapPointState::Current:
@@ -16,20 +16,24 @@ void MapPoint::SetState(MapPointState state) {
                 tweens.Scale(GetNode(), CurrentBossScale, CurrentBossPulse).SetLoops(-1, platform::LoopType::Yoyo);
             } else {
                 tweens.Scale(GetNode(), CurrentScale, CurrentPulse).SetLoops(-1, platform::LoopType::Yoyo);
-                TintTo(CurrentColor);
+                TintTo(CurrentColor, atOnce);
             }
             break;
         case MapPointState::Open:
-            TintTo(_isBoss ? OpenBossColor : OpenColor);
+            TintTo(_isBoss ? OpenBossColor : OpenColor, atOnce);
             break;
         case MapPointState::None:
             break;
     }
 }
 
-void MapPoint::TintTo(platform::Color color) {
+void MapPoint::TintTo(platform::Color color, bool atOnce) {
     platform::Image* image = _image.Get();
     if (!image) return;
+    if (atOnce) {
+        image->SetColor(color);
+        return;
+    }
     platform::Weak<platform::Image> weak(image);
     GetEngine().Tweens().ColorTo(
         image->GetNode(), [weak] { return weak ? weak->GetColor() : platform::Color{}; },

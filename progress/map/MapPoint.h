@@ -35,7 +35,9 @@ public:
 
     MapPoint() = default;
 
-    void SetState(MapPointState state);
+    // With `atOnce` the colour is set instead of tweened: a point built while the map is already
+    // shown takes the look its neighbours have had since the map opened.
+    void SetState(MapPointState state, bool atOnce = false);
     // Shows the first `count` stars of the list.
     void ActivateStars(int count);
     // Raises Clicked with this point.
@@ -55,7 +57,7 @@ public:
     std::vector<platform::Weak<platform::Node>> _stars;
 
 private:
-    void TintTo(platform::Color color);
+    void TintTo(platform::Color color, bool atOnce);
 };
 
 }  // namespace progress

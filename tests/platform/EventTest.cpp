@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/Event.h"
 #include "platform/Weak.h"
 
@@ -57,6 +59,37 @@ TEST(Events, ADestroyedOwnersCallbackIsDropped) {
     event.Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(event.SubscriberCount(), 0u);
+}
+
+TEST(Events, AGoneOwnersCallbackIsFreedByTheNextSubscriptionWithoutARaise) {
+    // A static event that subscribers of every scene join and that is seldom raised.
+    Event<> event;
+    std::weak_ptr<int> held;
+    {
+        auto payload = std::make_shared<int>(7);
+        held = payload;
+        Subscriber owner;
+        event.Subscribe(&owner, [payload] {});
+    }
+    EXPECT_FALSE(held.expired()) << "kept until the event is touched again";
+    Subscriber next;
+    event.Subscribe(&next, [] {});
+    EXPECT_TRUE(held.expired()) << "the gone owner's callback and what it held are freed";
+    EXPECT_EQ(event.SubscriberCount(), 1u);
+
+    // While raising, the list stays as it is: a callback that destroys an owner and subscribes
+    // leaves the entries in place, and the gone owner is not called.
+    int calls = 0;
+    auto gone = std::make_unique<Subscriber>();
+    event.Subscribe(&next, [&] {
+        gone.reset();
+        event.Subscribe(&next, [] {});
+        ++calls;
+    });
+    event.Subscribe(gone.get(), [&] { calls += 10; });
+    event.Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event.SubscriberCount(), 3u);
 }
 
 TEST(WeakReferences, ReadEmptyOnceTheTargetIsGone) {

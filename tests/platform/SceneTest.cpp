@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -91,6 +94,32 @@ TEST(Scenes, PathsCountSameNamedSiblings) {
     EXPECT_EQ(other->Path(), "GameScene/Field/Other");
     EXPECT_EQ(second->Path(), "GameScene/Field/Card[1]");
     EXPECT_EQ(third->Path(), "GameScene/Field/Card[2]");
+}
+
+TEST(Scenes, ASiblingMovedToAPlaceKeepsTheOthersInOrder) {
+    TestEngine game;
+    Node* field = nullptr;
+    game.StartScene("GameScene", [&](Scene& s) {
+        field = s.CreateRoot("Field");
+        for (const char* name : {"A", "B", "C", "D"}) field->CreateChild(name);
+    });
+    auto order = [&] {
+        std::string names;
+        for (const auto& child : field->Children()) names += child->Name();
+        return names;
+    };
+    struct Case {
+        std::string node;
+        std::size_t index;
+        std::string expected;
+    };
+    for (const Case& c : std::vector<Case>{{"A", 2, "BCAD"}, {"A", 0, "ABCD"}, {"D", 0, "DABC"},
+                                           {"B", 99, "DACB"}, {"C", 1, "DCAB"}, {"A", 1, "DACB"}}) {
+        field->FindChild(c.node)->SetSiblingIndex(c.index);
+        EXPECT_EQ(order(), c.expected) << c.node << " to " << c.index;
+    }
+    EXPECT_EQ(field->FindChild("C")->Path(), "GameScene/Field/C");
+    EXPECT_EQ(field->FindChild("C")->SiblingIndex(), 2u);
 }
 
 TEST(Templates, CopyIsBuiltUnderItsParentAtThePlaceGiven) {
