@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/TweenManager.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 
@@ -31,15 +31,9 @@ public:
     }
 };
 
-EngineConfig TestFolders() {
-    // Tweens never touch the stores; the folders are only named.
-    auto base = std::filesystem::temp_directory_path() / "deck-tween-test";
-    return {base / "data", base / "prefs"};
-}
-
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() : engine(TestFolders()), node(*engine.PersistentScene().CreateRoot("n")) {}
+    TweenTest() : engine(EngineConfig{folder.Path() / "data", folder.Path() / "prefs"}), node(*engine.PersistentScene().CreateRoot("n")) {}
 
     TweenManager& Tweens() { return engine.Tweens(); }
     long FrameCount() const { return engine.GetTime().FrameCount(); }
@@ -52,6 +46,7 @@ protected:
         };
     }
 
+    testing_support::TempFolder folder;
     Engine engine;
     Node& node;
 };
