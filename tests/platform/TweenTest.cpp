@@ -237,6 +237,22 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
     EXPECT_EQ(Tweens().RunningCount(), 2u);
 }
 
+TEST_F(TweenTest, AnEndlessLoopStaysBetweenItsEndsAfterAFrameOfMoreLoopsThanAnIntegerHolds) {
+    Node& other = *engine.PersistentScene().CreateRoot("other");
+    Tweens().LocalMove(node, {100, 0, 0}, 0.5).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Tweens().LocalMove(other, {100, 0, 0}, 0.5).SetEase(Ease::Linear).SetLoops(-1);
+    Frames(1);
+    // 1e300 s are 2e300 loops, far beyond long long's range; then an ordinary frame.
+    for (double step : {1e300, Frame}) {
+        engine.Step(step);
+        for (Node* moved : {&node, &other}) {
+            EXPECT_GE(moved->LocalPosition().x, 0.0f) << step;
+            EXPECT_LE(moved->LocalPosition().x, 100.0f) << step;
+        }
+    }
+    EXPECT_EQ(Tweens().RunningCount(), 2u);
+}
+
 TEST_F(TweenTest, EndlessYoyoWithADelayPulsesBetweenTheTwoValues) {
     // A pulsing button: to 1, then from 0.3 s on between 1 and 0.9 without end.
     Tweens().Scale(node, 1.0f, 0.3).SetEase(Ease::Linear).From(0);
