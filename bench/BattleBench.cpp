@@ -13,7 +13,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <string>
 
 #include "battle/Card.h"
@@ -28,6 +27,7 @@
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "progress/SavedProgress.h"
+#include "support/TempFolder.h"
 
 using battle::Card;
 using battle::CardsSequenceMover;
@@ -42,17 +42,11 @@ using platform::Node;
 constexpr double Frame = 1.0 / 60;
 constexpr int LongestLevel = 19;  // 8 rows, the Lich King's row last
 
-platform::EngineConfig BenchFolders() {
-    auto base = std::filesystem::temp_directory_path() / "deck-battle-bench";
-    std::filesystem::remove_all(base);
-    return {base / "data", base / "prefs"};
-}
-
 // A battle on the longest preset with one card strong enough to win every fight and never level
 // up, so that every run of the level plays the same moves.
 class Battle {
 public:
-    Battle() : engine(BenchFolders()) {
+    Battle() : engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"}) {
         content::RegisterGameScenes(engine);
         progress::SavedProgress progress(engine);
         progress.SetDeckCard(0, "Knight");
@@ -100,6 +94,8 @@ public:
         frames += count;
     }
 
+    // A folder of this run's own, so that two runs at once never share their saves.
+    testing_support::TempFolder folder{"deck-battle-bench"};
     platform::Engine engine;
     PlayerCardMover* mover = nullptr;
     CardsSequenceMover* field = nullptr;

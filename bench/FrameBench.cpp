@@ -10,13 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 
@@ -35,17 +35,12 @@ private:
     long _frames = 0;
 };
 
-EngineConfig BenchFolders() {
-    auto base = std::filesystem::temp_directory_path() / "deck-frame-bench";
-    return {base / "data", base / "prefs"};
-}
-
 enum class Kind { LocalMove, WorldMove, Scale, Float, None };
 
 // A live scene of Count nodes with a Ticker each, and one endless tween per node.
 class BusyScene {
 public:
-    explicit BusyScene(Kind kind) : engine(BenchFolders()) {
+    explicit BusyScene(Kind kind) : engine(EngineConfig{folder.Path() / "data", folder.Path() / "prefs"}) {
         engine.RegisterScene("Bench", [this](Scene& scene) {
             for (int r = 0; r < Rows; ++r) {
                 Node* row = scene.CreateRoot("row");
@@ -78,6 +73,7 @@ public:
         engine.Step(Frame);  // everything has had its first frame and its tweens have started
     }
 
+    testing_support::TempFolder folder{"deck-frame-bench"};  // this run's own
     Engine engine;
     std::vector<Node*> cards;
 };

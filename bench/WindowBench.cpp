@@ -36,6 +36,7 @@
 #include "platform/Random.h"
 #include "platform/sdl/SoftwareCanvas.h"
 #include "platform/sdl/Window.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -52,8 +53,6 @@ std::string LevelScript() {
     text << file.rdbuf();
     return text.str();
 }
-
-fs::path BenchFolder() { return fs::temp_directory_path() / "deck-window-bench"; }
 
 double PeakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -94,9 +93,9 @@ double Percentile(std::vector<double> values, double p) {
 
 // Plays the level script on a fresh engine with `draw` after each step; false when a command failed.
 bool PlayLevel(TimedDriver& driver, std::string& failure) {
-    fs::remove_all(BenchFolder());
+    testing_support::TempFolder folder("deck-window-bench");  // this run's own, fresh
     platform::Random::Seed(1);
-    platform::Engine engine(platform::EngineConfig{BenchFolder() / "data", BenchFolder() / "prefs"});
+    platform::Engine engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
     app::RegisterScenes(engine);
     engine.LoadSceneNow(engine.BuildList().front());
     std::ostringstream out, err;
@@ -157,8 +156,8 @@ void LevelInWindow(benchmark::State& state, const char* renderDriver) {
 
 void StartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        fs::remove_all(BenchFolder());
-        platform::Engine engine(platform::EngineConfig{BenchFolder() / "data", BenchFolder() / "prefs"});
+        testing_support::TempFolder folder("deck-window-bench");
+        platform::Engine engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"});
         app::RegisterScenes(engine);
         engine.LoadSceneNow("GameScene");
         platform::sdl::SoftwareCanvas canvas(kWidth, kHeight);

@@ -5,6 +5,7 @@
 //
 // Headless runs start it at a fixed moment, 2026-01-01 10:00:00, so that runs repeat; the window
 // build starts it at the computer's local time.
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -24,16 +25,23 @@ public:
     explicit DeviceClock(LocalTime start = FixedStart()) : _start(start) {}
     virtual ~DeviceClock() = default;
 
+    // How far the clock's running and its setting may each take it from its start: about 31,700
+    // years. A time read from it, and one some hours or days after that, then always fit a count
+    // of milliseconds; a clock set further is held at this end.
+    static constexpr double MaxOffsetSeconds = 1e12;
+
     virtual LocalTime Now() const;
     // The engine moves the clock on with each frame's real seconds.
-    void Pass(double realSeconds) { _passed += realSeconds; }
+    void Pass(double realSeconds) { _passed = Held(_passed + realSeconds); }
     // Sets the clock forward (or back) without any game time passing.
-    void Advance(double seconds) { _advanced += seconds; }
+    void Advance(double seconds) { _advanced = Held(_advanced + seconds); }
 
     // "2026-01-01 14:00:00.500"
     static std::string Format(LocalTime time);
 
 private:
+    static double Held(double seconds) { return std::clamp(seconds, -MaxOffsetSeconds, MaxOffsetSeconds); }
+
     LocalTime _start;
     double _passed = 0;
     double _advanced = 0;

@@ -201,10 +201,7 @@ constexpr bool NamesItsOwnKind(std::string_view type) {
 // The members of the base class a behaviour names in DECK_BEHAVIOUR, printed before its own.
 template <typename Owner>
 void DescribeBaseMembers(const Owner& owner, Members& members) {
-    if constexpr (requires { typename Owner::DeckBase; }) {
-        using Base = typename Owner::DeckBase;
-        owner.Base::DescribeMembers(members);
-    }
+    if constexpr (requires { typename Owner::DeckBase; }) owner.Owner::DeckBase::DescribeMembers(members);
 }
 
 template <typename Owner, std::size_t Count>

@@ -121,10 +121,11 @@ void Tween::Advance(double delta) {
     }
     float progress = 1;
     if (_duration > 0) {
-        // t + TimeEpsilon >= 0 here, so the cast rounds down.
-        auto loop = static_cast<long long>((t + TimeEpsilon) * _perSecond);
-        double local = std::clamp((t - static_cast<double>(loop) * _duration) * _perSecond, 0.0, 1.0);
-        bool back = _loopType == LoopType::Yoyo && (loop & 1) != 0;
+        // The loop number stays a double: after a very long frame (a device asleep for years) it
+        // can be beyond any integer's range, and converting it would be undefined.
+        const double loop = std::floor((t + TimeEpsilon) * _perSecond);
+        double local = std::clamp((t - loop * _duration) * _perSecond, 0.0, 1.0);
+        bool back = _loopType == LoopType::Yoyo && std::fmod(loop, 2.0) != 0;
         progress = static_cast<float>(back ? 1 - local : local);
     }
     Write(*node, At(progress));

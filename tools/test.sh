@@ -2,6 +2,7 @@
 # Installs what is missing, builds the game and every test, and runs them all.
 #   bash tools/test.sh              the suite in a normal build
 #   bash tools/test.sh --sanitize   the same suite built with AddressSanitizer and UBSan
+#   JOBS=6 bash tools/test.sh       at most 6 compilers and tests at once (default: every core)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
@@ -15,5 +16,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 cmake -S . -B "$dir" "${flags[@]}" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+jobs=${JOBS:-$(nproc)}
+cmake --build "$dir" -j "$jobs"
+ctest --test-dir "$dir" --output-on-failure -j "$jobs"

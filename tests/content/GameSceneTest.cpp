@@ -25,8 +25,8 @@
 #include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/AudioOutput.h"
-#include "platform/SaveStore.h"
 #include "platform/ui/Button.h"
+#include "progress/SavedProgress.h"
 #include "support/TestEngine.h"
 
 using battle::PlayerCardMover;
@@ -45,28 +45,6 @@ protected:
         engine.Frames(2);  // the level is laid out before the first frame's updates
     }
 
-    // Every behaviour of the loaded scenes, inactive objects included.
-    std::vector<Behaviour*> AllBehaviours(std::string_view type) {
-        std::vector<Behaviour*> found;
-        engine->ForEachNode(
-            [&](Node& node) {
-                for (auto& b : node.Behaviours())
-                    if (b->IsKind(type)) found.push_back(b.get());
-            },
-            true);
-        return found;
-    }
-
-    Node* NodeAt(const std::string& path) {
-        Node* found = nullptr;
-        engine->ForEachNode(
-            [&](Node& node) {
-                if (!found && node.Path() == path) found = &node;
-            },
-            true);
-        return found;
-    }
-
     platform::Vec2 ScreenPoint(const Node& node) {
         platform::Vec3 p = engine->MainCamera().WorldToScreenPoint(node.WorldPosition());
         return {p.x, p.y};
@@ -78,7 +56,7 @@ protected:
 TEST_F(GameSceneTest, FinishableObjectsAreTheWinWindowTheExpCounterAndTheLoseWindow) {
     LoadBattle();
     platform::Members members;
-    AllBehaviours("FinishAction").front()->DescribeMembers(members);
+    engine.AllBehaviours("FinishAction").front()->DescribeMembers(members);
     EXPECT_EQ(*members.Find("_finishableObjects"),
               platform::MemberJson::parse(R"(["GameScene/WinWindow","GameScene/ExpCounter","GameScene/LoseWindow"])"));
 }
@@ -103,25 +81,26 @@ TEST_F(GameSceneTest, WindowsStartHiddenAndOnlyTheStartWindowShows) {
         {"GameScene/Captions/CaptionText", 0},
     };
     for (const auto& [path, scale] : scales) {
-        Node* node = NodeAt(path);
+        Node* node = engine.NodeAt(path);
         ASSERT_NE(node, nullptr) << path;
         EXPECT_EQ(node->LocalScale(), platform::Vec3::Uniform(scale)) << path;
     }
 }
 
 TEST_F(GameSceneTest, TapsOnCardsReachTheMoverOnceTheStartWindowIsGone) {
-    engine->Store().SaveString("deckCard_0", "Knight");
-    engine->Store().SaveString("deckCard_2", "Archer");
+    progress::SavedProgress progress(engine.engine());
+    progress.SetDeckCard(0, "Knight");
+    progress.SetDeckCard(2, "Archer");
     LoadBattle();
-    std::vector<Behaviour*> cards = AllBehaviours("Card");
-    std::vector<Behaviour*> deck = AllBehaviours("PlayerCard");
+    std::vector<Behaviour*> cards = engine.AllBehaviours("Card");
+    std::vector<Behaviour*> deck = engine.AllBehaviours("PlayerCard");
     ASSERT_EQ(cards.size(), 9u);
     ASSERT_EQ(deck.size(), 2u);
-    Node* field = NodeAt("GameScene/Field");
+    Node* field = engine.NodeAt("GameScene/Field");
     ASSERT_NE(field, nullptr);
 
     // While the start window shows, it takes every tap.
-    Node* startWindow = NodeAt("GameScene/StartWindow");
+    Node* startWindow = engine.NodeAt("GameScene/StartWindow");
     Node* hit = engine->HitTest(ScreenPoint(cards.front()->GetNode()));
     ASSERT_NE(hit, nullptr);
     EXPECT_TRUE(hit == startWindow || hit->IsDescendantOf(startWindow)) << hit->Path();
@@ -147,10 +126,10 @@ TEST_F(GameSceneTest, TapsOnCardsReachTheMoverOnceTheStartWindowIsGone) {
 
 TEST_F(GameSceneTest, TheRowsLieBetweenTheDeckAndTheTopAndShrinkTowardsTheBack) {
     LoadBattle();
-    float lastY = NodeAt("GameScene/Field/Deck")->WorldPosition().y;
+    float lastY = engine.NodeAt("GameScene/Field/Deck")->WorldPosition().y;
     float lastScale = 1;
     for (const char* row : {"FrontRow", "SecondRow", "ThirdRow"}) {
-        Node* rowNode = NodeAt(std::string("GameScene/Field/Rows/") + row);
+        Node* rowNode = engine.NodeAt(std::string("GameScene/Field/Rows/") + row);
         ASSERT_NE(rowNode, nullptr) << row;
         ASSERT_EQ(rowNode->Children().size(), 3u) << row;
         float y = rowNode->Children().front()->WorldPosition().y;
@@ -163,7 +142,7 @@ TEST_F(GameSceneTest, TheRowsLieBetweenTheDeckAndTheTopAndShrinkTowardsTheBack) 
         EXPECT_LT(leftX, -250) << row;
         EXPECT_GT(rightX, 250) << row;
     }
-    EXPECT_LT(lastY + 165, NodeAt("GameScene/TopBar/LevelProgress")->WorldPosition().y);
+    EXPECT_LT(lastY + 165, engine.NodeAt("GameScene/TopBar/LevelProgress")->WorldPosition().y);
 }
 
 TEST_F(GameSceneTest, AReloadKeepsOneOfEachObjectThatSurvivesSceneChanges) {
@@ -174,10 +153,10 @@ TEST_F(GameSceneTest, AReloadKeepsOneOfEachObjectThatSurvivesSceneChanges) {
     }
     for (const char* type : {"AudioManager", "CoinsCounter", "DamageShower", "SkillsShower", "ExpCounter",
                              "UpgradeStatsPopup", "LevelLoader"}) {
-        EXPECT_EQ(AllBehaviours(type).size(), 1u) << type;
+        EXPECT_EQ(engine.AllBehaviours(type).size(), 1u) << type;
     }
-    EXPECT_EQ(AllBehaviours("AudioManager").front()->GetNode().Path(), "Persistent/Audio");
-    EXPECT_EQ(AllBehaviours("CoinsCounter").front()->GetNode().Path(), "Persistent/Coins");
+    EXPECT_EQ(engine.AllBehaviours("AudioManager").front()->GetNode().Path(), "Persistent/Audio");
+    EXPECT_EQ(engine.AllBehaviours("CoinsCounter").front()->GetNode().Path(), "Persistent/Coins");
 }
 
 TEST_F(GameSceneTest, EveryScenePlaysThroughTheOneAudioManagerMadeAtStartUp) {
@@ -196,7 +175,7 @@ TEST_F(GameSceneTest, EveryScenePlaysThroughTheOneAudioManagerMadeAtStartUp) {
         ASSERT_TRUE(engine->LoadSceneNow(scene));
         engine.Frames(1);
         ASSERT_EQ(shell::AudioManager::Instance(), manager) << scene;
-        EXPECT_EQ(AllBehaviours("AudioManager").size(), 1u) << scene;
+        EXPECT_EQ(engine.AllBehaviours("AudioManager").size(), 1u) << scene;
         engine->Audio().TakeHeard();
         manager->PlayEffect("Click");
         std::vector<platform::PlayRecord> heard = engine->Audio().TakeHeard();
@@ -212,7 +191,7 @@ TEST_F(GameSceneTest, TheBuildListHoldsTheGamesFivePositionsAndTheSplashLeadsOnB
     // Offline: no app-open ad loads, so none holds the splash when its bar is full.
     engine->GetNetwork().SetReachability(platform::NetworkReachability::NotReachable);
     ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Splash));
-    EXPECT_TRUE(AllBehaviours("Button").empty());
+    EXPECT_TRUE(engine.AllBehaviours("Button").empty());
     // The bar fills over 2 s, the entry screen follows 1 s after.
     engine.Frames(179);
     EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Splash);

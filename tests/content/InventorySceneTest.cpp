@@ -33,19 +33,8 @@ protected:
         engine.Seconds(0.6);
     }
 
-    std::vector<Behaviour*> AllBehaviours(std::string_view type) {
-        std::vector<Behaviour*> found;
-        engine->ForEachNode(
-            [&](Node& node) {
-                for (auto& b : node.Behaviours())
-                    if (b->IsKind(type)) found.push_back(b.get());
-            },
-            true);
-        return found;
-    }
-
     platform::Button* ButtonFor(std::string_view operation) {
-        for (Behaviour* b : AllBehaviours("Button"))
+        for (Behaviour* b : engine.AllBehaviours("Button"))
             if (auto* button = static_cast<platform::Button*>(b); button->Operation() == operation) return button;
         return nullptr;
     }
@@ -80,7 +69,7 @@ const std::map<std::string, SceneClass> SceneFields = {
 TEST_F(InventorySceneTest, EveryReferenceTheSceneSetsIsWired) {
     Open();
     for (const auto& [type, expected] : SceneFields) {
-        std::vector<Behaviour*> found = AllBehaviours(type);
+        std::vector<Behaviour*> found = engine.AllBehaviours(type);
         ASSERT_EQ(found.size(), expected.count) << type;
         for (Behaviour* behaviour : found) {
             platform::Members members;
@@ -97,7 +86,7 @@ TEST_F(InventorySceneTest, EveryReferenceTheSceneSetsIsWired) {
         }
     }
     // The two sold slots have a lock and a buy button; the free one neither.
-    std::vector<Behaviour*> deckSlots = AllBehaviours("InventoryDeckSlot");
+    std::vector<Behaviour*> deckSlots = engine.AllBehaviours("InventoryDeckSlot");
     for (std::size_t i = 0; i < deckSlots.size(); ++i) {
         platform::Members members;
         deckSlots[i]->DescribeMembers(members);
@@ -113,7 +102,7 @@ TEST_F(InventorySceneTest, EveryTapTargetIsAtLeastAFingerWide) {
     progress.SetSkillCharges("Knight", 1);
     progress.SetDeckCard(0, "Ninja");
     Open();
-    for (Behaviour* b : AllBehaviours("PlayerCard"))
+    for (Behaviour* b : engine.AllBehaviours("PlayerCard"))
         if (b->GetNode().Parent()->Name() == "Slot0") engine->GetInput().QueueTapOn(&b->GetNode());
     engine.Seconds(0.7);  // selected: the upgrade buttons pulse, the remove button is hidden
     int targets = 0;

@@ -1,10 +1,14 @@
 // The automation runner's script parser: any script ends with one of the documented exit
 // statuses and never crashes. It runs on the app's small automation test scene, each script on a
 // fresh engine with a budget of frames, so that a long wait ends the run instead of the fuzzing.
+// Every script starts as the headless game does: empty stores and the same random draws. So what
+// one script stored never reaches the next (a finding replays from its input alone), and the
+// preferences file does not grow with every key any script ever set.
 // Screenshots write files where the script says: scripts that ask for one are skipped.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string_view>
 
@@ -13,6 +17,7 @@
 #include "app/TestScene.h"
 #include "fuzz/FuzzTargets.h"
 #include "platform/Engine.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -37,6 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view script(reinterpret_cast<const char*>(data), size);
     if (script.find("screenshot") != std::string_view::npos) return 0;
     static const std::filesystem::path& folder = fuzzing::ScratchFolder("script");
+    std::filesystem::remove_all(folder / "data");
+    std::filesystem::remove_all(folder / "prefs");
+    platform::Random::Seed(0);  // the headless game's own seed
     platform::Engine engine(platform::EngineConfig{folder / "data", folder / "prefs"});
     engine.RegisterScene(std::string(app::AutomationTestSceneName), app::BuildAutomationTestScene);
     engine.LoadSceneNow(app::AutomationTestSceneName);

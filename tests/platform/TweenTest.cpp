@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "platform/Node.h"
 #include "platform/Random.h"
 #include "platform/TweenManager.h"
+#include "support/TempFolder.h"
 
 using namespace platform;
 
@@ -31,15 +31,9 @@ public:
     }
 };
 
-EngineConfig TestFolders() {
-    // Tweens never touch the stores; the folders are only named.
-    auto base = std::filesystem::temp_directory_path() / "deck-tween-test";
-    return {base / "data", base / "prefs"};
-}
-
 class TweenTest : public ::testing::Test {
 protected:
-    TweenTest() : engine(TestFolders()), node(*engine.PersistentScene().CreateRoot("n")) {}
+    TweenTest() : engine(EngineConfig{folder.Path() / "data", folder.Path() / "prefs"}), node(*engine.PersistentScene().CreateRoot("n")) {}
 
     TweenManager& Tweens() { return engine.Tweens(); }
     long FrameCount() const { return engine.GetTime().FrameCount(); }
@@ -52,6 +46,7 @@ protected:
         };
     }
 
+    testing_support::TempFolder folder;
     Engine engine;
     Node& node;
 };
@@ -239,6 +234,22 @@ TEST_F(TweenTest, EndlessLoopsNeverComplete) {
         EXPECT_NEAR(node.LocalPosition().x, k % 2 == 1 ? 100.0f : 0.0f, 1e-2f) << k;
     }
     EXPECT_EQ(completed, 0);
+    EXPECT_EQ(Tweens().RunningCount(), 2u);
+}
+
+TEST_F(TweenTest, AnEndlessLoopStaysBetweenItsEndsAfterAFrameOfMoreLoopsThanAnIntegerHolds) {
+    Node& other = *engine.PersistentScene().CreateRoot("other");
+    Tweens().LocalMove(node, {100, 0, 0}, 0.5).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    Tweens().LocalMove(other, {100, 0, 0}, 0.5).SetEase(Ease::Linear).SetLoops(-1);
+    Frames(1);
+    // 1e300 s are 2e300 loops, far beyond long long's range; then an ordinary frame.
+    for (double step : {1e300, Frame}) {
+        engine.Step(step);
+        for (Node* moved : {&node, &other}) {
+            EXPECT_GE(moved->LocalPosition().x, 0.0f) << step;
+            EXPECT_LE(moved->LocalPosition().x, 100.0f) << step;
+        }
+    }
     EXPECT_EQ(Tweens().RunningCount(), 2u);
 }
 

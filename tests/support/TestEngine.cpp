@@ -1,22 +1,31 @@
 #include "support/TestEngine.h"
 
-#include <atomic>
 #include <cmath>
-#include <unistd.h>
+
+#include "platform/Behaviour.h"
+#include "platform/Node.h"
 
 namespace testing_support {
 
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    _path = std::filesystem::temp_directory_path() /
-            ("deck-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(_path);
-    std::filesystem::create_directories(_path);
+std::vector<platform::Behaviour*> AllBehaviours(const platform::Engine& engine, std::string_view kind) {
+    std::vector<platform::Behaviour*> found;
+    engine.ForEachNode(
+        [&](platform::Node& node) {
+            for (auto& behaviour : node.Behaviours())
+                if (behaviour->IsKind(kind)) found.push_back(behaviour.get());
+        },
+        true);
+    return found;
 }
 
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(_path, ignored);
+platform::Node* NodeAt(const platform::Engine& engine, std::string_view path) {
+    platform::Node* found = nullptr;
+    engine.ForEachNode(
+        [&](platform::Node& node) {
+            if (!found && node.Path() == path) found = &node;
+        },
+        true);
+    return found;
 }
 
 TestEngine::TestEngine() : _engine(platform::EngineConfig{_folder.Path() / "data", _folder.Path() / "prefs"}) {}

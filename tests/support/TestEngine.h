@@ -3,24 +3,26 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "support/TempFolder.h"
+
+namespace platform {
+class Behaviour;
+class Node;
+}  // namespace platform
 
 namespace testing_support {
 
-// A temporary folder that is removed with the object.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
+// Every behaviour of `kind` (its class or a base, by name) in the loaded scenes, inactive objects
+// included, in scene order.
+std::vector<platform::Behaviour*> AllBehaviours(const platform::Engine& engine, std::string_view kind);
+// The first object of the loaded scenes at `path` ("GameScene/WinWindow/Star[2]"), inactive ones
+// included; null when there is none.
+platform::Node* NodeAt(const platform::Engine& engine, std::string_view path);
 
 class TestEngine {
 public:
@@ -35,6 +37,11 @@ public:
     void Frames(int count) { _engine.StepFrames(count, FrameTime); }
     // Advances whole frames until `seconds` of real time have passed (rounded up).
     void Seconds(double seconds);
+
+    std::vector<platform::Behaviour*> AllBehaviours(std::string_view kind) const {
+        return testing_support::AllBehaviours(_engine, kind);
+    }
+    platform::Node* NodeAt(std::string_view path) const { return testing_support::NodeAt(_engine, path); }
 
     const std::filesystem::path& DataFolder() const { return _folder.Path(); }
 
