@@ -112,6 +112,11 @@ inline constexpr Vec2 StartPanelSize{820, 620};
 inline constexpr double StartCloseDuration = 0.3;
 
 inline constexpr Vec2 LosePanelSize{840, 760};
+// The lose window's two ways on, side by side at its foot: back to the map, or the level again.
+inline constexpr Vec2 LoseButtonSize{360, 130};
+inline constexpr Vec3 LoseMapButtonPosition{-195, -250, 0};
+inline constexpr Vec3 LoseRestartButtonPosition{195, -250, 0};
+inline constexpr Color MapButtonColor{0.25f, 0.45f, 0.72f, 1};
 
 inline constexpr Vec2 WinPanelSize{960, 1520};  // tall enough to hide the deck behind it
 // Top to bottom: title, stars, rating word, coins and experience, the deck row with the

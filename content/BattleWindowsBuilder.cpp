@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "results/CollectCardPopup.h"
+#include "progress/map/ScenesChanger.h"
 #include "results/LoseWindow.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
@@ -98,8 +99,14 @@ void BattleWindowsBuilder::AddLoseWindow(platform::Scene& scene, BattleParts& pa
     SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-75, -80, 0}, {80, 80});
     auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-20 + 100, -80, 0}, {200, 80}, 64, layout::TitleColor);
     coins.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Button(root, "RestartButton", "Try again", {0, -250, 0}, layout::ButtonSize, layout::ButtonColor,
-                     "RestartLevel", LoaderCall(parts.loader, &LevelLoader::RestartLevel));
+    // Back to the map the way the map's own scene buttons go (ScenesChanger), beside Try again.
+    auto* changer = root.AddBehaviour<progress::ScenesChanger>();
+    SceneKit::Button(root, "MapButton", "🗺️ Map", layout::LoseMapButtonPosition, layout::LoseButtonSize,
+                     layout::MapButtonColor, "LoadMapScene", [weak = Weak<progress::ScenesChanger>(changer)] {
+                         if (auto* c = weak.Get()) c->LoadMapScene();
+                     });
+    SceneKit::Button(root, "RestartButton", "Try again", layout::LoseRestartButtonPosition, layout::LoseButtonSize,
+                     layout::ButtonColor, "RestartLevel", LoaderCall(parts.loader, &LevelLoader::RestartLevel));
     window->_coinsText = &coins;
     parts.loseWindow = window;
 }

@@ -61,6 +61,19 @@ inline constexpr Vec3 ResetButtonPosition{200, -340, 0};
 inline constexpr Vec2 SmallButtonSize{380, 110};
 inline constexpr Color PolicyButtonColor{0.3f, 0.34f, 0.44f, 1};
 inline constexpr Color ResetButtonColor{0.62f, 0.24f, 0.22f, 1};
+// The reset's question, over the menu's middle: Keep (the safe answer) on the right, under the
+// thumb, Erase on the left.
+inline constexpr Vec2 ResetConfirmSize{820, 480};
+inline constexpr Vec3 ResetQuestionPosition{0, 140, 0};
+inline constexpr Vec2 ResetQuestionSize{760, 90};
+inline constexpr float ResetQuestionFontSize = 64;
+inline constexpr Vec3 ResetWarningPosition{0, 40, 0};
+inline constexpr Vec2 ResetWarningSize{760, 60};
+inline constexpr float ResetWarningFontSize = 40;
+inline constexpr Vec3 EraseButtonPosition{-190, -120, 0};
+inline constexpr Vec3 KeepButtonPosition{190, -120, 0};
+inline constexpr Vec2 ConfirmButtonSize{340, 130};
+inline constexpr double ResetConfirmPopDuration = 0.2;
 inline constexpr Vec3 BackgroundButtonPosition{420, -820, 0};
 inline constexpr Vec2 BackgroundButtonSize{130, 130};
 inline constexpr Color BackgroundButtonColor{0.35f, 0.3f, 0.55f, 1};

@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "battle/StartWindow.h"
 #include "content/BattleLayout.h"
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/TutorialContent.h"
 #include "content/TutorialLayout.h"
 #include "content/SettingsLayout.h"
+#include "platform/Event.h"
 #include "platform/Node.h"
 #include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
@@ -62,6 +64,13 @@ platform::PanelGroup& HiddenPanel(Node& parent, std::string name) {
 platform::Node* FindTarget(const TutorialTargets& targets, const std::string& name) {
     auto found = targets.find(name);
     return found != targets.end() && found->second ? found->second() : nullptr;
+}
+
+// What a target raises when it is tapped: a button's click, or the start window's.
+platform::Event<>* TappedEventOf(Node& target) {
+    if (auto* button = target.GetBehaviour<platform::Button>()) return &button->Clicked();
+    if (auto* window = target.GetBehaviour<battle::StartWindow>()) return &window->Clicked;
+    return nullptr;
 }
 
 // The hint of one step (or extra step) as this scene shows it: the sentence in its box, the
@@ -217,15 +226,16 @@ void ScenePieces::AddTutorial(platform::Scene& scene, const TutorialContent& con
         const int number = static_cast<int>(i);
         platform::PanelGroup& panel = HiddenPanel(root, "Step" + std::to_string(i));
         tutorial->_steps.emplace_back(&panel);
+        // The buttons that complete the step when tapped, besides doing what they do; a scene
+        // may complete a step it does not show.
+        for (const std::string& name : content.steps[i].CompletedBy(sceneName))
+            if (Node* target = FindTarget(targets, name))
+                if (platform::Event<>* tapped = TappedEventOf(*target))
+                    tapped->Subscribe(tutorial, [number] { CompleteStep(number); });
         const TutorialPlacement* place = content.steps[i].In(sceneName);
-        if (!place) continue;  // an empty panel: the step is shown elsewhere
+        if (!place) continue;  // an empty panel: the step is shown elsewhere, or nowhere
         tutorial->_stepsInScene.push_back(number);
         BuildHint(panel, content.steps[i], *place, targets, number);
-        // The buttons that complete the step when tapped, besides doing what they do.
-        for (const std::string& name : place->completedBy)
-            if (Node* target = FindTarget(targets, name))
-                if (auto* button = target->GetBehaviour<platform::Button>())
-                    button->Clicked().Subscribe(tutorial, [number] { CompleteStep(number); });
     }
     for (std::size_t i = 0; i < content.dopSteps.size(); ++i) {
         platform::PanelGroup& panel = HiddenPanel(root, "DopStep" + std::to_string(i));
