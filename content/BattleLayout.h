@@ -60,12 +60,13 @@ inline constexpr Vec3 LevelTextPosition{0, 905, 0};
 inline constexpr float LevelFontSize = 56;
 
 // --- Progress bar.
-// The bar ends short of the right corner, where the settings menu sits.
-inline constexpr Vec3 ProgressPosition{-90, 832, 0};
+// The bar ends short of the right corner, where the settings menu sits; the line lies between the
+// settings row's lower edge (world y 834, content/SettingsLayout.h) and the third row's cards.
+inline constexpr Vec3 ProgressPosition{-90, 802, 0};
 inline constexpr Vec2 ProgressSize{680, 26};
-inline constexpr Vec3 FinishCardPosition{300, 832, 0};  // world
-inline constexpr Vec2 FinishCardSize{64, 84};
-inline constexpr Vec3 StartFlagPosition{-455, 832, 0};  // world
+inline constexpr Vec3 FinishCardPosition{300, 802, 0};  // world
+inline constexpr Vec2 FinishCardSize{56, 56};
+inline constexpr Vec3 StartFlagPosition{-455, 802, 0};  // world
 
 // --- Counters on the overlay (screen pixels, origin bottom-left). The flying images land at
 // (-70, 0, 0) of the counter's own node, which is where its icon sits.

@@ -4,7 +4,7 @@
 // until the first press, and the menu that grows in its place.
 //
 //     title group                     menu
-//     y  420  the cards' picture       y  560  "Deck Heroes"
+//     y  420  the cards' picture       y  545  "Deck Heroes"
 //     y  120  "Deck Heroes"            y  150  Play
 //     y  -10  the tagline              y -110  the two link buttons
 //     y -560  "Tap anywhere to start"  y -780  the background button (bottom right)
@@ -43,10 +43,12 @@ inline constexpr float PressFontSize = 58;
 inline constexpr Color PressColor{0.55f, 0.9f, 0.55f, 1};
 
 // --- Menu.
-inline constexpr Vec3 MenuTitlePosition{0, 560, 0};
+inline constexpr Vec3 MenuTitlePosition{0, 545, 0};
 inline constexpr Vec2 MenuTitleSize{960, 130};
 inline constexpr float MenuTitleFontSize = 104;
-inline constexpr Vec3 MenuArtPosition{0, 760, 0};
+// Under the settings row (world y 834) when it folds out.
+inline constexpr Vec3 MenuArtPosition{0, 712, 0};
+inline constexpr float MenuArtScale = 0.55f;
 inline constexpr Vec2 MenuArtSize{170, 170};
 inline constexpr Vec2 MenuPanelSize{860, 520};
 inline constexpr Vec3 MenuPanelPosition{0, 40, 0};

@@ -122,7 +122,7 @@ Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& 
                 results::BackgroundChanger& backgrounds) {
     Node& menu = SceneKit::Child(entry, "Menu", {}, layout::ScreenSize);
     menu.SetLocalScale(0);
-    BuildArt(menu, layout::MenuArtPosition, 0.6f);
+    BuildArt(menu, layout::MenuArtPosition, layout::MenuArtScale);
     SceneKit::Label(menu, "TitleText", "Deck Heroes", layout::MenuTitlePosition, layout::MenuTitleSize,
                     layout::MenuTitleFontSize, look::TitleColor);
     Node& panel = SceneKit::Child(menu, "PanelPlace", layout::MenuPanelPosition, layout::MenuPanelSize);

@@ -124,16 +124,24 @@ platform::PanelGroup& BuildFrame(Node& root) {
     return frame;
 }
 
-// A round button with a gold edge and an icon; the icon is the picture that shows the state.
-platform::Button& RoundButton(Node& parent, std::string name, const char* picture, std::string operation,
-                              std::function<void()> action) {
+// A round button with a gold edge and an icon; the icon is the picture that shows the state. With
+// a caption, a smaller icon sits above the word that says what the button does.
+platform::Button& RoundButton(Node& parent, std::string name, const char* picture, const char* caption,
+                              std::string operation, std::function<void()> action) {
     namespace s = settings_layout;
     const platform::Vec2 outer{s::ButtonSize.x + 2 * s::Edge, s::ButtonSize.y + 2 * s::Edge};
     platform::Image& edge = SceneKit::Panel(parent, std::move(name), {}, outer, s::EdgeColor, outer.x / 2);
     edge.SetRaycastTarget(true);
     Node& node = edge.GetNode();
     SceneKit::Panel(node, "Face", {}, s::ButtonSize, s::FaceColor, s::ButtonSize.x / 2);
-    platform::Image& icon = SceneKit::Picture(node, "Icon", picture, {}, {s::IconSize, s::IconSize});
+    const float iconSize = caption ? s::IconSize : s::MenuIconSize;
+    platform::Image& icon =
+        SceneKit::Picture(node, "Icon", picture, caption ? s::IconOffset : Vec3{}, {iconSize, iconSize});
+    if (caption) {
+        auto& label = SceneKit::Label(node, "Caption", caption, s::CaptionOffset, s::CaptionSize, s::CaptionFontSize,
+                                      layout::TextColor);
+        label.SetShrinkToFit(true);
+    }
     auto* button = node.AddBehaviour<platform::Button>();
     button->SetOnClick(std::move(operation), std::move(action));
     button->SetTargetGraphic(&icon);
@@ -174,14 +182,24 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
             if (SettingsMenu* m = weak.Get()) (m->*operation)();
         };
     };
-    menu->_soundButton = &RoundButton(root, "SoundButton", s::SoundOn, "SwitchSound", run(&SettingsMenu::SwitchSound));
-    menu->_musicButton = &RoundButton(root, "MusicButton", s::MusicOn, "SwitchMusic", run(&SettingsMenu::SwitchMusic));
-    menu->_vibroButton = &RoundButton(root, "VibroButton", s::VibroOn, "SwitchVibro", run(&SettingsMenu::SwitchVibro));
-    menu->_ppButton = &RoundButton(root, "PolicyButton", s::PolicyPicture, "ShowPolicy", run(&SettingsMenu::ShowPolicy));
-    menu->_restartButton =
-        &RoundButton(root, "RestartButton", s::RestartPicture, "RestartLevel", run(&SettingsMenu::RestartLevel));
+    menu->_soundButton =
+        &RoundButton(root, "SoundButton", s::SoundOn, s::SoundCaption, "SwitchSound", run(&SettingsMenu::SwitchSound));
+    menu->_musicButton =
+        &RoundButton(root, "MusicButton", s::MusicOn, s::MusicCaption, "SwitchMusic", run(&SettingsMenu::SwitchMusic));
+    menu->_vibroButton =
+        &RoundButton(root, "VibroButton", s::VibroOn, s::VibroCaption, "SwitchVibro", run(&SettingsMenu::SwitchVibro));
+    menu->_ppButton = &RoundButton(root, "PolicyButton", s::PolicyPicture, s::PolicyCaption, "ShowPolicy",
+                                   run(&SettingsMenu::ShowPolicy));
+    menu->_restartButton = &RoundButton(root, "RestartButton", s::RestartPicture, s::RestartCaption, "RestartLevel",
+                                        run(&SettingsMenu::RestartLevel));
+    // The strip behind the open row travels with the restart button, under every button.
+    Node& strip = SceneKit::Panel(menu->_restartButton->GetNode(), "Strip", s::StripOffset, s::StripSize,
+                                  s::StripColor, s::StripSize.y / 2)
+                      .GetNode();
+    strip.SetSortingOrder(s::StripSortingOrder);
     // Last, so that it is drawn over the folded row and takes its taps.
-    RoundButton(root, "MenuButton", s::MenuPicture, "SwitchSettingsMenu", run(&SettingsMenu::SwitchSettingsMenu));
+    RoundButton(root, "MenuButton", s::MenuPicture, nullptr, "SwitchSettingsMenu",
+                run(&SettingsMenu::SwitchSettingsMenu));
 }
 
 void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
