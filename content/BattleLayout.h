@@ -150,10 +150,16 @@ inline constexpr Vec3 UpgradeButtonsOffset{0, -28, 0};  // from the panel's cent
 inline constexpr Vec2 UpgradeButtonSize{240, 130};
 inline constexpr float UpgradeButtonX = 132;
 
-// The collection popup fills the lower part of the win window, below the deck row's labels.
-inline constexpr Vec3 CollectPopupPosition{0, -490, 0};
+// The collection popup fills the lower part of the win window, below the deck row's labels. The
+// won card appears at the popup's centre; the panel sits a little lower than it, so that the title
+// above the card and the Claim button below it each keep a clear gap to the card.
+inline constexpr Vec3 CollectPopupPosition{0, -470, 0};
+inline constexpr Vec3 CollectPanelOffset{0, -20, 0};
 inline constexpr Vec2 CollectPanelSize{860, 540};
 inline constexpr Vec2 CollectionCardSize{200, 270};
+inline constexpr Vec3 CollectTitlePosition{0, 205, 0};
+inline constexpr Vec3 ClaimButtonPosition{0, -212, 0};  // 12 under the card's lower edge
+inline constexpr Vec2 ClaimButtonSize{360, 126};
 inline constexpr int RaysCount = 4;           // long bars crossing at the card's centre
 inline constexpr Vec2 RaySize{40, 440};
 inline constexpr float RaysSpeed = 30;        // degrees per second
