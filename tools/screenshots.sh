@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/screenshots/ (one per script of tools/screenshots/: the entry screen,
-# the map, a fight, a level-up, a win, a win with the collection popup, a loss, the inventory, a
-# full-screen ad and a banner) with the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
+# Takes the screenshots in docs/screenshots/ (one per script of tools/screenshots/: the entry screen
+# and its reset question, the map (and its settings row), a fight, a level-up, a win, a win with
+# the collection popup, a loss, the inventory, a full-screen ad and a banner) with the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-}
