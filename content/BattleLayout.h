@@ -60,12 +60,13 @@ inline constexpr Vec3 LevelTextPosition{0, 905, 0};
 inline constexpr float LevelFontSize = 56;
 
 // --- Progress bar.
-// The bar ends short of the right corner, where the settings menu sits.
-inline constexpr Vec3 ProgressPosition{-90, 832, 0};
+// The bar ends short of the right corner, where the settings menu sits; the line lies between the
+// settings row's lower edge (world y 834, content/SettingsLayout.h) and the third row's cards.
+inline constexpr Vec3 ProgressPosition{-90, 802, 0};
 inline constexpr Vec2 ProgressSize{680, 26};
-inline constexpr Vec3 FinishCardPosition{300, 832, 0};  // world
-inline constexpr Vec2 FinishCardSize{64, 84};
-inline constexpr Vec3 StartFlagPosition{-455, 832, 0};  // world
+inline constexpr Vec3 FinishCardPosition{300, 802, 0};  // world
+inline constexpr Vec2 FinishCardSize{56, 56};
+inline constexpr Vec3 StartFlagPosition{-455, 802, 0};  // world
 
 // --- Counters on the overlay (screen pixels, origin bottom-left). The flying images land at
 // (-70, 0, 0) of the counter's own node, which is where its icon sits.
@@ -112,6 +113,11 @@ inline constexpr Vec2 StartPanelSize{820, 620};
 inline constexpr double StartCloseDuration = 0.3;
 
 inline constexpr Vec2 LosePanelSize{840, 760};
+// The lose window's two ways on, side by side at its foot: back to the map, or the level again.
+inline constexpr Vec2 LoseButtonSize{360, 130};
+inline constexpr Vec3 LoseMapButtonPosition{-195, -250, 0};
+inline constexpr Vec3 LoseRestartButtonPosition{195, -250, 0};
+inline constexpr Color MapButtonColor{0.25f, 0.45f, 0.72f, 1};
 
 inline constexpr Vec2 WinPanelSize{960, 1520};  // tall enough to hide the deck behind it
 // Top to bottom: title, stars, rating word, coins and experience, the deck row with the
@@ -144,10 +150,16 @@ inline constexpr Vec3 UpgradeButtonsOffset{0, -28, 0};  // from the panel's cent
 inline constexpr Vec2 UpgradeButtonSize{240, 130};
 inline constexpr float UpgradeButtonX = 132;
 
-// The collection popup fills the lower part of the win window, below the deck row's labels.
-inline constexpr Vec3 CollectPopupPosition{0, -490, 0};
+// The collection popup fills the lower part of the win window, below the deck row's labels. The
+// won card appears at the popup's centre; the panel sits a little lower than it, so that the title
+// above the card and the Claim button below it each keep a clear gap to the card.
+inline constexpr Vec3 CollectPopupPosition{0, -470, 0};
+inline constexpr Vec3 CollectPanelOffset{0, -20, 0};
 inline constexpr Vec2 CollectPanelSize{860, 540};
 inline constexpr Vec2 CollectionCardSize{200, 270};
+inline constexpr Vec3 CollectTitlePosition{0, 205, 0};
+inline constexpr Vec3 ClaimButtonPosition{0, -212, 0};  // 12 under the card's lower edge
+inline constexpr Vec2 ClaimButtonSize{360, 126};
 inline constexpr int RaysCount = 4;           // long bars crossing at the card's centre
 inline constexpr Vec2 RaySize{40, 440};
 inline constexpr float RaysSpeed = 30;        // degrees per second

@@ -21,6 +21,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "results/CollectCardPopup.h"
+#include "progress/map/ScenesChanger.h"
 #include "results/LoseWindow.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
@@ -98,8 +99,14 @@ void BattleWindowsBuilder::AddLoseWindow(platform::Scene& scene, BattleParts& pa
     SceneKit::Picture(root, "CoinIcon", SceneKit::Emoji("🪙"), {-75, -80, 0}, {80, 80});
     auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-20 + 100, -80, 0}, {200, 80}, 64, layout::TitleColor);
     coins.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Button(root, "RestartButton", "Try again", {0, -250, 0}, layout::ButtonSize, layout::ButtonColor,
-                     "RestartLevel", LoaderCall(parts.loader, &LevelLoader::RestartLevel));
+    // Back to the map the way the map's own scene buttons go (ScenesChanger), beside Try again.
+    auto* changer = root.AddBehaviour<progress::ScenesChanger>();
+    SceneKit::Button(root, "MapButton", "🗺️ Map", layout::LoseMapButtonPosition, layout::LoseButtonSize,
+                     layout::MapButtonColor, "LoadMapScene", [weak = Weak<progress::ScenesChanger>(changer)] {
+                         if (auto* c = weak.Get()) c->LoadMapScene();
+                     });
+    SceneKit::Button(root, "RestartButton", "Try again", layout::LoseRestartButtonPosition, layout::LoseButtonSize,
+                     layout::ButtonColor, "RestartLevel", LoaderCall(parts.loader, &LevelLoader::RestartLevel));
     window->_coinsText = &coins;
     parts.loseWindow = window;
 }
@@ -163,8 +170,10 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
     Node& root =
         SceneKit::Hidden(SceneKit::Root(scene, "CollectCardPopup", layout::CollectPopupPosition, layout::CollectPanelSize));
     auto* popup = root.AddBehaviour<CollectCardPopup>();
-    SceneKit::Window(root, "Panel", layout::CollectPanelSize);
-    auto& title = SceneKit::Label(root, "Title", "Collection", {0, 215, 0}, {800, 76}, 58, layout::TitleColor);
+    SceneKit::Window(SceneKit::Child(root, "PanelPlace", layout::CollectPanelOffset, layout::CollectPanelSize), "Panel",
+                     layout::CollectPanelSize);
+    auto& title =
+        SceneKit::Label(root, "Title", "Collection", layout::CollectTitlePosition, {800, 76}, 58, layout::TitleColor);
     title.SetShrinkToFit(true);
     // A soft glow: faint wide rings under brighter close ones, all scaled by the light's tweens.
     auto& light = SceneKit::Panel(root, "Light", {}, layout::CollectionCardSize * 1.42f, {1, 0.85f, 0.35f, 0.14f}, 150);
@@ -179,7 +188,8 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
             .SetLocalRotation({0, 0, 180.0f * static_cast<float>(i) / layout::RaysCount});
     auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {290, 0, 0}, {240, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
-    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", {0, -195, 0}, layout::ButtonSize, layout::ButtonColor,
+    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", layout::ClaimButtonPosition, layout::ClaimButtonSize,
+                                   layout::ButtonColor,
                                    "HidePopup", [weak] {
                                        if (auto* p = weak.Get()) p->HidePopup();
                                    });

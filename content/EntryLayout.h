@@ -4,7 +4,7 @@
 // until the first press, and the menu that grows in its place.
 //
 //     title group                     menu
-//     y  420  the cards' picture       y  560  "Deck Heroes"
+//     y  420  the cards' picture       y  545  "Deck Heroes"
 //     y  120  "Deck Heroes"            y  150  Play
 //     y  -10  the tagline              y -110  the two link buttons
 //     y -560  "Tap anywhere to start"  y -780  the background button (bottom right)
@@ -43,10 +43,12 @@ inline constexpr float PressFontSize = 58;
 inline constexpr Color PressColor{0.55f, 0.9f, 0.55f, 1};
 
 // --- Menu.
-inline constexpr Vec3 MenuTitlePosition{0, 560, 0};
+inline constexpr Vec3 MenuTitlePosition{0, 545, 0};
 inline constexpr Vec2 MenuTitleSize{960, 130};
 inline constexpr float MenuTitleFontSize = 104;
-inline constexpr Vec3 MenuArtPosition{0, 760, 0};
+// Under the settings row (world y 834) when it folds out.
+inline constexpr Vec3 MenuArtPosition{0, 712, 0};
+inline constexpr float MenuArtScale = 0.55f;
 inline constexpr Vec2 MenuArtSize{170, 170};
 inline constexpr Vec2 MenuPanelSize{860, 520};
 inline constexpr Vec3 MenuPanelPosition{0, 40, 0};
@@ -61,6 +63,19 @@ inline constexpr Vec3 ResetButtonPosition{200, -340, 0};
 inline constexpr Vec2 SmallButtonSize{380, 110};
 inline constexpr Color PolicyButtonColor{0.3f, 0.34f, 0.44f, 1};
 inline constexpr Color ResetButtonColor{0.62f, 0.24f, 0.22f, 1};
+// The reset's question, over the menu's middle: Keep (the safe answer) on the right, under the
+// thumb, Erase on the left.
+inline constexpr Vec2 ResetConfirmSize{820, 480};
+inline constexpr Vec3 ResetQuestionPosition{0, 140, 0};
+inline constexpr Vec2 ResetQuestionSize{760, 90};
+inline constexpr float ResetQuestionFontSize = 64;
+inline constexpr Vec3 ResetWarningPosition{0, 40, 0};
+inline constexpr Vec2 ResetWarningSize{760, 60};
+inline constexpr float ResetWarningFontSize = 40;
+inline constexpr Vec3 EraseButtonPosition{-190, -120, 0};
+inline constexpr Vec3 KeepButtonPosition{190, -120, 0};
+inline constexpr Vec2 ConfirmButtonSize{340, 130};
+inline constexpr double ResetConfirmPopDuration = 0.2;
 inline constexpr Vec3 BackgroundButtonPosition{420, -820, 0};
 inline constexpr Vec2 BackgroundButtonSize{130, 130};
 inline constexpr Color BackgroundButtonColor{0.35f, 0.3f, 0.55f, 1};

@@ -1,5 +1,6 @@
 #include "content/EntrySceneBuilder.h"
 
+#include <functional>
 #include <string>
 
 #include "content/BattleLayout.h"
@@ -8,9 +9,12 @@
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/ScenePieces.h"
+#include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
+#include "platform/TweenManager.h"
 #include "platform/Weak.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/map/EntryPoint.h"
@@ -77,11 +81,48 @@ Node& BuildTitle(Node& entry) {
     return title;
 }
 
+// A caption that says what the button opens may be longer than the button: it is drawn smaller.
+void ShrinkCaption(platform::Button& button) {
+    if (Node* caption = button.GetNode().FindChild("Caption"))
+        if (auto* text = caption->GetBehaviour<platform::Text>()) text->SetShrinkToFit(true);
+}
+
+// Grows or shrinks `node` (the reset confirmation) to `scale`.
+std::function<void()> ScaleTo(Node& node, float scale) {
+    return [weak = Weak<Node>(&node), scale] {
+        Node* target = weak.Get();
+        if (!target) return;
+        platform::Engine& engine = *target->GetEngine();
+        engine.Tweens().Kill(*target);
+        engine.Tweens().Scale(*target, scale, layout::ResetConfirmPopDuration);
+    };
+}
+
+// "Erase all progress?" over the menu, hidden until the menu's Reset asks: Erase runs the reset
+// (ResetButton.ResetSaves), Keep puts the question away. Its backdrop takes every other tap.
+Node& BuildResetConfirm(Node& menu) {
+    Node& confirm = SceneKit::Hidden(SceneKit::Child(menu, "ResetConfirm", {}, layout::ResetConfirmSize));
+    SceneKit::Backdrop(confirm);
+    SceneKit::Window(confirm, "Panel", layout::ResetConfirmSize);
+    SceneKit::Label(confirm, "Question", "Erase all progress?", layout::ResetQuestionPosition,
+                    layout::ResetQuestionSize, layout::ResetQuestionFontSize, look::TitleColor);
+    SceneKit::Label(confirm, "Warning", "Heroes, levels and coins are lost.", layout::ResetWarningPosition,
+                    layout::ResetWarningSize, layout::ResetWarningFontSize, look::TextColor);
+    auto* reset = confirm.AddBehaviour<shell::ResetButton>();
+    SceneKit::Button(confirm, "EraseButton", "Erase", layout::EraseButtonPosition, layout::ConfirmButtonSize,
+                     layout::ResetButtonColor, "ResetSaves", [weak = Weak<shell::ResetButton>(reset)] {
+                         if (auto* r = weak.Get()) r->ResetSaves();
+                     });
+    SceneKit::Button(confirm, "KeepButton", "Keep", layout::KeepButtonPosition, layout::ConfirmButtonSize,
+                     look::ButtonColor, "KeepSaves", ScaleTo(confirm, 0));
+    return confirm;
+}
+
 Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& point,
                 results::BackgroundChanger& backgrounds) {
     Node& menu = SceneKit::Child(entry, "Menu", {}, layout::ScreenSize);
     menu.SetLocalScale(0);
-    BuildArt(menu, layout::MenuArtPosition, 0.6f);
+    BuildArt(menu, layout::MenuArtPosition, layout::MenuArtScale);
     SceneKit::Label(menu, "TitleText", "Deck Heroes", layout::MenuTitlePosition, layout::MenuTitleSize,
                     layout::MenuTitleFontSize, look::TitleColor);
     Node& panel = SceneKit::Child(menu, "PanelPlace", layout::MenuPanelPosition, layout::MenuPanelSize);
@@ -94,28 +135,32 @@ Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& 
                      });
     for (std::size_t i = 0; i < content.links.size() && i < layout::LinkPositions.size(); ++i) {
         const EntryLink& link = content.links[i];
-        SceneKit::Button(menu, "LinkButton", link.caption, layout::LinkPositions[i], layout::LinkSize, layout::LinkColor,
-                         "OpenLing", [weak, address = link.address] {
-                             if (auto* p = weak.Get()) p->OpenLing(address);
-                         });
+        auto& button = SceneKit::Button(menu, "LinkButton", link.caption, layout::LinkPositions[i], layout::LinkSize,
+                                        layout::LinkColor, "OpenLing", [weak, address = link.address] {
+                                            if (auto* p = weak.Get()) p->OpenLing(address);
+                                        });
+        ShrinkCaption(button);
     }
+    // The stand-alone policy button opens the part of the policy about the player's data; the link
+    // above it (links.json) the whole policy page.
     auto* policy = menu.AddBehaviour<shell::PPShower>(content.privacy.privacyButtonPolicyAddress);
     Weak<shell::PPShower> weakPolicy(policy);
-    SceneKit::Button(menu, "PolicyButton", "🔒 Policy", layout::PolicyButtonPosition, layout::SmallButtonSize,
-                     layout::PolicyButtonColor, "ShowPolicy", [weakPolicy] {
-                         if (auto* p = weakPolicy.Get()) p->ShowPolicy();
-                     });
-    auto* reset = menu.AddBehaviour<shell::ResetButton>();
-    Weak<shell::ResetButton> weakReset(reset);
-    SceneKit::Button(menu, "ResetButton", "🗑️ Reset", layout::ResetButtonPosition, layout::SmallButtonSize,
-                     layout::ResetButtonColor, "ResetSaves", [weakReset] {
-                         if (auto* r = weakReset.Get()) r->ResetSaves();
-                     });
+    ShrinkCaption(SceneKit::Button(menu, "PolicyButton", "🔒 Your data", layout::PolicyButtonPosition,
+                                   layout::SmallButtonSize, layout::PolicyButtonColor, "ShowPolicy", [weakPolicy] {
+                                       if (auto* p = weakPolicy.Get()) p->ShowPolicy();
+                                   }));
+    // Reset asks first (its action is set once the question is built): only the question's Erase
+    // wipes the progress.
+    platform::Button& reset = SceneKit::Button(menu, "ResetButton", "🗑️ Reset", layout::ResetButtonPosition,
+                                               layout::SmallButtonSize, layout::ResetButtonColor, "AskResetSaves",
+                                               nullptr);
     Weak<results::BackgroundChanger> changer(&backgrounds);
     SceneKit::Button(menu, "BackgroundButton", "🎨", layout::BackgroundButtonPosition, layout::BackgroundButtonSize,
                      layout::BackgroundButtonColor, "ChangeBackground", [changer] {
                          if (auto* c = changer.Get()) c->ChangeBackground();
                      });
+    // Last, so that it is drawn over the menu and takes its taps while it is open.
+    reset.SetOnClick("AskResetSaves", ScaleTo(BuildResetConfirm(menu), 1));
     return menu;
 }
 

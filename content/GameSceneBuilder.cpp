@@ -7,6 +7,7 @@
 #include "battle/MoneyCard.h"
 #include "battle/PlayerCard.h"
 #include "battle/StartAction.h"
+#include "battle/StartWindow.h"
 #include "content/BattleFeedbackBuilder.h"
 #include "content/BattleFieldBuilder.h"
 #include "content/BattleLayout.h"
@@ -49,11 +50,13 @@ void AddGame(platform::Scene& scene, BattleParts& parts) {
 }
 
 // What the battle's hints point at: the deck's first living card, and the money card of the front
-// row (both come and go during the level).
+// row (both come and go during the level); and the start window, whose tap completes a step.
 TutorialTargets BattleTutorialTargets(const BattleParts& parts) {
     Weak<Node> deck(&parts.deck->GetNode());
     Weak<Node> field(&parts.field->GetNode());
+    Weak<Node> startWindow(&parts.start->_startWindow->GetNode());
     return {
+        {"StartWindow", [startWindow]() -> Node* { return startWindow.Get(); }},
         {"DeckCard",
          [deck]() -> Node* {
              if (!deck) return nullptr;

@@ -32,8 +32,9 @@ inline constexpr Vec3 TitlePosition{60, 905, 0};
 inline constexpr float TitleFontSize = 56;
 
 // --- Details panel.
-inline constexpr Vec3 DetailsPosition{0, 517, 0};
-inline constexpr Vec2 DetailsSize{1000, 636};
+// Its top stays under the settings row (world y 834) with the gold edge.
+inline constexpr Vec3 DetailsPosition{0, 507, 0};
+inline constexpr Vec2 DetailsSize{1000, 616};
 inline constexpr Vec3 PreTitlePosition{0, 560, 0};
 inline constexpr float PreTitleFontSize = 46;
 inline constexpr Vec3 IconPosition{-370, 707, 0};

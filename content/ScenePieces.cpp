@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "battle/StartWindow.h"
 #include "content/BattleLayout.h"
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/TutorialContent.h"
 #include "content/TutorialLayout.h"
 #include "content/SettingsLayout.h"
+#include "platform/Event.h"
 #include "platform/Node.h"
 #include "platform/ScreenEdgeAnchor.h"
 #include "platform/Scene.h"
@@ -64,6 +66,13 @@ platform::Node* FindTarget(const TutorialTargets& targets, const std::string& na
     return found != targets.end() && found->second ? found->second() : nullptr;
 }
 
+// What a target raises when it is tapped: a button's click, or the start window's.
+platform::Event<>* TappedEventOf(Node& target) {
+    if (auto* button = target.GetBehaviour<platform::Button>()) return &button->Clicked();
+    if (auto* window = target.GetBehaviour<battle::StartWindow>()) return &window->Clicked;
+    return nullptr;
+}
+
 // The hint of one step (or extra step) as this scene shows it: the sentence in its box, the
 // confirm button, the hand. `step` is the main step the confirm button completes, if any.
 void BuildHint(platform::PanelGroup& panel, const TutorialHintContent& hint, const TutorialPlacement& place,
@@ -115,16 +124,24 @@ platform::PanelGroup& BuildFrame(Node& root) {
     return frame;
 }
 
-// A round button with a gold edge and an icon; the icon is the picture that shows the state.
-platform::Button& RoundButton(Node& parent, std::string name, const char* picture, std::string operation,
-                              std::function<void()> action) {
+// A round button with a gold edge and an icon; the icon is the picture that shows the state. With
+// a caption, a smaller icon sits above the word that says what the button does.
+platform::Button& RoundButton(Node& parent, std::string name, const char* picture, const char* caption,
+                              std::string operation, std::function<void()> action) {
     namespace s = settings_layout;
     const platform::Vec2 outer{s::ButtonSize.x + 2 * s::Edge, s::ButtonSize.y + 2 * s::Edge};
     platform::Image& edge = SceneKit::Panel(parent, std::move(name), {}, outer, s::EdgeColor, outer.x / 2);
     edge.SetRaycastTarget(true);
     Node& node = edge.GetNode();
     SceneKit::Panel(node, "Face", {}, s::ButtonSize, s::FaceColor, s::ButtonSize.x / 2);
-    platform::Image& icon = SceneKit::Picture(node, "Icon", picture, {}, {s::IconSize, s::IconSize});
+    const float iconSize = caption ? s::IconSize : s::MenuIconSize;
+    platform::Image& icon =
+        SceneKit::Picture(node, "Icon", picture, caption ? s::IconOffset : Vec3{}, {iconSize, iconSize});
+    if (caption) {
+        auto& label = SceneKit::Label(node, "Caption", caption, s::CaptionOffset, s::CaptionSize, s::CaptionFontSize,
+                                      layout::TextColor);
+        label.SetShrinkToFit(true);
+    }
     auto* button = node.AddBehaviour<platform::Button>();
     button->SetOnClick(std::move(operation), std::move(action));
     button->SetTargetGraphic(&icon);
@@ -165,14 +182,24 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
             if (SettingsMenu* m = weak.Get()) (m->*operation)();
         };
     };
-    menu->_soundButton = &RoundButton(root, "SoundButton", s::SoundOn, "SwitchSound", run(&SettingsMenu::SwitchSound));
-    menu->_musicButton = &RoundButton(root, "MusicButton", s::MusicOn, "SwitchMusic", run(&SettingsMenu::SwitchMusic));
-    menu->_vibroButton = &RoundButton(root, "VibroButton", s::VibroOn, "SwitchVibro", run(&SettingsMenu::SwitchVibro));
-    menu->_ppButton = &RoundButton(root, "PolicyButton", s::PolicyPicture, "ShowPolicy", run(&SettingsMenu::ShowPolicy));
-    menu->_restartButton =
-        &RoundButton(root, "RestartButton", s::RestartPicture, "RestartLevel", run(&SettingsMenu::RestartLevel));
+    menu->_soundButton =
+        &RoundButton(root, "SoundButton", s::SoundOn, s::SoundCaption, "SwitchSound", run(&SettingsMenu::SwitchSound));
+    menu->_musicButton =
+        &RoundButton(root, "MusicButton", s::MusicOn, s::MusicCaption, "SwitchMusic", run(&SettingsMenu::SwitchMusic));
+    menu->_vibroButton =
+        &RoundButton(root, "VibroButton", s::VibroOn, s::VibroCaption, "SwitchVibro", run(&SettingsMenu::SwitchVibro));
+    menu->_ppButton = &RoundButton(root, "PolicyButton", s::PolicyPicture, s::PolicyCaption, "ShowPolicy",
+                                   run(&SettingsMenu::ShowPolicy));
+    menu->_restartButton = &RoundButton(root, "RestartButton", s::RestartPicture, s::RestartCaption, "RestartLevel",
+                                        run(&SettingsMenu::RestartLevel));
+    // The strip behind the open row travels with the restart button, under every button.
+    Node& strip = SceneKit::Panel(menu->_restartButton->GetNode(), "Strip", s::StripOffset, s::StripSize,
+                                  s::StripColor, s::StripSize.y / 2)
+                      .GetNode();
+    strip.SetSortingOrder(s::StripSortingOrder);
     // Last, so that it is drawn over the folded row and takes its taps.
-    RoundButton(root, "MenuButton", s::MenuPicture, "SwitchSettingsMenu", run(&SettingsMenu::SwitchSettingsMenu));
+    RoundButton(root, "MenuButton", s::MenuPicture, nullptr, "SwitchSettingsMenu",
+                run(&SettingsMenu::SwitchSettingsMenu));
 }
 
 void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
@@ -217,15 +244,16 @@ void ScenePieces::AddTutorial(platform::Scene& scene, const TutorialContent& con
         const int number = static_cast<int>(i);
         platform::PanelGroup& panel = HiddenPanel(root, "Step" + std::to_string(i));
         tutorial->_steps.emplace_back(&panel);
+        // The buttons that complete the step when tapped, besides doing what they do; a scene
+        // may complete a step it does not show.
+        for (const std::string& name : content.steps[i].CompletedBy(sceneName))
+            if (Node* target = FindTarget(targets, name))
+                if (platform::Event<>* tapped = TappedEventOf(*target))
+                    tapped->Subscribe(tutorial, [number] { CompleteStep(number); });
         const TutorialPlacement* place = content.steps[i].In(sceneName);
-        if (!place) continue;  // an empty panel: the step is shown elsewhere
+        if (!place) continue;  // an empty panel: the step is shown elsewhere, or nowhere
         tutorial->_stepsInScene.push_back(number);
         BuildHint(panel, content.steps[i], *place, targets, number);
-        // The buttons that complete the step when tapped, besides doing what they do.
-        for (const std::string& name : place->completedBy)
-            if (Node* target = FindTarget(targets, name))
-                if (auto* button = target->GetBehaviour<platform::Button>())
-                    button->Clicked().Subscribe(tutorial, [number] { CompleteStep(number); });
     }
     for (std::size_t i = 0; i < content.dopSteps.size(); ++i) {
         platform::PanelGroup& panel = HiddenPanel(root, "DopStep" + std::to_string(i));

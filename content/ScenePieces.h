@@ -25,8 +25,9 @@ struct ScenePieces {
     // scene adds it first.
     static void AddCameraFit(platform::Scene& scene);
     // "Settings": the SettingsMenu on the overlay, top right (content/SettingsLayout.h): the menu
-    // button (button:SwitchSettingsMenu) over the five buttons it folds out (button:SwitchSound,
-    // SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel) and their five places; the scene's
+    // button (button:SwitchSettingsMenu) over the five buttons it folds out along the top bar
+    // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel; each with a word
+    // under its icon), their five places and the strip behind the open row; the scene's
     // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
     // starts the music (or keeps it off).
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);

@@ -1,7 +1,11 @@
 #pragma once
 // Where the settings menu sits, in overlay units (reference pixels of the 1080 x 1920 screen,
 // origin bottom-left): the menu button in the top bar's right corner, and the row of five
-// buttons it folds out just below the bar, leftwards from under the menu button. Folded, the five
+// buttons it folds out along the top bar, leftwards from the menu button, on a dark strip that
+// covers the scene's title while the row is out. So the open row lies on nothing else of any
+// scene: the coin counter ends left of it, and what lies under the bar (the map's scroll
+// buttons, the battle's progress line and cards, the inventory's details, the entry screen's
+// picture) stays below the buttons' lower edge (overlay y 1794, world y 834). Folded, the five
 // wait under the menu button, which is drawn over them.
 #include <array>
 
@@ -13,19 +17,36 @@ using platform::Color;
 using platform::Vec2;
 using platform::Vec3;
 
-inline constexpr Vec3 MenuPosition{1004, 1848, 0};
-inline constexpr Vec2 ButtonSize{122, 122};
-inline constexpr float IconSize = 76;
+// A round button is 126 across with its edge (the smallest tap target), its top on the screen's.
+inline constexpr Vec2 ButtonSize{116, 116};
+inline constexpr float Edge = 5;
+inline constexpr Vec3 MenuPosition{1004, 1857, 0};
+inline constexpr float Spacing = 130;
 // The unfolded places, relative to the menu: 0 sound, 1 music, 2 vibration, 3 privacy policy,
-// 4 restart.
-inline constexpr std::array<Vec3, 5> Points{{
-    {0, -150, 0}, {-144, -150, 0}, {-288, -150, 0}, {-432, -150, 0}, {-576, -150, 0}}};
+// 4 restart (the entry screen).
+inline constexpr std::array<Vec3, 5> Points{
+    {{-Spacing, 0, 0}, {-2 * Spacing, 0, 0}, {-3 * Spacing, 0, 0}, {-4 * Spacing, 0, 0}, {-5 * Spacing, 0, 0}}};
 // Above the scene's own overlay (coins, counters) and under the consent form and ads.
 inline constexpr int SortingOrder = 50;
 
+// The strip behind the open row: it rides with the restart button (the one that goes farthest)
+// and reaches from it to past the menu button, so that folded it hides behind the menu button and
+// the screen's right edge. Drawn under the buttons.
+inline constexpr Vec3 StripOffset{2.5f * Spacing + Spacing / 2, 0, 0};
+inline constexpr Vec2 StripSize{6 * Spacing + Spacing, 126};
+inline constexpr Color StripColor{0.05f, 0.07f, 0.11f, 1};
+inline constexpr int StripSortingOrder = SortingOrder - 1;
+
+// The icon and, under it, a word that says what the button does.
+inline constexpr float IconSize = 60;
+inline constexpr Vec3 IconOffset{0, 14, 0};
+inline constexpr Vec3 CaptionOffset{0, -34, 0};
+inline constexpr Vec2 CaptionSize{88, 28};
+inline constexpr float CaptionFontSize = 22;
+inline constexpr float MenuIconSize = 76;  // the menu button's gear stands alone
+
 inline constexpr Color FaceColor{0.12f, 0.15f, 0.21f, 0.96f};
 inline constexpr Color EdgeColor{0.86f, 0.68f, 0.26f, 1};
-inline constexpr float Edge = 5;
 
 inline constexpr const char* MenuPicture = "emoji:⚙️";
 inline constexpr const char* SoundOn = "emoji:🔊";
@@ -36,5 +57,11 @@ inline constexpr const char* VibroOn = "emoji:📳";
 inline constexpr const char* VibroOff = "emoji:📴";
 inline constexpr const char* PolicyPicture = "emoji:🔒";
 inline constexpr const char* RestartPicture = "emoji:🏠";
+
+inline constexpr const char* SoundCaption = "Sound";
+inline constexpr const char* MusicCaption = "Music";
+inline constexpr const char* VibroCaption = "Vibrate";
+inline constexpr const char* PolicyCaption = "Privacy";
+inline constexpr const char* RestartCaption = "Menu";  // the entry screen, the game's main menu
 
 }  // namespace content::settings_layout

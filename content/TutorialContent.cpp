@@ -32,6 +32,19 @@ bool Knows(std::string_view scene, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// The names under "completedBy" of `place`, each a button of `scene`.
+std::vector<std::string> ReadCompletedBy(const ContentEntry& place, std::string_view scene) {
+    std::vector<std::string> names;
+    const Json& list = place.List("completedBy");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string path = Indexed(place.PathOf("completedBy"), i);
+        if (!list[i].is_string() || !Knows(scene, list[i].get<std::string>()))
+            throw ContentError(place.File(), path, "must name a button of " + std::string(scene));
+        names.push_back(list[i].get<std::string>());
+    }
+    return names;
+}
+
 TutorialPlacement ReadPlacement(const ContentEntry& place, bool hasConfirm) {
     TutorialPlacement read;
     read.scene = place.Text("scene");
@@ -48,15 +61,7 @@ TutorialPlacement ReadPlacement(const ContentEntry& place, bool hasConfirm) {
         place.Fail("target", "\"" + read.target + "\" is nothing the hints of " + read.scene + " can point at");
     }
     read.pointer = place.Has("pointer") ? ReadPoint(place, "pointer") : platform::Vec2{0, 0};
-    if (place.Has("completedBy")) {
-        const Json& list = place.List("completedBy");
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            const std::string path = Indexed(place.PathOf("completedBy"), i);
-            if (!list[i].is_string() || !Knows(read.scene, list[i].get<std::string>()))
-                throw ContentError(place.File(), path, "must name a button of " + read.scene);
-            read.completedBy.push_back(list[i].get<std::string>());
-        }
-    }
+    if (place.Has("completedBy")) read.completedBy = ReadCompletedBy(place, read.scene);
     return read;
 }
 
@@ -64,29 +69,54 @@ std::vector<TutorialHintContent> ReadHints(const ContentEntry& top, std::string_
     std::vector<TutorialHintContent> hints;
     const Json& list = top.List(key);
     for (std::size_t i = 0; i < list.size(); ++i) {
-        ContentEntry hint = top.Item(key, i, {"text", "confirm", "shownIn"}, "a hint");
+        ContentEntry hint = top.Item(key, i, {"text", "confirm", "shownIn", "completedIn"}, "a hint");
         TutorialHintContent read;
-        read.text = hint.Text("text");
+        const bool gameCompletes = mainSteps && std::find(TutorialContent::GameCompletedSteps.begin(),
+                                                          TutorialContent::GameCompletedSteps.end(),
+                                                          static_cast<int>(i)) !=
+                                                    TutorialContent::GameCompletedSteps.end();
+        const bool shown = hint.Has("shownIn") && !hint.List("shownIn").empty();
+        // A hint that shows somewhere says something; a step shown nowhere needs no sentence.
+        if (shown || hint.Has("text")) read.text = hint.Text("text");
         if (Characters(read.text) > TutorialContent::LongestText)
             hint.Fail("text", "a hint is one short sentence (at most 90 characters)");
         if (hint.Has("confirm")) read.confirm = hint.Text("confirm");
-        const Json& places = hint.List("shownIn");
         std::set<std::string> scenes;
-        for (std::size_t p = 0; p < places.size(); ++p) {
-            ContentEntry place =
-                hint.Item("shownIn", p, {"scene", "box", "target", "pointer", "completedBy", "edge"}, "a hint's place");
-            TutorialPlacement placement = ReadPlacement(place, !read.confirm.empty());
-            if (!scenes.insert(placement.scene).second)
-                place.Fail("scene", "the hint is placed in " + placement.scene + " already");
-            const bool gameCompletes = mainSteps && std::find(TutorialContent::GameCompletedSteps.begin(),
-                                                              TutorialContent::GameCompletedSteps.end(),
-                                                              static_cast<int>(i)) !=
-                                                        TutorialContent::GameCompletedSteps.end();
-            if (mainSteps && !gameCompletes && read.confirm.empty() && placement.completedBy.empty())
-                place.Fail("completedBy", "nothing completes this step here: give the hint a confirm button or "
-                                          "name the button that completes it");
-            read.shownIn.push_back(std::move(placement));
+        if (hint.Has("shownIn")) {
+            const Json& places = hint.List("shownIn");
+            for (std::size_t p = 0; p < places.size(); ++p) {
+                ContentEntry place = hint.Item("shownIn", p,
+                                               {"scene", "box", "target", "pointer", "completedBy", "edge"},
+                                               "a hint's place");
+                TutorialPlacement placement = ReadPlacement(place, !read.confirm.empty());
+                if (!scenes.insert(placement.scene).second)
+                    place.Fail("scene", "the hint is placed in " + placement.scene + " already");
+                if (mainSteps && !gameCompletes && read.confirm.empty() && placement.completedBy.empty())
+                    place.Fail("completedBy", "nothing completes this step here: give the hint a confirm button or "
+                                              "name the button that completes it");
+                read.shownIn.push_back(std::move(placement));
+            }
         }
+        if (hint.Has("completedIn")) {
+            if (!mainSteps) hint.Fail("completedIn", "only a main step is completed by a scene's buttons");
+            const Json& places = hint.List("completedIn");
+            for (std::size_t p = 0; p < places.size(); ++p) {
+                ContentEntry place = hint.Item("completedIn", p, {"scene", "completedBy"}, "a scene that completes a step");
+                TutorialCompletion completion;
+                completion.scene = place.Text("scene");
+                if (targets::NamesOf(completion.scene).empty())
+                    place.Fail("scene", "\"" + completion.scene + "\" has no tutorial (MapScene, InventoryScene or GameScene)");
+                if (!scenes.insert(completion.scene).second)
+                    place.Fail("scene", "the step is shown or completed in " + completion.scene +
+                                            " already (a scene that shows it names its buttons there)");
+                completion.completedBy = ReadCompletedBy(place, completion.scene);
+                if (completion.completedBy.empty()) place.Fail("completedBy", "must name at least one button");
+                read.completedIn.push_back(std::move(completion));
+            }
+        }
+        if (mainSteps && !gameCompletes && !shown && read.completedIn.empty())
+            hint.Fail("completedIn", "nothing completes this step: show it with a control, or name the buttons "
+                                     "that complete it where it is not shown");
         hints.push_back(std::move(read));
     }
     return hints;
@@ -98,6 +128,13 @@ const TutorialPlacement* TutorialHintContent::In(std::string_view scene) const {
     for (const TutorialPlacement& place : shownIn)
         if (place.scene == scene) return &place;
     return nullptr;
+}
+
+std::vector<std::string> TutorialHintContent::CompletedBy(std::string_view scene) const {
+    if (const TutorialPlacement* place = In(scene)) return place->completedBy;
+    for (const TutorialCompletion& completion : completedIn)
+        if (completion.scene == scene) return completion.completedBy;
+    return {};
 }
 
 TutorialContent TutorialContent::Read(std::string_view text) {

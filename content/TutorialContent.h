@@ -10,8 +10,13 @@
 // sentence and, optionally, a confirm button's caption; each scene that shows it places the
 // sentence's box (world units), names the thing the pointer points at (content/TutorialTargets.h)
 // and where the pointer sits from its centre, and may name buttons whose tap completes the step.
+// A step may also be completed in scenes that do not show it:
+//   {"completedIn": [{"scene": "GameScene", "completedBy": ["StartWindow"]}]}
+// and a step that no scene shows needs no sentence (the closing step: confirming the last hint
+// moves on to it, so that hint goes away, and the next battle's start ends the tutorial).
 // The loader checks that every main step the game does not complete itself (all but 3, 4, 6 and
-// 7) can be completed by a control wherever it is shown, so a player is never left without a way on.
+// 7) can be completed by a control wherever it is shown, and somewhere when it is shown nowhere,
+// so a player is never left without a way on.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -34,13 +39,22 @@ struct TutorialPlacement {
     std::vector<std::string> completedBy;  // target names whose tap completes the step
 };
 
+// A scene that completes a step without showing it: the targets whose tap completes it there.
+struct TutorialCompletion {
+    std::string scene;
+    std::vector<std::string> completedBy;
+};
+
 struct TutorialHintContent {
-    std::string text;
+    std::string text;     // empty only for a step that no scene shows
     std::string confirm;  // the confirm button's caption; empty: no button
     std::vector<TutorialPlacement> shownIn;
+    std::vector<TutorialCompletion> completedIn;
 
     // Where `scene` shows this hint, or nullptr.
     const TutorialPlacement* In(std::string_view scene) const;
+    // The targets of `scene` whose tap completes the step, whether the scene shows it or not.
+    std::vector<std::string> CompletedBy(std::string_view scene) const;
 };
 
 struct TutorialContent {

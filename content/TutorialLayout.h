@@ -15,10 +15,12 @@ using platform::Vec3;
 // covers the hint under it until it goes.
 inline constexpr int SortingOrder = 1;
 
-inline constexpr Vec2 BoxSize{940, 150};
+// Two lines of a sentence; 124 tall with the edge, so that a box fits between the inventory's deck
+// row and its collection caption without touching either.
+inline constexpr Vec2 BoxSize{940, 112};
 inline constexpr Vec2 BoxWithConfirmSize{940, 270};
-inline constexpr Vec2 TextSize{860, 130};
-inline constexpr float TextFontSize = 42;
+inline constexpr Vec2 TextSize{860, 100};
+inline constexpr float TextFontSize = 40;
 inline constexpr Vec3 TextWithConfirmOffset{0, 55, 0};
 inline constexpr Vec3 ConfirmOffset{0, -62, 0};
 inline constexpr Vec2 ConfirmSize{300, 100};

@@ -23,7 +23,8 @@ inline constexpr std::string_view Confirm = "Confirm";
 inline constexpr std::array<std::string_view, 3> Map{"FirstPoint", "InventoryButton", "BattleButton"};
 inline constexpr std::array<std::string_view, 5> Inventory{"FirstCard", "FirstDeckSlot", "BattleButton", "MapButton",
                                                            "SkillUpgrade"};
-inline constexpr std::array<std::string_view, 2> Game{"DeckCard", "CoinsCard"};
+// The start window ("Tap to start") ends the tutorial's closing step at the next battle.
+inline constexpr std::array<std::string_view, 3> Game{"DeckCard", "CoinsCard", "StartWindow"};
 
 // The names of `scene`; empty for a scene that shows no hints.
 constexpr std::span<const std::string_view> NamesOf(std::string_view scene) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/screenshots/ (one per script of tools/screenshots/: the entry screen,
-# the map, a fight, a level-up, a win, a win with the collection popup, a loss, the inventory, a
-# full-screen ad and a banner; the consent form and the ad also on a tall phone and a tablet) with
-# the game's own scripted runs, headless.   bash tools/screenshots.sh [GAME]
+# Takes the screenshots in docs/screenshots/ (one per script of tools/screenshots/: the entry screen
+# and its reset question, the map (and its settings row), a fight, a level-up, a win, a win with
+# the collection popup, a loss, the inventory, a full-screen ad and a banner; the consent form and
+# the ad also on a tall phone and a tablet) with the game's own scripted runs, headless.
+#   bash tools/screenshots.sh [GAME]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-}

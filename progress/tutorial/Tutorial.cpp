@@ -35,11 +35,14 @@ void Fade(platform::Engine& engine, PanelGroup& panel, float alpha, double durat
 
 void FadeIn(platform::Engine& engine, PanelGroup& panel) {
     panel.GetNode().SetActive(true);
+    panel.SetBlocksTaps(true);
     Fade(engine, panel, 1, Tutorial::FadeDuration);
 }
 
-// Fades out and switches the panel off in the frame its fade ends.
+// Fades out and switches the panel off in the frame its fade ends. A hint on its way out takes no
+// taps: they reach what lies under it (the card the player meant, not a confirm button going away).
 void FadeOut(platform::Engine& engine, PanelGroup& panel) {
+    panel.SetBlocksTaps(false);
     Fade(engine, panel, 0, Tutorial::FadeDuration, [weak = Weak<PanelGroup>(&panel)] {
         if (weak) weak->GetNode().SetActive(false);
     });

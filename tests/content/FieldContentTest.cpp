@@ -266,6 +266,27 @@ TEST_F(GameFieldContentTest, LevelsRiseToBossesOnEveryTenthLevel) {
     EXPECT_LT(decade(10), decade(20));
 }
 
+// A row is passed by covering any one of its cards, so a row stops a player only when every card
+// of it is hard. Enemies grow their armor with the completed levels (armor 2 outgrows every hero's
+// damage long before armor 1 does), so every row of ordinary enemies keeps a way through: a card of
+// armor 1 or less, a bonus or money. Boss rows are the ten levels' test and are left out.
+TEST_F(GameFieldContentTest, EveryRowOfOrdinaryEnemiesHasAWeakerCard) {
+    const auto& presets = field->levels.LevelPresets();
+    for (std::size_t i = 0; i < presets.size(); ++i) {
+        const auto& rows = presets[i].CardsPrefabs();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            bool boss = false, wayThrough = false;
+            for (int s = 0; s < 3; ++s) {
+                const FieldCardValues& v = rows[r].GetCard(s)->Values();
+                boss = boss || v.isBoss;
+                wayThrough = wayThrough || v.kind != FieldCardKind::Enemy || v.armor <= 1;
+            }
+            EXPECT_TRUE(boss || wayThrough) << "level preset " << i << ", row " << r
+                                            << ": every card is an enemy of armor 2 or more";
+        }
+    }
+}
+
 // A boss keeps its authored numbers while ordinary enemies grow with the completed levels, so
 // its numbers must stay above the strongest ordinary enemy that the ten levels up to it can draw
 // (each level played in turn: level index i is played with i completed levels): more health and
