@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/sdl/AudioMixer.h"
 
@@ -81,14 +84,30 @@ void SdlAudioOutput::Play(int source, std::shared_ptr<const AudioClip> clip, flo
                           double startTime, bool loop) {
     AudioOutput::Play(source, clip, volume, pitch, startTime, loop);
     if (_device == 0) return;
-    if (clip) clip->Samples();  // rendered before the lock, so the sound thread never waits for it
+    _waiting.Drop(source);
     Lock lock(_device);
+    if (clip && !clip->IsRendered()) {
+        _mixer->Play(source, nullptr, volume, pitch, startTime, loop);  // the source's earlier clip ends now
+        _waiting.Add({source, std::move(clip), volume, pitch, startTime, loop});
+        return;
+    }
     _mixer->Play(source, std::move(clip), volume, pitch, startTime, loop);
+}
+
+void SdlAudioOutput::RenderWaiting(double seconds) {
+    if (_device == 0 || _waiting.IsEmpty()) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::vector<WaitingPlay> ready = _waiting.Render([until] { return std::chrono::steady_clock::now() < until; });
+    if (ready.empty()) return;
+    Lock lock(_device);
+    for (WaitingPlay& play : ready)
+        _mixer->Play(play.source, std::move(play.clip), play.volume, play.pitch, play.startTime, play.loop);
 }
 
 void SdlAudioOutput::Stop(int source) {
     AudioOutput::Stop(source);
     if (_device == 0) return;
+    _waiting.Drop(source);
     Lock lock(_device);
     _mixer->Stop(source);
 }
@@ -96,6 +115,7 @@ void SdlAudioOutput::Stop(int source) {
 void SdlAudioOutput::SetVolume(int source, float volume) {
     AudioOutput::SetVolume(source, volume);
     if (_device == 0) return;
+    _waiting.SetVolume(source, volume);
     Lock lock(_device);
     _mixer->SetVolume(source, volume);
 }
@@ -103,6 +123,7 @@ void SdlAudioOutput::SetVolume(int source, float volume) {
 void SdlAudioOutput::ReleaseSource(int source) {
     AudioOutput::ReleaseSource(source);
     if (_device == 0) return;
+    _waiting.Drop(source);
     Lock lock(_device);
     _mixer->Stop(source);
     _mixer->Sweep();

@@ -5,6 +5,14 @@
 // stereo and takes whatever rate and channel count it offers; changes from the game lock the
 // sound thread out while they touch the mixer.
 //
+// A Play of a clip that is not rendered yet (a music track the first time it is drawn) ends what
+// the source played at once, as every Play does, but its clip joins the mixer only once rendered:
+// the frame loop's spare time renders it a slice at a time (RenderWaiting, WaitingPlays). The
+// track is then heard from its start a few frames late, while the source's clock (AudioSource)
+// counts from the call; what the next track may cut of its end is its last, quietest moments
+// (the shipped tracks' last 100 ms peak below -45 dB of full scale). A one-shot renders its clip
+// in the call: effects are short (under 7 ms each).
+//
 // When no device opens (no sound server, no sound card), one information line says so and the
 // output goes on recording and plays nothing.
 #include <cstdint>
@@ -12,6 +20,7 @@
 #include <string>
 
 #include "platform/AudioOutput.h"
+#include "platform/sdl/WaitingPlays.h"
 
 namespace platform::sdl {
 
@@ -34,6 +43,7 @@ public:
     void Stop(int source) override;
     void SetVolume(int source, float volume) override;
     void ReleaseSource(int source) override;
+    void RenderWaiting(double seconds) override;
 
 private:
     class Lock;
@@ -42,6 +52,7 @@ private:
     std::uint32_t _device = 0;
     bool _subsystemStarted = false;
     std::string _description;
+    WaitingPlays _waiting;
 };
 
 }  // namespace platform::sdl

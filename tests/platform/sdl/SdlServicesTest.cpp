@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,54 @@ TEST(SdlAudioOutput, PlaysThroughADeviceAndRecordsWhatWasHeard) {
         ExpectRecorded(output);
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the output gives SDL's audio back";
+}
+
+// A clip of `slices` slices' work whose render counts its slices.
+std::shared_ptr<const AudioClip> SlowClip(const char* name, int slices, int* done) {
+    class Render final : public ClipRender {
+    public:
+        Render(int slices, int* done) : _left(slices), _done(done) {}
+        bool Advance(std::size_t) override {
+            ++*_done;
+            return --_left == 0;
+        }
+        std::vector<float> TakeSamples() override { return std::vector<float>(4410, 0.2f); }
+
+    private:
+        int _left;
+        int* _done;
+    };
+    return std::make_shared<AudioClip>(name, 4410, std::make_unique<Render>(slices, done));
+}
+
+// A play of a clip not rendered yet does not render it: the frame loop's spare time does, and a
+// stop before that leaves it unrendered. A one-shot renders its clip at once.
+TEST(SdlAudioOutput, APlayWaitsForItsClipToBeRenderedInTheFrameLoopsSpareTime) {
+    AudioDriver driver("dummy");
+    SdlAudioOutput output;
+    if (!output.HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+    int music = output.CreateSource(), effects = output.CreateSource();
+    int themeSlices = 0, stoppedSlices = 0, chimeSlices = 0;
+    auto theme = SlowClip("Theme", 50, &themeSlices);
+    output.Play(music, theme, 1, 1, 0, false);
+    EXPECT_FALSE(theme->IsRendered());
+    EXPECT_EQ(themeSlices, 0);
+    output.RenderWaiting(0);  // no time to spare: one slice
+    EXPECT_EQ(themeSlices, 1);
+    output.RenderWaiting(10);
+    EXPECT_TRUE(theme->IsRendered());
+    EXPECT_EQ(themeSlices, 50);
+
+    auto stopped = SlowClip("Stopped", 5, &stoppedSlices);
+    output.Play(music, stopped, 1, 1, 0, false);
+    output.Stop(music);
+    output.RenderWaiting(10);
+    EXPECT_EQ(stoppedSlices, 0);
+
+    auto chime = SlowClip("Chime", 5, &chimeSlices);
+    output.PlayOneShot(effects, chime, 1, 1);
+    EXPECT_TRUE(chime->IsRendered());
+    EXPECT_EQ(output.TakeHeard().size(), 3u);
 }
 
 TEST(SdlAudioOutput, WithoutADeviceSaysSoOnceAndGoesOnRecording) {
