@@ -106,8 +106,6 @@ private:
 TEST_F(WindowRun, AFrameRendersTheClipsThatPlaysWaitForAfterItIsShown) {
     auto theme = std::make_shared<const platform::AudioClip>("Theme", 441, std::make_unique<ThreeSlices>());
     engine->Audio().Play(engine->Audio().CreateSource(), theme, 1, 1, 0, false);
-    if (!dynamic_cast<platform::sdl::SdlAudioOutput&>(engine->Audio()).HasDevice())
-        GTEST_SKIP() << "SDL has no dummy audio driver here";
     EXPECT_FALSE(theme->IsRendered());
     // At least one slice a frame, however little time is spare.
     ASSERT_EQ(Run("frames 3"), app::ScriptRunner::ExitOk) << err.str();

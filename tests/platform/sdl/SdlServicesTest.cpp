@@ -55,10 +55,11 @@ TEST(SdlAudioOutput, PlaysThroughADeviceAndRecordsWhatWasHeard) {
     LogCapture log;
     {
         SdlAudioOutput output;
+        EXPECT_FALSE(output.HasDevice()) << "the device opens with the first sound, not before";
+        PlayAFew(output);
         if (!output.HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
         EXPECT_TRUE(log.Texts().empty());
         EXPECT_NE(output.DeviceDescription().find("dummy"), std::string::npos) << output.DeviceDescription();
-        PlayAFew(output);
         SDL_Delay(30);  // lets the sound thread mix a few buffers while voices play
         ExpectRecorded(output);
     }
@@ -83,12 +84,12 @@ std::shared_ptr<const AudioClip> SlowClip(const char* name, int slices, int* don
     return std::make_shared<AudioClip>(name, 4410, std::make_unique<Render>(slices, done));
 }
 
-// A play of a clip not rendered yet does not render it: the frame loop's spare time does, and a
-// stop before that leaves it unrendered. A one-shot renders its clip at once.
+// A play of a clip not rendered yet does not render it: the frame loop's spare time does, and the
+// device opens once the clip is ready to mix; a stop before that leaves a clip unrendered. A
+// one-shot renders its clip at once.
 TEST(SdlAudioOutput, APlayWaitsForItsClipToBeRenderedInTheFrameLoopsSpareTime) {
     AudioDriver driver("dummy");
     SdlAudioOutput output;
-    if (!output.HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
     int music = output.CreateSource(), effects = output.CreateSource();
     int themeSlices = 0, stoppedSlices = 0, chimeSlices = 0;
     auto theme = SlowClip("Theme", 50, &themeSlices);
@@ -97,9 +98,11 @@ TEST(SdlAudioOutput, APlayWaitsForItsClipToBeRenderedInTheFrameLoopsSpareTime) {
     EXPECT_EQ(themeSlices, 0);
     output.RenderWaiting(0);  // no time to spare: one slice
     EXPECT_EQ(themeSlices, 1);
+    EXPECT_FALSE(output.HasDevice()) << "nothing to mix yet";
     output.RenderWaiting(10);
     EXPECT_TRUE(theme->IsRendered());
     EXPECT_EQ(themeSlices, 50);
+    if (!output.HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
 
     auto stopped = SlowClip("Stopped", 5, &stoppedSlices);
     output.Play(music, stopped, 1, 1, 0, false);
@@ -122,6 +125,12 @@ TEST(SdlAudioOutput, WithoutADeviceSaysSoOnceAndGoesOnRecording) {
         EXPECT_TRUE(output.DeviceDescription().empty());
         PlayAFew(output);
         ExpectRecorded(output);
+        // Once no device opened, a clip that is not rendered yet is left so.
+        int slices = 0;
+        auto theme = SlowClip("Theme", 3, &slices);
+        output.Play(output.CreateSource(), theme, 1, 1, 0, false);
+        output.RenderWaiting(10);
+        EXPECT_EQ(slices, 0);
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
