@@ -133,6 +133,11 @@ void FadeOut(std::vector<double>& samples, double seconds) {
         samples[samples.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(count);
 }
 
+// Lengthens `samples` with silence to `size` samples, if it is shorter.
+void GrowTo(std::vector<double>& samples, std::size_t size) {
+    if (samples.size() < size) samples.resize(size, 0.0);
+}
+
 // The end of a walk from `from` to `to` that may take `work` steps, and the work it takes.
 std::size_t WalkEnd(std::size_t from, std::size_t to, std::size_t& work) {
     const std::size_t end = to - from <= work ? to : from + work;
@@ -175,7 +180,9 @@ public:
           _layout(layout),
           _seed(NameHash(name)),
           _wanted(wanted),
-          _pass(std::min(layout.passSize, wanted), 0.0) {}
+          _passSize(std::min(layout.passSize, wanted)) {
+        _pass.reserve(_passSize);
+    }
 
     // Goes on for `work` samples' worth, taking from it what it uses; true once mixed.
     bool Advance(std::size_t& work) {
@@ -213,10 +220,12 @@ private:
     std::size_t LayerStart() const { return _layout.layerStarts[_layer]; }
 
     void StartLayer() {
-        while (_layer < _description.layers.size() && LayerStart() >= _pass.size()) ++_layer;
+        while (_layer < _description.layers.size() && LayerStart() >= _passSize) ++_layer;
         if (_layer == _description.layers.size()) {
             _buffer = {};
-            _mixed.assign(std::min(_layout.mixedSize, _wanted), 0.0);
+            _pass.resize(_passSize, 0.0);
+            _mixedSize = std::min(_layout.mixedSize, _wanted);
+            _mixed.reserve(_mixedSize);
             _laid = 0;
             _stage = Stage::Passes;
             return;
@@ -224,12 +233,14 @@ private:
         const SynthLayer& layer = Layer();
         _noise = NoiseGenerator(_seed ^ (0x9E3779B9u * static_cast<std::uint32_t>(_layer + 1)));
         _layerSize = LayerSize(layer);
-        _buffer.assign(std::min(_layerSize, _pass.size() - LayerStart()), 0.0);
+        _bufferSize = std::min(_layerSize, _passSize - LayerStart());
+        _buffer.clear();
+        _buffer.reserve(_bufferSize);
         _detuneRatio = std::pow(2.0, layer.detuneCents / 1200.0);
         // Notes after the last one that starts inside the buffer add nothing to it.
         _notesWanted = 0;
         for (std::size_t n = 0; n < layer.notes.size(); ++n)
-            if (NoteStart(layer.notes[n]) < _buffer.size()) _notesWanted = n + 1;
+            if (NoteStart(layer.notes[n]) < _bufferSize) _notesWanted = n + 1;
         _note = 0;
         _frequency = 0;
         _voiceOpen = false;
@@ -258,7 +269,7 @@ private:
         _first = NoteStart(note);
         const std::size_t count = Samples(note.hold + layer.envelope.release);
         _reach = _first < _layerSize ? std::min(count, _layerSize - _first) : 0;
-        _kept = _first < _buffer.size() ? std::min(_reach, _buffer.size() - _first) : 0;
+        _kept = _first < _bufferSize ? std::min(_reach, _bufferSize - _first) : 0;
         _voiceGain = note.level / std::sqrt(static_cast<double>(note.frequencies.size()));
         _phase = 0;
         _detunedPhase = 0;
@@ -276,6 +287,7 @@ private:
             double phase = _phase, detunedPhase = _detunedPhase;
             const std::size_t from = _sample;
             const std::size_t end = WalkEnd(from, _kept, work);
+            GrowTo(_buffer, _first + end);
             for (std::size_t k = from; k < end; ++k) {
                 double t = static_cast<double>(k) / kSampleRate;
                 double level = envelope.Next();
@@ -313,6 +325,7 @@ private:
 
     void StartFilters() {
         const SynthLayer& layer = Layer();
+        _buffer.resize(_bufferSize, 0.0);
         _filtered = 0;
         _y1 = _y2 = _low = 0;
         _lowA = layer.lowpass > 0 ? LowpassCoefficient(layer.lowpass) : 0;
@@ -328,7 +341,8 @@ private:
         const SynthLayer& layer = Layer();
         const std::size_t start = LayerStart();
         const std::size_t from = _filtered;
-        const std::size_t end = WalkEnd(from, _buffer.size(), work);
+        const std::size_t end = WalkEnd(from, _bufferSize, work);
+        GrowTo(_pass, start + end);
         double lowA = _lowA, y1 = _y1, y2 = _y2, low = _low;
         for (std::size_t i = from; i < end; ++i) {
             double sample = _buffer[i];
@@ -350,18 +364,19 @@ private:
         _y2 = y2;
         _low = low;
         _filtered = end;
-        return _filtered == _buffer.size();
+        return _filtered == _bufferSize;
     }
 
     // The passes, each from its start, every sample summed over the passes in their order.
     bool LayPasses(std::size_t& work) {
-        const std::size_t total = _mixed.size();
+        const std::size_t total = _mixedSize;
         const std::size_t from = _laid;
         const std::size_t end = WalkEnd(from, total, work);
+        GrowTo(_mixed, end);
         for (int p = 0; p < _description.repeat; ++p) {
             const std::size_t start = static_cast<std::size_t>(p) * _layout.passLength;
             if (start >= total) break;
-            const std::size_t passEnd = std::min(total, start + _pass.size());
+            const std::size_t passEnd = std::min(total, start + _passSize);
             for (std::size_t k = std::max(from, start); k < std::min(end, passEnd); ++k) _mixed[k] += _pass[k - start];
         }
         _laid = end;
@@ -373,13 +388,18 @@ private:
     const std::uint32_t _seed;
     const std::size_t _wanted;
     Stage _stage = Stage::NextLayer;
+    // The pass, the mix and a layer grow as the slices reach further (their room is taken at
+    // once, their pages are zeroed a slice at a time), so no slice clears megabytes at once.
+    const std::size_t _passSize;
     std::vector<double> _pass;
+    std::size_t _mixedSize = 0;
     std::vector<double> _mixed;
     std::size_t _laid = 0;  // samples of the passes laid so far
 
     // The layer being rendered.
     std::size_t _layer = 0;
     std::vector<double> _buffer;
+    std::size_t _bufferSize = 0;
     std::size_t _layerSize = 0;  // samples the layer renders when not cut short (the sweep spans them)
     double _detuneRatio = 1;
     NoiseGenerator _noise{1};
@@ -457,19 +477,20 @@ bool SynthRender::Advance(std::size_t work) {
                 for (std::size_t k = _next; k < end; ++k) _peak = std::max(_peak, std::fabs(_mixed[k]));
                 _next = end;
                 if (_next < _mixed.size()) return false;
-                _samples.assign(_mixed.size(), 0.0f);
                 _next = 0;
                 if (_peak < kSilentPeak) {
+                    _samples.assign(_mixed.size(), 0.0f);
                     _stage = Stage::Done;
                     break;
                 }
+                _samples.reserve(_mixed.size());
                 _scale = _description.peak / _peak;
                 _stage = Stage::Scale;
                 break;
             }
             case Stage::Scale: {
                 const std::size_t end = WalkEnd(_next, _mixed.size(), work);
-                for (std::size_t k = _next; k < end; ++k) _samples[k] = static_cast<float>(_mixed[k] * _scale);
+                for (std::size_t k = _next; k < end; ++k) _samples.push_back(static_cast<float>(_mixed[k] * _scale));
                 _next = end;
                 if (_next < _mixed.size()) return false;
                 _mixed = {};
