@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/sdl/Browser.h"
 #include "platform/sdl/AudioMixer.h"
 
 namespace platform::sdl {
@@ -34,7 +35,11 @@ private:
     SDL_AudioDeviceID _device;
 };
 
-SdlAudioOutput::SdlAudioOutput() = default;
+SdlAudioOutput::SdlAudioOutput() {
+    // A page's sound is the browser's audio context, cheap to make and held by the browser until
+    // the page is first touched: it is made at once, as the page expects it from the start.
+    if (browser::InPage()) OpenDevice();
+}
 
 bool SdlAudioOutput::OpenDevice() {
     if (_openTried) return _device != 0;

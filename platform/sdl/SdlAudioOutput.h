@@ -7,7 +7,8 @@
 //
 // The device is opened when the first sound is to be mixed (a one-shot, or a play whose clip is
 // ready), not when the output is made: the way to the window's first frame does not wait for the
-// sound server, and a game whose sound and music are switched off never opens a device.
+// sound server, and a game whose sound and music are switched off never opens a device. In a web
+// page the device (the browser's audio context) is made at once.
 //
 // A Play of a clip that is not rendered yet (a music track the first time it is drawn) ends what
 // the source played at once, as every Play does, but its clip joins the mixer only once rendered:
