@@ -1,5 +1,6 @@
 #include "app/WindowDriver.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "platform/Engine.h"
@@ -11,6 +12,16 @@
 #include "platform/sdl/SdlLinks.h"
 
 namespace app {
+namespace {
+
+// The sound output renders what plays wait for after every frame (RenderWaiting): in the time
+// left before the next frame is due, less a margin for waking up on time, and at least this
+// much, so that a track is ready soon also when no time is spare (a page, whose browser paces the
+// frames, gives only this).
+constexpr double kLeastSoundSeconds = 0.002;
+constexpr double kWakeMarginSeconds = 0.001;
+
+}  // namespace
 
 std::unique_ptr<WindowDriver> WindowDriver::Open(int fallbackFps, std::string* why,
                                                  const platform::sdl::WindowSettings& settings) {
@@ -37,7 +48,10 @@ void WindowDriver::Frame(platform::Engine& engine) {
     engine.Step(_pacer.BeginFrame(Now(), frameTime));
     _window->Present(engine);
     platform::sdl::browser::EndFrame(engine.Store().Folder(), engine.Prefs().Folder());
-    if (platform::sdl::browser::PacesFrames()) return;
+    const bool browserPaces = platform::sdl::browser::PacesFrames();
+    const double spare = browserPaces ? 0 : _pacer.WaitAfter(Now()) - kWakeMarginSeconds;
+    engine.Audio().RenderWaiting(std::max(kLeastSoundSeconds, spare));
+    if (browserPaces) return;
     double wait = _pacer.WaitAfter(Now());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }

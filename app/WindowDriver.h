@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game in a window, in real time. Each frame: the window's events go into the engine's
 // input, the engine steps by the real time since the last frame (at most 0.1 s), the frame is
-// drawn and shown, and the driver waits until the next frame is due at the game's target frame
+// drawn and shown, the sound output renders what its plays wait for (a music track drawn for the
+// first time) in the frame's spare time, and the driver waits until the next frame is due at the game's target frame
 // rate (the --fps value while the game sets none; in a web page the browser paces the frames,
 // and every save file written in a frame is made durable at its end). Scripts work as they do headless, with each
 // scripted frame a real one. Escape or closing the window ends the run: Running() turns false,

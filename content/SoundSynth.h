@@ -122,9 +122,10 @@ SoundDescription ParseSoundDescription(const ContentEntry& owner, std::string_vi
 
 // Renders a parsed description. Throws SynthError when it renders nothing but silence.
 platform::AudioClip Synthesize(std::string name, const SoundDescription& description);
-// The same clip with its samples left for first use (platform::AudioClip): its length is worked
-// out and its silence checked now, from the sound's first moments when it is heard there (else
-// by rendering it whole, and then the clip is ready at once). Throws SynthError as Synthesize does.
+// The same clip with its samples left for first use (platform::AudioClip), to be rendered at once
+// or a slice at a time (content/SynthRender.h): its length is worked out and its silence checked
+// now, from the sound's first moments when it is heard there (else by rendering it whole, and then
+// the clip is ready at once). Throws SynthError as Synthesize does.
 platform::AudioClip SynthesizeOnFirstUse(std::string name, SoundDescription description);
 
 }  // namespace content

@@ -33,6 +33,10 @@ public:
                       bool loop);
     virtual void Stop(int source);
     virtual void SetVolume(int /*source*/, float /*volume*/) {}
+    // The frame loop's spare time after a frame, about `seconds` of it: an output that mixes
+    // renders there the clips that its plays wait for (platform/sdl/WaitingPlays). This one mixes
+    // nothing and waits for nothing.
+    virtual void RenderWaiting(double /*seconds*/) {}
 
     // Every play since the last call, in order (the newest RecentRecords::Capacity of them).
     std::vector<PlayRecord> TakeHeard() { return _heard.Take(); }

@@ -5,9 +5,10 @@
 // through the manager's music source. Effects play as one-shots from the start of their clip:
 // StartTime only sets the position of the effect's source at set-up, and IsLoop is read by nothing.
 //
-// An entry's clip may be made on first use (LazyClip): the long music tracks are synthesised only
-// when a track is first drawn, on the main thread right before its play, so start-up does not pay
-// for them. Copies of an entry share the clip and make it at most once.
+// An entry's clip may be made on first use (LazyClip): a long music track's clip is made only when
+// the track is first drawn, on the main thread right before its play, so start-up does not pay
+// for it; its samples are rendered later still, by the sound output that mixes it (a slice at a
+// time in the window's frame loop). Copies of an entry share the clip and make it at most once.
 #include <functional>
 #include <memory>
 #include <string>

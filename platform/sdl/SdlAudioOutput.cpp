@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <vector>
+
 #include "platform/Log.h"
+#include "platform/sdl/Browser.h"
 #include "platform/sdl/AudioMixer.h"
 
 namespace platform::sdl {
@@ -32,9 +36,17 @@ private:
 };
 
 SdlAudioOutput::SdlAudioOutput() {
+    // A page's sound is the browser's audio context, cheap to make and held by the browser until
+    // the page is first touched: it is made at once, as the page expects it from the start.
+    if (browser::InPage()) OpenDevice();
+}
+
+bool SdlAudioOutput::OpenDevice() {
+    if (_openTried) return _device != 0;
+    _openTried = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): sounds are not played");
-        return;
+        return false;
     }
     _subsystemStarted = true;
     _mixer = std::make_unique<AudioMixer>();
@@ -53,7 +65,8 @@ SdlAudioOutput::SdlAudioOutput() {
     if (_device == 0) {
         Log::Info(std::string("No audio device (") + SDL_GetError() + "): sounds are not played");
         _mixer.reset();
-        return;
+        _waiting = WaitingPlays();  // nothing will ever play them
+        return false;
     }
     // The callback cannot run yet: a new device starts paused.
     *_mixer = AudioMixer(obtained.freq, obtained.channels);
@@ -61,6 +74,7 @@ SdlAudioOutput::SdlAudioOutput() {
     _description = std::string(driver ? driver : "?") + " " + std::to_string(obtained.freq) + " Hz " +
                    std::to_string(obtained.channels) + " ch";
     SDL_PauseAudioDevice(_device, 0);
+    return true;
 }
 
 SdlAudioOutput::~SdlAudioOutput() {
@@ -71,8 +85,9 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 void SdlAudioOutput::PlayOneShot(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch) {
     AudioOutput::PlayOneShot(source, clip, volume, pitch);
-    if (_device == 0) return;
-    if (clip) clip->Samples();  // rendered before the lock, so the sound thread never waits for it
+    if (!MayPlay() || !clip || clip->SampleCount() == 0) return;
+    clip->Samples();  // rendered before the lock, so the sound thread never waits for it
+    if (!OpenDevice()) return;
     Lock lock(_device);
     _mixer->PlayOneShot(source, std::move(clip), volume, pitch);
 }
@@ -80,14 +95,35 @@ void SdlAudioOutput::PlayOneShot(int source, std::shared_ptr<const AudioClip> cl
 void SdlAudioOutput::Play(int source, std::shared_ptr<const AudioClip> clip, float volume, float pitch,
                           double startTime, bool loop) {
     AudioOutput::Play(source, clip, volume, pitch, startTime, loop);
-    if (_device == 0) return;
-    if (clip) clip->Samples();  // rendered before the lock, so the sound thread never waits for it
+    if (!MayPlay()) return;
+    _waiting.Drop(source);
+    if (clip && !clip->IsRendered()) {
+        if (_device != 0) {
+            Lock lock(_device);
+            _mixer->Play(source, nullptr, volume, pitch, startTime, loop);  // the source's earlier clip ends now
+        }
+        _waiting.Add({source, std::move(clip), volume, pitch, startTime, loop});
+        return;
+    }
+    if (clip && clip->SampleCount() > 0) OpenDevice();
+    if (_device == 0) return;  // nothing sounds yet: an empty clip has nothing to end
     Lock lock(_device);
     _mixer->Play(source, std::move(clip), volume, pitch, startTime, loop);
 }
 
+void SdlAudioOutput::RenderWaiting(double seconds) {
+    if (_waiting.IsEmpty()) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    std::vector<WaitingPlay> ready = _waiting.Render([until] { return std::chrono::steady_clock::now() < until; });
+    if (ready.empty() || !OpenDevice()) return;
+    Lock lock(_device);
+    for (WaitingPlay& play : ready)
+        _mixer->Play(play.source, std::move(play.clip), play.volume, play.pitch, play.startTime, play.loop);
+}
+
 void SdlAudioOutput::Stop(int source) {
     AudioOutput::Stop(source);
+    _waiting.Drop(source);
     if (_device == 0) return;
     Lock lock(_device);
     _mixer->Stop(source);
@@ -95,6 +131,7 @@ void SdlAudioOutput::Stop(int source) {
 
 void SdlAudioOutput::SetVolume(int source, float volume) {
     AudioOutput::SetVolume(source, volume);
+    _waiting.SetVolume(source, volume);
     if (_device == 0) return;
     Lock lock(_device);
     _mixer->SetVolume(source, volume);
@@ -102,6 +139,7 @@ void SdlAudioOutput::SetVolume(int source, float volume) {
 
 void SdlAudioOutput::ReleaseSource(int source) {
     AudioOutput::ReleaseSource(source);
+    _waiting.Drop(source);
     if (_device == 0) return;
     Lock lock(_device);
     _mixer->Stop(source);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/Engine.h"
@@ -41,6 +43,29 @@ int SoftwareDriverIndex() {
     return -1;
 }
 
+// X11's input method reads the locale's table of compose sequences (some 5700 lines for
+// en_US.UTF-8) when SDL's video starts: about 6 ms of the way to the first frame. The game reads
+// keys, never composed text, so while it lives video starts with an empty table
+// (XCOMPOSEFILE=/dev/null); the variable is given back afterwards, so nothing the game opens
+// later (a browser for a link) inherits it. No other thread runs yet.
+class EmptyComposeTable {
+public:
+#if defined(__unix__) && !defined(__EMSCRIPTEN__)
+    EmptyComposeTable() {
+        if (const char* previous = std::getenv(kVariable)) _previous = previous;
+        setenv(kVariable, "/dev/null", 1);
+    }
+    ~EmptyComposeTable() {
+        if (_previous) setenv(kVariable, _previous->c_str(), 1);
+        else unsetenv(kVariable);
+    }
+
+private:
+    static constexpr const char* kVariable = "XCOMPOSEFILE";
+    std::optional<std::string> _previous;
+#endif
+};
+
 }  // namespace
 
 bool Window::DisplayConfigured() {
@@ -63,6 +88,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // costs a tenth of a second and, on a machine without a graphics card, some 90 MB.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     std::unique_ptr<Window> window(new Window());
+    std::optional<EmptyComposeTable> emptyCompose(std::in_place);  // until the window has its input context
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("SDL video: ") + SDL_GetError());
     window->_videoStarted = true;
 
@@ -78,6 +104,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     window->_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, flags);
+    emptyCompose.reset();
     if (!window->_window) return fail(std::string("SDL window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window->_window, kMinimumWidth, kMinimumHeight);
 

@@ -4,6 +4,7 @@
 // Without a display the driver does not open. Tests needing the offscreen driver skip without it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "app/ScriptRunner.h"
 #include "app/TestScene.h"
 #include "app/WindowDriver.h"
+#include "platform/AudioClip.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -89,6 +91,25 @@ TEST_F(WindowRun, ScriptsRunThroughRealFramesAndHearWhatWasPlayed) {
     EXPECT_NE(out.str().find(R"("name":"Theme")"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find(R"("name":"Chime")"), std::string::npos) << out.str();
     EXPECT_TRUE(err.str().empty()) << err.str();
+}
+
+// A clip whose render takes three slices.
+class ThreeSlices final : public platform::ClipRender {
+public:
+    bool Advance(std::size_t) override { return ++_slices == 3; }
+    std::vector<float> TakeSamples() override { return std::vector<float>(441, 0.1f); }
+
+private:
+    int _slices = 0;
+};
+
+TEST_F(WindowRun, AFrameRendersTheClipsThatPlaysWaitForAfterItIsShown) {
+    auto theme = std::make_shared<const platform::AudioClip>("Theme", 441, std::make_unique<ThreeSlices>());
+    engine->Audio().Play(engine->Audio().CreateSource(), theme, 1, 1, 0, false);
+    EXPECT_FALSE(theme->IsRendered());
+    // At least one slice a frame, however little time is spare.
+    ASSERT_EQ(Run("frames 3"), app::ScriptRunner::ExitOk) << err.str();
+    EXPECT_TRUE(theme->IsRendered());
 }
 
 TEST_F(WindowRun, APressOnTheWindowClicksTheButtonDrawnThere) {

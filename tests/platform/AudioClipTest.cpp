@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,52 @@
 namespace {
 
 using platform::AudioClip;
+
+// A render of `count` samples (0.001 times their index) that makes at most `work` of them a slice.
+class CountingRender final : public platform::ClipRender {
+public:
+    CountingRender(std::size_t count, int* slices) : _count(count), _slices(slices) {}
+    bool Advance(std::size_t work) override {
+        ++*_slices;
+        for (std::size_t i = 0; i < std::max<std::size_t>(work, 1) && _samples.size() < _count; ++i)
+            _samples.push_back(0.001f * static_cast<float>(_samples.size()));
+        return _samples.size() == _count;
+    }
+    std::vector<float> TakeSamples() override { return std::move(_samples); }
+
+private:
+    std::size_t _count;
+    int* _slices;
+    std::vector<float> _samples;
+};
+
+std::vector<float> Ramp(std::size_t count) {
+    std::vector<float> samples;
+    for (std::size_t i = 0; i < count; ++i) samples.push_back(0.001f * static_cast<float>(i));
+    return samples;
+}
+
+// Slices render the clip bit by bit; it reads as rendered only after the last, and Samples()
+// finishes what is left in one go.
+TEST(AudioClipTest, ARenderInSlicesIsDoneAfterItsLastSliceOrWhenTheSamplesAreAsked) {
+    int slices = 0;
+    AudioClip clip("Theme", 10, std::make_unique<CountingRender>(10, &slices));
+    EXPECT_FALSE(clip.RenderSlice(4));
+    EXPECT_FALSE(clip.RenderSlice(4));
+    EXPECT_FALSE(clip.IsRendered());
+    EXPECT_TRUE(clip.RenderSlice(4));
+    EXPECT_TRUE(clip.IsRendered());
+    EXPECT_EQ(slices, 3);
+    EXPECT_EQ(clip.Samples(), Ramp(10));
+    EXPECT_TRUE(clip.RenderSlice(4));  // nothing left to do
+    EXPECT_EQ(slices, 3);
+
+    int more = 0;
+    AudioClip started("Theme", 10, std::make_unique<CountingRender>(10, &more));
+    started.RenderSlice(3);
+    EXPECT_EQ(started.Samples(), Ramp(10));
+    EXPECT_EQ(more, 2);
+}
 
 TEST(AudioClipTest, ALaterClipHasItsLengthAtOnceAndRendersOnceWhenItsSamplesAreFirstAsked) {
     int renders = 0;

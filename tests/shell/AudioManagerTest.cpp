@@ -290,7 +290,7 @@ TEST_F(AudioManagerTest, ATrackLeftForFirstUseIsMadeOnceWhenFirstDrawnAndPlaysAs
         std::string name = "Track" + std::to_string(i);
         auto clip = std::make_shared<shell::LazyClip>(name, [&made, i, name] {
             ++made[i];
-            return *MakeClip(name, 20);
+            return AudioClip(name, MakeClip(name, 20)->Samples());
         });
         return Audio(name, clip, 0.5f);
     };

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,14 +55,65 @@ TEST(SdlAudioOutput, PlaysThroughADeviceAndRecordsWhatWasHeard) {
     LogCapture log;
     {
         SdlAudioOutput output;
+        EXPECT_FALSE(output.HasDevice()) << "the device opens with the first sound, not before";
+        PlayAFew(output);
         if (!output.HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
         EXPECT_TRUE(log.Texts().empty());
         EXPECT_NE(output.DeviceDescription().find("dummy"), std::string::npos) << output.DeviceDescription();
-        PlayAFew(output);
         SDL_Delay(30);  // lets the sound thread mix a few buffers while voices play
         ExpectRecorded(output);
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the output gives SDL's audio back";
+}
+
+// A clip of `slices` slices' work whose render counts its slices.
+std::shared_ptr<const AudioClip> SlowClip(const char* name, int slices, int* done) {
+    class Render final : public ClipRender {
+    public:
+        Render(int slices, int* done) : _left(slices), _done(done) {}
+        bool Advance(std::size_t) override {
+            ++*_done;
+            return --_left == 0;
+        }
+        std::vector<float> TakeSamples() override { return std::vector<float>(4410, 0.2f); }
+
+    private:
+        int _left;
+        int* _done;
+    };
+    return std::make_shared<AudioClip>(name, 4410, std::make_unique<Render>(slices, done));
+}
+
+// A play of a clip not rendered yet does not render it: the frame loop's spare time does, and the
+// device opens once the clip is ready to mix; a stop before that leaves a clip unrendered. A
+// one-shot renders its clip at once.
+TEST(SdlAudioOutput, APlayWaitsForItsClipToBeRenderedInTheFrameLoopsSpareTime) {
+    AudioDriver driver("dummy");
+    SdlAudioOutput output;
+    int music = output.CreateSource(), effects = output.CreateSource();
+    int themeSlices = 0, stoppedSlices = 0, chimeSlices = 0;
+    auto theme = SlowClip("Theme", 50, &themeSlices);
+    output.Play(music, theme, 1, 1, 0, false);
+    EXPECT_FALSE(theme->IsRendered());
+    EXPECT_EQ(themeSlices, 0);
+    output.RenderWaiting(0);  // no time to spare: one slice
+    EXPECT_EQ(themeSlices, 1);
+    EXPECT_FALSE(output.HasDevice()) << "nothing to mix yet";
+    output.RenderWaiting(10);
+    EXPECT_TRUE(theme->IsRendered());
+    EXPECT_EQ(themeSlices, 50);
+    if (!output.HasDevice()) GTEST_SKIP() << "SDL has no dummy audio driver here";
+
+    auto stopped = SlowClip("Stopped", 5, &stoppedSlices);
+    output.Play(music, stopped, 1, 1, 0, false);
+    output.Stop(music);
+    output.RenderWaiting(10);
+    EXPECT_EQ(stoppedSlices, 0);
+
+    auto chime = SlowClip("Chime", 5, &chimeSlices);
+    output.PlayOneShot(effects, chime, 1, 1);
+    EXPECT_TRUE(chime->IsRendered());
+    EXPECT_EQ(output.TakeHeard().size(), 3u);
 }
 
 TEST(SdlAudioOutput, WithoutADeviceSaysSoOnceAndGoesOnRecording) {
@@ -73,6 +125,12 @@ TEST(SdlAudioOutput, WithoutADeviceSaysSoOnceAndGoesOnRecording) {
         EXPECT_TRUE(output.DeviceDescription().empty());
         PlayAFew(output);
         ExpectRecorded(output);
+        // Once no device opened, a clip that is not rendered yet is left so.
+        int slices = 0;
+        auto theme = SlowClip("Theme", 3, &slices);
+        output.Play(output.CreateSource(), theme, 1, 1, 0, false);
+        output.RenderWaiting(10);
+        EXPECT_EQ(slices, 0);
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
