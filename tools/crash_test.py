@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Stops the game at every file replacement of a scripted session and checks what the next start finds.
+"""Stops the game at the file replacements of a scripted session or a bot run and checks the next start.
 
 Each session (tests/crash/NAME.script) is a scenario script whose leading set-store / set-pref
 lines build the stored state before it (run once, never stopped) and whose other lines are the
@@ -473,6 +473,7 @@ def run_session(game, path, characters, skills, limit, work, jobs):
                 played = run(game, None, k_data, k_prefs, then_args)
                 later = snapshot(k_data, k_prefs)
                 problems = bot_problems(played, session.then_levels) + parse_problems(later)
+                problems += [f"{k} was kept aside" for k in sorted(aside(later) - aside(now))]
                 problems += state_problems(State(later), characters, skills)
                 found += [f"stop at {index} of {count}, {session.then_levels} levels later: {p}" for p in problems]
             return True, found
