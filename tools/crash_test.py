@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Stops the game at every file replacement of a scripted session and checks what the next start finds.
+"""Stops the game at the file replacements of a scripted session or a bot run and checks the next start.
 
 Each session (tests/crash/NAME.script) is a scenario script whose leading set-store / set-pref
 lines build the stored state before it (run once, never stopped) and whose other lines are the
@@ -19,9 +19,16 @@ finishes an interrupted save) on an empty script, and the stored files are check
   character; a bought deck slot and its coins go together;
 - a reset erased everything or nothing.
 
-Usage: crash_test.py GAME [--full | --indexes K] [--session NAME ...]
+A bot session (tests/crash/NAME.bot) holds only the set-up lines and, in its "# args:" line, the
+bot's flags (--bot N --seed S ...); its "# then: M" line says how many levels the bot plays on
+after each restart. Its run is too long for a before/after pair, so each restarted store is
+checked against what any store must hold (the checks of `state_problems`), and then the bot
+plays M more levels from it and the store is checked again: progress after a stop keeps going.
+
+Usage: crash_test.py GAME [--full | --indexes K] [--session NAME ...] [--jobs J]
   --full       every index of every session (the documented full run)
   --indexes K  at most K indexes per session, spread over its writes (default 5)
+  --jobs J     stops run side by side (default 1)
 """
 import argparse
 import json
@@ -31,12 +38,16 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
+from concurrent.futures import ThreadPoolExecutor
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SESSIONS = os.path.join(ROOT, "tests", "crash")
 CONTENT = os.path.join(ROOT, "content", "data")
 SETUP_WORDS = ("set-store ", "set-pref ")
 CHARGES_PER_UPGRADE = 1  # content/InventoryLayout.h ChargesPerUpgrade
+DECK_SLOT_COSTS = (0, 50, 250)  # content/InventoryLayout.h DeckSlotCosts
+STARTER_CHARACTERS = 2  # content/BattleAssets.h: the first characters; the track holds the rest
 
 
 def load_content():
@@ -63,32 +74,43 @@ def split_session(path):
     return args, setup, actions
 
 
+def without(args, *flags):
+    """The arguments with each of the flags and its value left out."""
+    kept, skip = [], False
+    for a in args:
+        if skip:
+            skip = False
+        elif a in flags:
+            skip = True
+        else:
+            kept.append(a)
+    return kept
+
+
 def run(game, script_lines, data, prefs, args, kill_at=None, scene=None):
-    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False, encoding="utf-8") as f:
-        f.write("\n".join(script_lines) + "\n")
-        script = f.name
+    """Runs the game on a script (None: the bot of the arguments plays instead)."""
+    script = None
+    if script_lines is not None:
+        with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False, encoding="utf-8") as f:
+            f.write("\n".join(script_lines) + "\n")
+            script = f.name
     env = dict(os.environ)
     env.pop("DECK_KILL_AT_WRITE", None)
     if kill_at is not None:
         env["DECK_KILL_AT_WRITE"] = str(kill_at)
-    run_args = [a for a in args]
+    run_args = list(args)
     if scene:
-        # The checking starts stay in the automation's own scene: no game scene writes anything.
-        cleaned, skip = [], False
-        for a in run_args:
-            if skip:
-                skip = False
-                continue
-            if a == "--scene":
-                skip = True
-                continue
-            cleaned.append(a)
-        run_args = cleaned + ["--scene", scene]
+        # The set-up and checking starts stay in the automation's own scene: no game scene writes
+        # anything, and no bot plays.
+        run_args = without(run_args, "--scene", "--bot") + ["--scene", scene]
+    command = [game, "--headless", "--data-dir", data, "--prefs-dir", prefs] + run_args
+    if script:
+        command += ["--script", script]
     try:
-        result = subprocess.run([game, "--headless", "--script", script, "--data-dir", data, "--prefs-dir", prefs] + run_args,
-                                env=env, capture_output=True, text=True, errors="replace", timeout=120)
+        result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace", timeout=600)
     finally:
-        os.unlink(script)
+        if script:
+            os.unlink(script)
     return result
 
 
@@ -239,6 +261,94 @@ def invariant_problems(before, after, now, characters, skills, is_reset):
     return problems
 
 
+def skill_groups(characters):
+    """The characters joined by the skills they share: a skill upgraded through one of them
+    spends that one's charges and raises the skill for all, so charges add up per group."""
+    groups = []
+    for c in characters:
+        names, skill_names = {c["_name"]}, {k["skill"] for k in c["_skills"]}
+        for g in [g for g in groups if g[1] & skill_names]:
+            groups.remove(g)
+            names |= g[0]
+            skill_names |= g[1]
+        groups.append((names, skill_names))
+    return groups
+
+
+def state_problems(state, characters, skills):
+    """What any store must hold, whatever came before it."""
+    problems = []
+    total, current = state.get("total_level_", 0), state.get("current_leve_", 0)
+    if total != current:
+        problems.append(f"level counters apart: total_level_ {total}, current_leve_ {current}")
+    if total < 0:
+        problems.append(f"total_level_ {total} is negative")
+    for key, stars in state.values.items():
+        if key.startswith("level_stars_") and stars not in (1, 2, 3):
+            problems.append(f"{key} holds {stars!r}, not one to three stars")
+    coins = state.get("total_coins_", 10)
+    if not isinstance(coins, int) or coins < 0:
+        problems.append(f"coins {coins!r} are negative")
+
+    by_name = {c["_name"]: c for c in characters}
+    level_of = {}
+    for c in characters:
+        name = c["_name"]
+        level = state.get("character_level_" + name, 1)
+        level_of[name] = level
+        armor_up = state.get("character_armor_" + name, c["_armor"]) - c["_armor"]
+        damage_up = state.get("character_damage_" + name, c["_damage"]) - c["_damage"]
+        owed = max(state.get("StatChoicesOwed_" + name, 0),
+                   1 if state.prefs.get("character_need_lvlup_" + name, 0) == 1 else 0)
+        if level < 1 or state.get("character_experience_" + name, 0) < 0:
+            problems.append(f"{name}: level {level}, experience {state.get('character_experience_' + name, 0)}")
+        if armor_up < 0 or damage_up < 0 or armor_up + damage_up + owed != level - 1:
+            problems.append(f"{name}: level {level} but {armor_up} armor and {damage_up} damage upgrades "
+                            f"and {owed} owed choices")
+        health = state.get("character_health_" + name)
+        if health is not None and health != c["_health"] + level * c["_healthStep"]:
+            problems.append(f"{name}: health {health} is not that of level {level}")
+        charges = state.get("TotalSkillCharges_" + name, 0)
+        if charges < 0:
+            problems.append(f"{name}: {charges} charges")
+    for skill in skills.values():
+        level = state.get("skill_level_" + skill["_name"], 1)
+        chance = state.get("skill_chance_" + skill["_name"])
+        if level < 1:
+            problems.append(f"{skill['_name']}: level {level}")
+        if chance is not None and chance != skill["_startChance"] + skill["_chanceStep"] * level:
+            problems.append(f"{skill['_name']}: chance {chance} is not that of level {level}")
+    for names, skill_names in skill_groups(characters):
+        earned = sum(by_name[n].get("_skillChargesPerLevel", 1) * (level_of[n] - 1) for n in names)
+        spent = CHARGES_PER_UPGRADE * sum(state.get("skill_level_" + k, 1) - 1 for k in skill_names)
+        held = sum(state.get("TotalSkillCharges_" + n, 0) for n in names)
+        if held != earned - spent:
+            problems.append(f"{', '.join(sorted(names))}: {held} charges held, {earned} earned by their levels "
+                            f"and {spent} spent on skill levels")
+
+    stored = state.names()
+    for name in sorted(set(stored)):
+        if name not in by_name:
+            problems.append(f"{name} is stored but is no character")
+        elif stored.count(name) > 1:
+            problems.append(f"{name} is stored {stored.count(name)} times")
+    owned = []
+    if state.get("firstInventoryOpen_") is True:
+        owned += [c["_name"] for c in characters[:STARTER_CHARACTERS]]
+    track = [c["_name"] for c in characters[STARTER_CHARACTERS:]]
+    owned += track[:max(0, state.get("CollectionCardNumber_", 0))]
+    for name in owned:
+        if name not in stored:
+            problems.append(f"{name} is lost: no deck slot, inventory entry or waiting list holds it")
+    percentage = state.get("CollectionCardPercentage_", 0)
+    if not 0 <= percentage <= 100:
+        problems.append(f"the collection card is filled to {percentage} %")
+    for slot, cost in enumerate(DECK_SLOT_COSTS):
+        if cost and state.get(f"deckCard_{slot}", "") and state.get(f"inventorySlotLock_{cost}") is not True:
+            problems.append(f"deck slot {slot} holds {state.get(f'deckCard_{slot}')} but was never bought")
+    return problems
+
+
 def choose_indexes(count, limit):
     if limit is None or count <= limit:
         return list(range(1, count + 1))
@@ -248,13 +358,74 @@ def choose_indexes(count, limit):
     return sorted(chosen)
 
 
-def run_session(game, path, characters, skills, limit, work):
-    name = os.path.splitext(os.path.basename(path))[0]
-    args, setup, actions = split_session(path)
-    is_reset = any("ResetSaves" in line for line in actions)
+def load_ad_diagnostics():
+    """The advertising controller's error lines that are no faults (one list for every test)."""
+    with open(os.path.join(ROOT, "tests", "support", "ad-diagnostics.txt"), encoding="utf-8") as f:
+        return {line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")}
+
+
+AD_DIAGNOSTICS = load_ad_diagnostics()
+
+
+def logged_errors(output):
+    return [l for l in output.splitlines() if l.startswith("[error] ") and l[len("[error] "):] not in AD_DIAGNOSTICS]
+
+
+def aside(files):
+    return {k for kind in ("data", "prefs") for k in files[kind] if "..bad" in k}
+
+
+def restart_problems(game, data, prefs, args):
+    """Starts the game again on the stopped store (which finishes an interrupted save group) and
+    returns what is wrong with the start and the files it leaves, with the files."""
+    aside_before = aside(snapshot(data, prefs))
+    restart = run(game, ["frames 1"], data, prefs, args, scene="AutomationTestScene")
+    now = snapshot(data, prefs)
+    problems = []
+    if restart.returncode != 0:
+        problems.append(f"the restart failed ({restart.returncode}): {restart.stderr.strip()}")
+    problems += [f"the restart logged {e}" for e in logged_errors(restart.stdout)]
+    problems += [f"{k} was kept aside" for k in sorted(aside(now) - aside_before)]
+    problems += parse_problems(now)
+    return problems, now
+
+
+def bot_problems(result, levels):
+    """What is wrong with a bot run that should have played its levels to the end."""
+    if result.returncode != 0:
+        return [f"the bot failed ({result.returncode}): {result.stderr.strip()[-1000:]}"]
+    problems = [f"the bot logged {e}" for e in logged_errors(result.stdout)]
+    played = sum(1 for l in result.stdout.splitlines() if l.startswith("level "))
+    if played != levels:
+        problems.append(f"the bot played {played} levels, not {levels}")
+    return problems
+
+
+class Session:
+    """One file of tests/crash/: the set-up of a store, then the actions or the bot that change it."""
+
+    def __init__(self, path):
+        self.name, kind = os.path.splitext(os.path.basename(path))
+        self.is_bot = kind == ".bot"
+        self.args, self.setup, self.actions = split_session(path)
+        self.then_levels = 0
+        if self.is_bot:
+            self.actions = None  # the bot of the arguments plays
+            self.levels = int(self.args[self.args.index("--bot") + 1])
+            for line in self.setup:
+                if line.startswith("# then:"):
+                    self.then_levels = int(line[len("# then:"):])
+        self.is_reset = not self.is_bot and any("ResetSaves" in line for line in self.actions)
+
+
+def run_session(game, path, characters, skills, limit, work, jobs):
+    session = Session(path)
+    name, args, actions = session.name, session.args, session.actions
     base = os.path.join(work, name + "-before")
     data, prefs = os.path.join(base, "data"), os.path.join(base, "prefs")
-    result = run(game, setup, data, prefs, args, scene="AutomationTestScene")
+    os.makedirs(data)  # a fresh store: empty folders
+    os.makedirs(prefs)
+    result = run(game, session.setup, data, prefs, args, scene="AutomationTestScene")
     if result.returncode != 0:
         return name, 0, 0, [f"the set-up failed ({result.returncode}): {result.stderr.strip()}"]
     before = snapshot(data, prefs)
@@ -265,40 +436,67 @@ def run_session(game, path, characters, skills, limit, work):
         shutil.copytree(base, folder)
         return os.path.join(folder, "data"), os.path.join(folder, "prefs")
 
+    failures = []
+    if session.is_bot:
+        failures += [f"before the bot: {p}" for p in state_problems(State(before), characters, skills)]
     ref_data, ref_prefs = fresh("after")
     result = run(game, actions, ref_data, ref_prefs, args, kill_at=0)
     if result.returncode != 0:
-        return name, 0, 0, [f"the session failed ({result.returncode}): {result.stderr.strip()}"]
+        return name, 0, 0, failures + [f"the session failed ({result.returncode}): {result.stderr.strip()[-1000:]}"]
     count_lines = [l for l in result.stderr.splitlines() if l.startswith("file replacements: ")]
     count = int(count_lines[-1].split(": ")[1])
     after = snapshot(ref_data, ref_prefs)
-    failures = []
-    for problem in parse_problems(after) + invariant_problems(State(before), State(after), State(after), characters, skills, is_reset):
-        failures.append(f"without a stop: {problem}")
+    problems = parse_problems(after)
+    if session.is_bot:
+        problems += bot_problems(result, session.levels) + state_problems(State(after), characters, skills)
+    else:
+        problems += invariant_problems(State(before), State(after), State(after), characters, skills, session.is_reset)
+    failures += [f"without a stop: {p}" for p in problems]
+
+    def stop_at(index):
+        """Stops the session before its index-th replacement and checks what the restart finds."""
+        k_data, k_prefs = fresh(f"stop{index}")
+        try:
+            result = run(game, actions, k_data, k_prefs, args, kill_at=index)
+            if result.returncode != -signal.SIGKILL:
+                return False, [f"stop at {index}: the game was not stopped (exit {result.returncode})"]
+            problems, now = restart_problems(game, k_data, k_prefs, args)
+            if not session.is_bot:
+                problems += invariant_problems(State(before), State(after), State(now), characters, skills,
+                                               session.is_reset)
+                return True, [f"stop at {index} of {count}: {p}" for p in problems]
+            problems += state_problems(State(now), characters, skills)
+            found = [f"stop at {index} of {count}: {p}" for p in problems]
+            if session.then_levels:
+                # The bot plays on from the restarted store, as the player would after a crash.
+                then_args = without(args, "--bot") + ["--bot", str(session.then_levels)]
+                played = run(game, None, k_data, k_prefs, then_args)
+                later = snapshot(k_data, k_prefs)
+                problems = bot_problems(played, session.then_levels) + parse_problems(later)
+                problems += [f"{k} was kept aside" for k in sorted(aside(later) - aside(now))]
+                problems += state_problems(State(later), characters, skills)
+                found += [f"stop at {index} of {count}, {session.then_levels} levels later: {p}" for p in problems]
+            return True, found
+        finally:
+            shutil.rmtree(os.path.dirname(k_data), ignore_errors=True)
 
     kills = 0
-    for index in choose_indexes(count, limit):
-        k_data, k_prefs = fresh(f"stop{index}")
-        result = run(game, actions, k_data, k_prefs, args, kill_at=index)
-        if result.returncode != -signal.SIGKILL:
-            failures.append(f"stop at {index}: the game was not stopped (exit {result.returncode})")
-            continue
-        kills += 1
-        aside_before = {k for kind in ("data", "prefs") for k in snapshot(k_data, k_prefs)[kind] if "..bad" in k}
-        restart = run(game, ["frames 1"], k_data, k_prefs, args, scene="AutomationTestScene")
-        now = snapshot(k_data, k_prefs)
-        problems = []
-        if restart.returncode != 0:
-            problems.append(f"the restart failed ({restart.returncode}): {restart.stderr.strip()}")
-        errors = [l for l in restart.stdout.splitlines() if l.startswith("[error]") and "Request_" not in l]
-        problems += [f"the restart logged {e}" for e in errors]
-        aside_now = {k for kind in ("data", "prefs") for k in now[kind] if "..bad" in k}
-        problems += [f"{k} was kept aside" for k in sorted(aside_now - aside_before)]
-        problems += parse_problems(now)
-        problems += invariant_problems(State(before), State(after), State(now), characters, skills, is_reset)
-        failures += [f"stop at {index} of {count}: {p}" for p in problems]
-        shutil.rmtree(os.path.dirname(k_data), ignore_errors=True)
+    with ThreadPoolExecutor(max_workers=max(1, jobs)) as pool:
+        for stopped, found in pool.map(stop_at, choose_indexes(count, limit)):
+            kills += stopped
+            failures += found
     return name, count, kills, failures
+
+
+def session_files(names):
+    files = sorted(f for f in os.listdir(SESSIONS) if f.endswith((".script", ".bot")))
+    if not names:
+        return [os.path.join(SESSIONS, f) for f in files]
+    by_name = {os.path.splitext(f)[0]: os.path.join(SESSIONS, f) for f in files}
+    missing = [n for n in names if n not in by_name]
+    if missing:
+        sys.exit(f"no session named {', '.join(missing)} in {SESSIONS}")
+    return [by_name[n] for n in names]
 
 
 def main():
@@ -307,22 +505,25 @@ def main():
     parser.add_argument("--full", action="store_true")
     parser.add_argument("--indexes", type=int, default=5)
     parser.add_argument("--session", action="append")
+    parser.add_argument("--jobs", type=int, default=1)
     options = parser.parse_args()
     characters, skills = load_content()
-    names = options.session or sorted(os.path.splitext(f)[0] for f in os.listdir(SESSIONS) if f.endswith(".script"))
+    paths = session_files(options.session)
     limit = None if options.full else max(2, options.indexes)
     total_writes = total_kills = total_failures = 0
+    started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="deck-crash-") as work:
-        for name in names:
-            session, count, kills, failures = run_session(options.game, os.path.join(SESSIONS, name + ".script"),
-                                                          characters, skills, limit, work)
+        for path in paths:
+            session, count, kills, failures = run_session(options.game, path, characters, skills, limit, work,
+                                                          options.jobs)
             total_writes += count
             total_kills += kills
             total_failures += len(failures)
-            print(f"{session}: {count} replacements, {kills} stops, {len(failures)} failures")
+            print(f"{session}: {count} replacements, {kills} stops, {len(failures)} failures", flush=True)
             for failure in failures:
-                print(f"  {failure}")
-    print(f"{len(names)} sessions, {total_writes} replacements, {total_kills} stops, {total_failures} failures")
+                print(f"  {failure}", flush=True)
+    print(f"{len(paths)} sessions, {total_writes} replacements, {total_kills} stops, {total_failures} failures "
+          f"in {time.monotonic() - started:.0f} s")
     return 1 if total_failures else 0
 
 
