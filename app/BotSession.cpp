@@ -80,7 +80,7 @@ void BotSession::Tap(const std::string& selector, std::string_view what) {
 
 bool BotSession::CloseAd() {
     static const std::string closeAd = "button:CloseAd";
-    if (Count(closeAd) == 0) return false;
+    if (Count(closeAd) == 0 || Count("ConsentFormPanel") > 0) return false;
     Tap(closeAd);
     return true;
 }

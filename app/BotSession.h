@@ -63,7 +63,8 @@ public:
     // A tap; it takes one frame.
     void Tap(const std::string& selector, std::string_view what);
     // A full-screen ad holds the game under it: the bot closes it at once, as a player in a hurry
-    // does. Returns whether there was one (closing it takes the frame).
+    // does, unless the consent form is drawn over it (the form is answered first, and its close
+    // button cannot be reached). Returns whether it closed one (closing it takes the frame).
     bool CloseAd();
     // Frames until `ready` holds (checked before every frame).
     template <typename Ready>

@@ -32,6 +32,8 @@ ConsentFormPanel& ConsentFormPanel::Open(Engine& engine, int sortingOrder, std::
     // The dim over the whole screen catches every tap outside the card and hands it to no one.
     OverlayPanel& overlay = OverlayPanel::Open(engine, "ConsentForm", sortingOrder, layout::Dim);
     Node& root = overlay.GetNode();
+    // The player answers the form even while a full-screen ad under it holds the game.
+    engine.TakeTapsWhileHeld(root);
     auto* panel = root.AddBehaviour<ConsentFormPanel>();
     panel->_onChoice = std::move(onChoice);
 

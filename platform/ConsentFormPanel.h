@@ -5,7 +5,10 @@
 // scripts select: button:Consent, button:DoNotConsent, button:CloseConsentForm.
 //
 // The consent service builds it as a root of the persistent scene, on the overlay, above
-// everything else, and destroys it once the player has chosen. The form is an overlay panel
+// everything else (a full-screen ad included), and destroys it once the player has chosen. It
+// does not hold the game, but it takes taps while something under it does (Engine::
+// TakeTapsWhileHeld), so a form that comes up over an ad, or under which an ad opens, is
+// answered first; the ad is closed afterwards. The form is an overlay panel
 // (platform/ui/OverlayPanel): it covers the whole screen at any shape, the card in its middle;
 // its places are in platform/ConsentFormLayout.h.
 #include <functional>

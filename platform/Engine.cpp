@@ -311,11 +311,14 @@ void Engine::Step(double realDelta) {
 
     for (auto& tap : _input.BeginFrame()) {
         Node* hit = tap.screenPoint ? HitTest(*tap.screenPoint) : tap.hit.Get();
-        if (hit && (!held || IsUnderCover(*hit))) DeliverTap(*hit);
+        if (hit && (!held || TakesTapsWhileHeld(*hit))) DeliverTap(*hit);
     }
 
+    if (!held) CallEveryFrame(&Behaviour::OnFrame);
+    // The services answer whatever covers the game: a consent form answered over an ad reports
+    // its dismissal, and the next form loads, while the ad still holds the game.
+    RunPostedCalls(held);
     if (!held) {
-        CallEveryFrame(&Behaviour::OnFrame);
         RunDelayedCallsAndRoutines();
         _tweens->Advance(_time.DeltaTime(), _time.UnscaledDeltaTime());
         CallEveryFrame(&Behaviour::OnAfterFrame);
@@ -387,11 +390,12 @@ void Engine::Post(double delay, std::function<void()> action, TimeKind time) {
     _postedCalls.push_back({Now(time) + delay, time, std::move(action)});
 }
 
-void Engine::RunPostedCalls() {
+void Engine::RunPostedCalls(bool held) {
     std::size_t count = _postedCalls.size();
     for (std::size_t i = 0; i < count; ++i) {
         PostedCall& call = _postedCalls[i];
-        if (!call.action || Now(call.time) + kTimeEpsilon < call.due) continue;
+        if (!call.action || (held && call.time == TimeKind::Game) || Now(call.time) + kTimeEpsilon < call.due)
+            continue;
         auto action = std::move(call.action);
         call.action = nullptr;
         action();  // may post more: `call` is not touched again
@@ -400,7 +404,6 @@ void Engine::RunPostedCalls() {
 }
 
 void Engine::RunDelayedCallsAndRoutines() {
-    RunPostedCalls();
     std::size_t callCount = _delayedCalls.size();
     for (std::size_t i = 0; i < callCount; ++i) {
         DelayedCall& call = _delayedCalls[i];
@@ -489,10 +492,18 @@ bool Engine::GameHeld() const {
     return false;
 }
 
-bool Engine::IsUnderCover(const Node& node) const {
-    for (const Weak<Node>& cover : _covers)
-        if (Node* c = cover.Get(); c && !c->IsDestroyPending() && (&node == c || node.IsDescendantOf(c))) return true;
-    return false;
+void Engine::TakeTapsWhileHeld(Node& panel) {
+    std::erase_if(_tappableWhileHeld, [](const Weak<Node>& p) { return !p; });
+    _tappableWhileHeld.emplace_back(&panel);
+}
+
+bool Engine::TakesTapsWhileHeld(const Node& node) const {
+    auto within = [&node](const std::vector<Weak<Node>>& tops) {
+        for (const Weak<Node>& top : tops)
+            if (Node* t = top.Get(); t && !t->IsDestroyPending() && (&node == t || node.IsDescendantOf(t))) return true;
+        return false;
+    };
+    return within(_covers) || within(_tappableWhileHeld);
 }
 
 // --- Services -----------------------------------------------------------------------------------

@@ -13,7 +13,8 @@
 //   2. OnFirstFrame of every behaviour that has not had it yet, in scene order
 //   3. input: this frame's pointer and keys; queued taps are delivered
 //   4. OnFrame of every started behaviour, in scene order
-//   5. delayed calls and routine steps that are due, in the order they were started
+//   5. the services' posted callbacks that are due (also while the game is held), then delayed
+//      calls and routine steps that are due, in the order they were started
 //   6. tweens advance; completion callbacks run
 //   7. OnAfterFrame of every started behaviour, in scene order
 //   8. destroyed objects leave (OnDisabled, OnDestroyed), delayed destroys that are due included
@@ -109,12 +110,17 @@ public:
 
     void SetPresenter(std::function<void(Engine&)> presenter) { _presenter = std::move(presenter); }
 
-    // --- Holding the game under a cover (a full-screen ad, a consent form). While a cover node
-    // lives and is active, the game does not advance: game time stands, no behaviour gets its
-    // frame callbacks, delayed calls, routines, tweens and scene changes wait; taps reach only
-    // nodes at or below a cover. Destroyed objects still leave, and the presenter draws.
+    // --- Holding the game under a cover (a full-screen ad). While a cover node lives and is
+    // active, the game does not advance: game time stands, no behaviour gets its frame callbacks,
+    // delayed calls, routines, tweens, game-time posts and scene changes wait; taps reach only
+    // nodes at or below a cover, or at or below a panel that takes taps while held. Destroyed
+    // objects still leave, real-time posts still run, and the presenter draws.
     void HoldGameUnder(Node& cover);
     bool GameHeld() const;
+    // A panel drawn above the covers that must be answerable whatever holds the game (the consent
+    // form): while it lives, taps on it and below it are delivered even while the game is held.
+    // It does not hold the game itself, so what runs under it goes on.
+    void TakeTapsWhileHeld(Node& panel);
 
     // --- Delayed calls and routines, owned by a behaviour.
     void Invoke(Behaviour& owner, double delay, std::function<void()> action, TimeKind time);
@@ -123,7 +129,8 @@ public:
     // Calls `action` on the frame loop `delay` seconds from now (real time unless told), owned by
     // no behaviour: the way the services deliver their callbacks. It runs in step 5 of a frame,
     // before the behaviours' delayed calls; one posted for "now" runs in the same frame when
-    // posted before step 5, else in the next.
+    // posted before step 5, else in the next. A real-time post runs while the game is held too
+    // (a service answers whatever covers the game); a game-time one waits with the game.
     void Post(double delay, std::function<void()> action, TimeKind time = TimeKind::Real);
 
     // --- Taps.
@@ -189,13 +196,14 @@ private:
     void CallEveryFrame(void (Behaviour::*callback)());
     void RunFirstFrames();
     void RunDelayedCallsAndRoutines();
-    void RunPostedCalls();
+    void RunPostedCalls(bool held);
     void ScheduleWake(RunningRoutine& running);
     void ProcessDestroys();
     void DestroyNow(Node& node);
     void SwitchScene(int buildIndex);
     void CallCreated(Node& node);
-    bool IsUnderCover(const Node& node) const;
+    // Whether a tap on `node` is delivered while the game is held.
+    bool TakesTapsWhileHeld(const Node& node) const;
     double Now(TimeKind kind) const { return kind == TimeKind::Game ? _time.GameTime() : _time.RealTime(); }
 
     static inline Engine* _current = nullptr;
@@ -218,6 +226,7 @@ private:
     std::unique_ptr<DeviceClock> _clock;
     std::unique_ptr<AdsService> _ads;
     std::vector<Weak<Node>> _covers;
+    std::vector<Weak<Node>> _tappableWhileHeld;
 
     std::vector<std::string> _buildList;
     std::vector<SceneBuilder> _builders;

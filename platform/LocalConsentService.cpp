@@ -4,9 +4,13 @@
 
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ads/LocalAdsService.h"
 
 namespace platform {
 namespace {
+
+static_assert(LocalConsentService::FormSortingOrder > LocalAdsService::InspectorOrder,
+              "the consent form is drawn above every full-screen panel of the ads service");
 
 // Error codes as consent SDKs number them.
 constexpr int kInternalError = 1;

@@ -35,8 +35,10 @@ public:
     static constexpr int NotConsented = 2;
     // How long an update or a form load takes to answer, in real seconds.
     static constexpr double Latency = 0.1;
-    // The form's place among the overlay's sorting orders: above every scene's windows and ads.
-    static constexpr int FormSortingOrder = 1000;
+    // The form's place among the overlay's sorting orders: above every scene's windows and above
+    // everything the ads service draws (banners, full-screen ads, the ad inspector), so the
+    // player is asked before an ad can be seen or tapped.
+    static constexpr int FormSortingOrder = 1200;
 
     explicit LocalConsentService(Engine& engine, ConsentMode mode = ConsentMode::Required);
     ~LocalConsentService() override;

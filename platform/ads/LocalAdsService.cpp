@@ -539,7 +539,7 @@ void LocalAdsService::OpenAdInspector(std::function<void(std::optional<AdError>)
     }
     OverlayPanel& cover = MakeCover("AdInspector");
     Node& root = cover.GetNode();
-    root.SetSortingOrder(PanelOrder + 1);
+    root.SetSortingOrder(InspectorOrder);
     _inspector = &root;
     Weak<LocalAdsService> self(this);
     cover.Place(OverlayPanel::Label(root, "Title", "Ad inspector", layout::InspectorTitlePosition,

@@ -53,10 +53,11 @@ public:
     // How long a full-screen ad counts down; a rewarded kind grants its reward at the end.
     static constexpr double AdSeconds = 5;
     // The sorting order of what the service draws: banners under full-screen panels, both above
-    // everything of the game; a full-screen ad also above the consent form, so that its close
-    // button can always be reached.
+    // everything of the game and below the consent form (LocalConsentService::FormSortingOrder),
+    // which is answered before an ad under it can be seen or closed.
     static constexpr int BannerOrder = 900;
     static constexpr int PanelOrder = 1100;
+    static constexpr int InspectorOrder = PanelOrder + 1;  // opens over a showing ad
 
     explicit LocalAdsService(Engine& engine);
     ~LocalAdsService() override;

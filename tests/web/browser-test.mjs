@@ -1,7 +1,8 @@
 // The web build in a real browser: headless Chromium emulating a phone (390 x 844 CSS pixels,
 // pixel ratio 3, touch) plays the game as a new player would, with taps only:
-//   splash: its app-open ad closed with the ad's close button -> consent refused on the first
-//   visit -> entry screen (a link opens a new tab) -> Play -> the map (the tutorial's welcome
+//   splash: the consent form, drawn over the app-open ad, refused on the first visit (a tap where
+//   the ad's close button lies under it leaves the form up) -> the ad closed with its close
+//   button -> entry screen (a link opens a new tab) -> Play -> the map (the tutorial's welcome
 //   confirmed) -> level 1, which sends a new player to the heroes (the hint confirmed) -> the
 //   Knight into the deck -> Battle -> one move (a screenshot);
 //   reload in the middle of the level: the deck and the level are still saved, and a tap on the
@@ -9,8 +10,8 @@
 //   its win (three stars), the level end's interstitial closed, Next ->
 //   reload after the win: the stars and the next level are kept.
 // Every reload opens with an app-open ad, which the test closes. Then a first visit on a tablet
-// (768 x 1024, 3:4, the game's screen between bars): its app-open ad closed, its consent form
-// refused, each with a tap where the game draws the button on that screen.
+// (768 x 1024, 3:4, the game's screen between bars): its consent form refused, then its app-open
+// ad closed, each with a tap where the game draws the button on that screen.
 // It fails on a console error (the ads controller's diagnostics aside) or an uncaught exception,
 // a canvas that is blank or one colour, a canvas not at device pixels, sound before the page is
 // touched or none once the entry screen's music should play (an analyser on the game's audio
@@ -232,13 +233,25 @@ async function openPage(context, view, scale, userAgent) {
     await visit.tap(at.adClose, 800);
     check(!(await visit.adShown()), `${what} closes with its close button`);
   };
-  // Refuses the consent form as a player would, once it is up.
-  visit.refuseConsent = async (what, shotName) => {
-    const shown = await visit.shows(at.consentCardEdge, consentCardColour);
+  // Refuses the consent form as a player would, once it is up (the consent service answers in a
+  // tenth of a second, 1.5 s into the splash). The form is drawn over the app-open ad, which opens
+  // 2 s in: once that has opened, a tap where the ad's close button lies lands on the form.
+  visit.formShown = () => visit.shows(at.consentCardEdge, consentCardColour);
+  visit.refuseConsent = async (what, shotName, timeout = 6000) => {
+    const until = Date.now() + timeout;
+    while (!(await visit.formShown()) && Date.now() < until) await sleep(100);
+    const shown = await visit.formShown();
     check(shown, `${what} shows`);
+    if (!shown) return;
+    await sleep(1000);  // the app-open ad opens under it
+    check(await visit.formShown(), `${what} is drawn over the app-open ad`);
+    // The ad's close button lies under the form: the tap lands on the form, and the ad stays
+    // (closeAd finds it afterwards).
+    await visit.tap(at.adClose, 800);
+    check(await visit.formShown(), `${what} stays when the ad's close button under it is tapped`);
     await visit.screenshot(shotName);
     await visit.tap(at.noConsent, 1200);
-    check(!(await visit.shows(at.consentCardEdge, consentCardColour)), `${what} closes with "Do not consent"`);
+    check(!(await visit.formShown()), `${what} closes with "Do not consent"`);
   };
   // The loudest sample the page's sound has reached since the last call: an analyser on the
   // output of the game's audio device (SDL's script processor), read every 20 ms.
@@ -286,9 +299,9 @@ try {
   check(await visit.listen(), "the game's audio device is open");
   await sleep(1000);
   check((await visit.soundPeak()) === 0, "no sound before the page is touched (the browser holds it)");
-  await closeAd("the splash's app-open ad", "app-open-ad");  // the first tap
+  await visit.refuseConsent("the consent form", "consent");  // the first taps
+  await closeAd("the splash's app-open ad under it", "app-open-ad");
   await sleep(splashSeconds * 1000);
-  await visit.refuseConsent("the consent form", "consent");
   // The entry screen starts the music: the page must be heard.
   await visit.listen();
   await tap(at.anywhere, 1200);
@@ -383,9 +396,8 @@ try {
     "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Safari/537.36");
   await wide.page.goto(url);
   await wide.load();
-  await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
-  await sleep(splashSeconds * 1000);
   await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
+  await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
   await tabletContext.close();
 
   check(errors.length === 0, `no console errors${errors.length ? ":\n  " + errors.join("\n  ") : ""}`);
