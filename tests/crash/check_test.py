@@ -14,9 +14,9 @@ import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-spec = importlib.util.spec_from_file_location("crash_test", os.path.join(ROOT, "tools", "crash_test.py"))
-crash_test = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(crash_test)
+found = importlib.util.spec_from_file_location("crash_test", os.path.join(ROOT, "tools", "crash_test.py"))
+crash_test = importlib.util.module_from_spec(found)
+found.loader.exec_module(crash_test)
 
 SET_STORE = re.compile(r'set-store ("(?:[^"\\]|\\.)*"|\S+) (.+)')
 
