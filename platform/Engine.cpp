@@ -309,10 +309,14 @@ void Engine::Step(double realDelta) {
     bool held = GameHeld();
     if (!held) RunFirstFrames();
 
+    bool pressTakenAbove = false;
     for (auto& tap : _input.BeginFrame()) {
         Node* hit = tap.screenPoint ? HitTest(*tap.screenPoint) : tap.hit.Get();
-        if (hit && (!held || TakesTapsWhileHeld(*hit))) DeliverTap(*hit);
+        const bool overGame = hit && TakesTapsWhileHeld(*hit);
+        pressTakenAbove = pressTakenAbove || overGame;
+        if (hit && (!held || overGame)) DeliverTap(*hit);
     }
+    if (pressTakenAbove) _input.TakePointerPress();
 
     if (!held) CallEveryFrame(&Behaviour::OnFrame);
     // The services answer whatever covers the game: a consent form answered over an ad reports

@@ -31,6 +31,9 @@ public:
     void QueueKeyDown(Key key) { _queuedKeys.insert(std::move(key)); }
 
     bool PointerPressedThisFrame() const { return _pointerPressed; }
+    // The press of this frame landed on a panel over the game (the consent form, a full-screen
+    // ad): like a system dialog, it keeps the press from the game's own polling.
+    void TakePointerPress() { _pointerPressed = false; }
     bool KeyPressedThisFrame(const Key& key) const { return _keysPressed.count(key) != 0; }
 
     // Moves the queue into this frame's state; returns the taps to deliver now.

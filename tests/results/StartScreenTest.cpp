@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ConsentFormPanel.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Image.h"
@@ -95,6 +96,21 @@ std::vector<std::string> Cycle(std::vector<std::string> pictures, int calls, int
         shown.push_back(images[0]->Picture());
     }
     return shown;
+}
+
+// A press that answers the consent form over the start screen is the form's, not the start
+// screen's: only the next press, on the screen itself, opens the menu.
+TEST(GameStartScreen, APressTakenByThePanelOverTheGameDoesNotCount) {
+    StartScene scene;
+    auto& form = platform::ConsentFormPanel::Open(scene.game.engine(), 1200, [](platform::ConsentFormPanel::Choice) {});
+    scene.game->GetInput().QueueTapAt({540, 300});  // on the form's dim, away from its card
+    scene.game.Seconds(2);
+    EXPECT_EQ(scene.menu->LocalScale().x, 0) << "the form took the press";
+    form.Choose(platform::ConsentFormPanel::Choice::DoNotConsent);
+    scene.game.Frames(2);
+    scene.game->GetInput().QueueTapAt({540, 300});
+    scene.game.Seconds(1.5);
+    EXPECT_EQ(scene.menu->LocalScale(), platform::Vec3::One()) << "with the form gone the press is the screen's";
 }
 
 TEST(BackgroundChanger, ShowsTheNextPictureOnEveryImageAndWrapsRound) {
