@@ -17,6 +17,7 @@
 #include "content/GameServices.h"
 #include "content/PlaceholderScene.h"
 #include "content/PlayerCardLook.h"
+#include "content/ScenePieces.h"
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
 #include "content/TutorialContent.h"
@@ -65,7 +66,10 @@ std::shared_ptr<const GameContent> RegisterGameScenes(platform::Engine& engine) 
     // Not a structured binding: the web build's compiler (clang 14) cannot capture one.
     for (const auto& entry : Builders) {
         SceneBuild build = entry.second;
-        engine.RegisterScene(std::string(entry.first), [loaded, build](platform::Scene& scene) { build(scene, *loaded); });
+        engine.RegisterScene(std::string(entry.first), [loaded, build](platform::Scene& scene) {
+            ScenePieces::HideCoinsCounter();
+            build(scene, *loaded);
+        });
     }
     CreateServices(engine, *loaded);
     return std::shared_ptr<const GameContent>(loaded, loaded->game.get());

@@ -202,8 +202,15 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
                 run(&SettingsMenu::SwitchSettingsMenu));
 }
 
+void ScenePieces::HideCoinsCounter() {
+    if (results::CoinsCounter* counter = results::CoinsCounter::Instance()) counter->GetNode().SetLocalScale(0);
+}
+
 void ScenePieces::AddCoinsCounter(platform::Scene& scene) {
-    if (results::CoinsCounter::Instance()) return;
+    if (results::CoinsCounter* counter = results::CoinsCounter::Instance()) {
+        counter->GetNode().SetLocalScale(1);
+        return;
+    }
     Node& root = *scene.CreateRoot("Coins");
     root.SetLocalPosition(layout::CoinsCounterPosition);
     root.SetSize({100, 100});

@@ -31,8 +31,12 @@ struct ScenePieces {
     // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
     // starts the music (or keeps it off).
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);
-    // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins.
+    // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins. The
+    // counter survives scene changes; in a later scene this shows it again.
     static void AddCoinsCounter(platform::Scene& scene);
+    // Hides the surviving coin counter, if there is one, until a scene adds it again: called
+    // before every scene is built, so the splash and the entry screen show no purse.
+    static void HideCoinsCounter();
     // "Tutorial": the scene's Tutorial with a panel for every step and extra step of the tutorial
     // file (the ones this scene shows hold their sentence, confirm button and pointing hand), and
     // the dimming frame. `targets` finds each thing of the scene a hint can point at (every name
