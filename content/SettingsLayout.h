@@ -17,11 +17,11 @@ using platform::Color;
 using platform::Vec2;
 using platform::Vec3;
 
-// A button is 126 across with its edge (the smallest tap target), its top on the screen's. The menu
-// button is round; the five of the row are rounded squares, so that a caption readable at a glance
-// (26 px and more) has the face's whole width.
+// A button is 126 across with its edge (the smallest tap target), its top on the screen's. All six
+// are rounded squares: a caption readable at a glance (26 px and more) gets the face's whole width,
+// and the folded five hide exactly under the menu button.
 inline constexpr Vec2 ButtonSize{116, 116};
-inline constexpr float RowButtonRadius = 30;
+inline constexpr float ButtonRadius = 30;
 inline constexpr float Edge = 5;
 inline constexpr Vec3 MenuPosition{1004, 1857, 0};
 // 12 between neighbours' edges; the farthest button's left edge (and the strip's) stays right of
