@@ -46,8 +46,10 @@ inline constexpr int StripSortingOrder = SortingOrder - 1;
 inline constexpr float IconSize = 52;
 inline constexpr Vec3 IconOffset{0, 20, 0};
 inline constexpr Vec3 CaptionOffset{0, -32, 0};
-inline constexpr Vec2 CaptionSize{112, 32};
-inline constexpr float CaptionFontSize = 27;
+// A little wider than the face: the width counts the letters' outline, which may reach onto the
+// gold edge, and "Privacy" and "Vibrate" then keep the full size instead of shrinking to fit.
+inline constexpr Vec2 CaptionSize{120, 32};
+inline constexpr float CaptionFontSize = 26;
 inline constexpr float MenuIconSize = 76;  // the menu button's gear stands alone
 
 inline constexpr Color FaceColor{0.12f, 0.15f, 0.21f, 0.96f};
