@@ -188,7 +188,7 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
             .SetLocalRotation({0, 0, 180.0f * static_cast<float>(i) / layout::RaysCount});
     auto& percentage = SceneKit::Label(root, "PercentageText", "0 %", {290, 0, 0}, {240, 80}, 64, layout::TextColor);
     Weak<CollectCardPopup> weak(popup);
-    auto& claim = SceneKit::Button(root, "ClaimButton", "Claim", layout::ClaimButtonPosition, layout::ClaimButtonSize,
+    auto& claim = SceneKit::Button(root, "ClaimButton", CollectCardPopup::ContinueCaption, layout::ClaimButtonPosition, layout::ClaimButtonSize,
                                    layout::ButtonColor,
                                    "HidePopup", [weak] {
                                        if (auto* p = weak.Get()) p->HidePopup();
@@ -197,6 +197,7 @@ void BattleWindowsBuilder::AddCollectCardPopup(platform::Scene& scene, const Bat
     popup->_lightImage = &SceneKit::Hidden(light.GetNode());
     popup->_percentageText = &percentage;
     popup->_buttonClaim = &SceneKit::Hidden(claim.GetNode());
+    if (Node* caption = claim.GetNode().FindChild("Caption")) popup->_buttonClaimCaption = caption->GetBehaviour<platform::Text>();
     popup->_titleText = &title;
     parts.winWindow->_collectCardPopup = popup;
 }

@@ -65,7 +65,8 @@ inline constexpr float SkillIconX = -420;
 inline constexpr Vec2 SkillIconSize{88, 88};
 inline constexpr Vec3 SkillNameOffset{-190, 22, 0};
 inline constexpr Vec3 SkillLevelOffset{-190, -26, 0};
-inline constexpr Vec3 SkillChanceOffset{150, 0, 0};
+// Left enough that the tutorial's hand beside the upgrade button leaves the chance readable.
+inline constexpr Vec3 SkillChanceOffset{100, 0, 0};
 inline constexpr float SkillNameFontSize = 36;
 inline constexpr float SkillSmallFontSize = 32;
 inline constexpr float UpgradeButtonX = 396;
@@ -98,7 +99,9 @@ inline constexpr Color BuyButtonColor{0.80f, 0.58f, 0.16f, 1};
 inline constexpr Vec2 RemoveButtonSize{360, 130};
 inline constexpr Color RemoveButtonColor{0.70f, 0.30f, 0.25f, 1};
 
-inline constexpr Vec3 CollectionCaptionPosition{0, -305, 0};
+// Low enough that a tutorial box between the deck row and this caption (world y -154 to -278)
+// leaves it clear, high enough to stay above a selected collection card's outline (y -358).
+inline constexpr Vec3 CollectionCaptionPosition{0, -318, 0};
 inline constexpr float CollectionY = -500;
 inline constexpr std::array<float, 3> CollectionX{-290, 0, 290};
 inline constexpr int CollectionSlots = 9;

@@ -215,6 +215,10 @@ void BuildDeck(Node& parent, const GameContent& content, Inventory& inventory) {
                                     {layout::DeckX[i], layout::BuyButtonY, 0}, layout::BuyButtonSize,
                                     layout::BuyButtonColor, "BuyUnlock", slots[i], &progress::InventoryDeckSlot::BuyUnlock);
         slots[i]->_buyButton = &buy;  // shown: a bought slot's button shrinks away as the scene opens
+        platform::Weak<progress::InventoryDeckSlot> slot(slots[i]);
+        buy.Refused().Subscribe(slots[i], [slot] {
+            if (progress::InventoryDeckSlot* owner = slot.Get()) owner->RefuseBuy();
+        });
     }
     inventory.deck = deck;
 }

@@ -100,6 +100,9 @@ progress::MapPoint& BuildPoint(Node& map, const battle::LevelsDataSO& levels, in
     button->SetOnClick("LoadOnClick", [weak = Weak<progress::MapPoint>(point)] {
         if (auto* p = weak.Get()) p->LoadOnClick();
     });
+    button->Refused().Subscribe(point, [weak = Weak<progress::MapPoint>(point)] {
+        if (auto* p = weak.Get()) p->Refuse();
+    });
     button->SetTargetGraphic(image);
     button->SetInteractable(reached);
     return *point;

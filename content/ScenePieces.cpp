@@ -124,16 +124,17 @@ platform::PanelGroup& BuildFrame(Node& root) {
     return frame;
 }
 
-// A round button with a gold edge and an icon; the icon is the picture that shows the state. With
+// A rounded square with a gold edge and an icon; the icon is the picture that shows the state. With
 // a caption, a smaller icon sits above the word that says what the button does.
 platform::Button& RoundButton(Node& parent, std::string name, const char* picture, const char* caption,
                               std::string operation, std::function<void()> action) {
     namespace s = settings_layout;
     const platform::Vec2 outer{s::ButtonSize.x + 2 * s::Edge, s::ButtonSize.y + 2 * s::Edge};
-    platform::Image& edge = SceneKit::Panel(parent, std::move(name), {}, outer, s::EdgeColor, outer.x / 2);
+    platform::Image& edge =
+        SceneKit::Panel(parent, std::move(name), {}, outer, s::EdgeColor, s::ButtonRadius + s::Edge);
     edge.SetRaycastTarget(true);
     Node& node = edge.GetNode();
-    SceneKit::Panel(node, "Face", {}, s::ButtonSize, s::FaceColor, s::ButtonSize.x / 2);
+    SceneKit::Panel(node, "Face", {}, s::ButtonSize, s::FaceColor, s::ButtonRadius);
     const float iconSize = caption ? s::IconSize : s::MenuIconSize;
     platform::Image& icon =
         SceneKit::Picture(node, "Icon", picture, caption ? s::IconOffset : Vec3{}, {iconSize, iconSize});

@@ -17,11 +17,16 @@ using platform::Color;
 using platform::Vec2;
 using platform::Vec3;
 
-// A round button is 126 across with its edge (the smallest tap target), its top on the screen's.
+// A button is 126 across with its edge (the smallest tap target), its top on the screen's. All six
+// are rounded squares: a caption readable at a glance (26 px and more) gets the face's whole width,
+// and the folded five hide exactly under the menu button.
 inline constexpr Vec2 ButtonSize{116, 116};
+inline constexpr float ButtonRadius = 30;
 inline constexpr float Edge = 5;
 inline constexpr Vec3 MenuPosition{1004, 1857, 0};
-inline constexpr float Spacing = 130;
+// 12 between neighbours' edges; the farthest button's left edge (and the strip's) stays right of
+// the coin counter's text (overlay x 245).
+inline constexpr float Spacing = 138;
 // The unfolded places, relative to the menu: 0 sound, 1 music, 2 vibration, 3 privacy policy,
 // 4 restart (the entry screen).
 inline constexpr std::array<Vec3, 5> Points{
@@ -38,11 +43,13 @@ inline constexpr Color StripColor{0.05f, 0.07f, 0.11f, 1};
 inline constexpr int StripSortingOrder = SortingOrder - 1;
 
 // The icon and, under it, a word that says what the button does.
-inline constexpr float IconSize = 60;
-inline constexpr Vec3 IconOffset{0, 14, 0};
-inline constexpr Vec3 CaptionOffset{0, -34, 0};
-inline constexpr Vec2 CaptionSize{88, 28};
-inline constexpr float CaptionFontSize = 22;
+inline constexpr float IconSize = 52;
+inline constexpr Vec3 IconOffset{0, 20, 0};
+inline constexpr Vec3 CaptionOffset{0, -32, 0};
+// A little wider than the face: the width counts the letters' outline, which may reach onto the
+// gold edge, and "Privacy" and "Vibrate" then keep the full size instead of shrinking to fit.
+inline constexpr Vec2 CaptionSize{120, 32};
+inline constexpr float CaptionFontSize = 26;
 inline constexpr float MenuIconSize = 76;  // the menu button's gear stands alone
 
 inline constexpr Color FaceColor{0.12f, 0.15f, 0.21f, 0.96f};

@@ -35,6 +35,7 @@ void CollectCardPopup::ShowPopup(float delay) {
     _currentCardNumber = progress.CollectionCardNumber(_currentCardNumber);
     _currentPercentage = progress.CollectionCardPercentage(_currentPercentage);
     shell::PlayEffect("CollectionCardProgress");
+    SetButtonCaption(ContinueCaption);  // until this showing grants the card
 
     // A complete track shows nothing.
     if (_currentCardNumber < 0 || _currentCardNumber >= static_cast<int>(_collectionCardsPrefabs.size())) return;
@@ -86,6 +87,7 @@ void CollectCardPopup::ShowWinCard() {
         if (auto* card = _currentCard.Get()) card->AddToInventory();
     }
     if (auto* text = _percentageText.Get()) text->SetText("100 %");
+    SetButtonCaption(ClaimCaption);
 
     auto& tweens = engine.Tweens();
     if (auto* title = _titleText.Get()) {
@@ -107,6 +109,10 @@ void CollectCardPopup::ShowProgress() {
     if (auto* text = _percentageText.Get()) text->SetText(PercentageText(_currentPercentage));
 }
 
+void CollectCardPopup::SetButtonCaption(const char* caption) {
+    if (auto* text = _buttonClaimCaption.Get()) text->SetText(caption);
+}
+
 void CollectCardPopup::HidePopup() { GetEngine().Tweens().Scale(GetNode(), 0, 0.5); }
 
 void CollectCardPopup::OnFrame() {
@@ -120,6 +126,7 @@ DECK_MEMBERS(CollectCardPopup,
     DECK_SCENE_FIELD(_lightImage),
     DECK_SCENE_FIELD(_percentageText),
     DECK_SCENE_FIELD(_buttonClaim),
+    DECK_SCENE_FIELD(_buttonClaimCaption),
     DECK_SCENE_FIELD(_titleText),
     DECK_FIELD(_currentCard),
     DECK_FIELD(_filledImage),

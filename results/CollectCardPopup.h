@@ -28,6 +28,9 @@ class CollectCardPopup : public platform::Behaviour {
 public:
     CollectCardPopup() = default;
 
+    static constexpr const char* ContinueCaption = "Continue";
+    static constexpr const char* ClaimCaption = "Claim";
+
     // Loads the progress and shows the current card of the track after `delay` seconds.
     void ShowPopup(float delay);
     // Shrinks the popup away; wired to a control in the scene.
@@ -45,6 +48,9 @@ public:
     platform::Weak<platform::Node> _lightImage;
     platform::Weak<platform::Text> _percentageText;
     platform::Weak<platform::Node> _buttonClaim;
+    // The button's word, set before the button shows: "Claim" when the showing grants the card,
+    // "Continue" when it only fills it (the button then just closes the popup).
+    platform::Weak<platform::Text> _buttonClaimCaption;
     // The popup's title: when the card is won it names the new hero and pops, the moment the
     // character joins the collection.
     platform::Weak<platform::Text> _titleText;
@@ -53,6 +59,7 @@ private:
     platform::Routine ShowPercentage();
     void ShowWinCard();
     void ShowProgress();
+    void SetButtonCaption(const char* caption);
 
     platform::Weak<CollectionCard> _currentCard;
     platform::Weak<platform::Image> _filledImage;

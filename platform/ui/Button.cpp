@@ -30,7 +30,10 @@ Image* Button::TargetGraphic() const {
 
 void Button::SetTargetGraphic(Image* image) { _targetGraphic = image; }
 
-void Button::OnTap(Node& /*hit*/) { Click(); }
+void Button::OnTap(Node& /*hit*/) {
+    if (Click()) return;
+    if (!_interactable && PanelGroup::AllowsInteraction(GetNode())) _refused.Raise();
+}
 
 // Under the short names of the automation interface.
 DECK_MEMBERS(Button,

@@ -31,6 +31,9 @@ public:
     // The click list, for further subscribers (a sound, a vibration). SetOnClick clears it.
     Event<>& Clicked() { return *_clicked; }
     const std::string& Operation() const { return _operation; }
+    // Raised by a tap on the button while it is switched off itself (not merely held by a panel
+    // group's fade): the place for "not now" feedback, a shake or a tic.
+    Event<>& Refused() { return _refused; }
 
     // Runs the click list when the button is interactable; returns whether it ran.
     bool Click();
@@ -52,6 +55,7 @@ private:
     // Shared so that a click callback may replace the list while it is being run.
     std::shared_ptr<Event<>> _clicked = std::make_shared<Event<>>();
     Weak<Image> _targetGraphic;
+    Event<> _refused;
 };
 
 }  // namespace platform

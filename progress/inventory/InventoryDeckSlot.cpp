@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "progress/SavedProgress.h"
 #include "results/feedback/CoinsCounter.h"
+#include "results/feedback/Vibration.h"
 #include "shell/PlayEffect.h"
 
 namespace progress {
@@ -41,6 +42,21 @@ void InventoryDeckSlot::BuyUnlock() {
     if (!coins->TryGetCoins(_cost)) return;
     Unlock();
     HideBuyButton();
+}
+
+void InventoryDeckSlot::RefuseBuy() {
+    platform::Button* button = _buyButton.Get();
+    if (!button || _refusing) return;
+    _refusing = true;
+    shell::PlayEffect("Click");
+    results::Vibration::VibrateTic(GetEngine().GetHaptics());
+    platform::Weak<InventoryDeckSlot> self(this);
+    GetEngine()
+        .Tweens()
+        .PunchRotation(button->GetNode(), {0, 0, RefuseSwing}, RefuseDuration, 10, 1)
+        .OnComplete([self] {
+            if (InventoryDeckSlot* slot = self.Get()) slot->_refusing = false;
+        });
 }
 
 void InventoryDeckSlot::HideBuyButton() {

@@ -32,6 +32,12 @@ public:
     // The buy button's click: pays the cost when the coins cover it, then records the purchase
     // and unlocks. Unaffordable: nothing is bought.
     void BuyUnlock();
+    // A tap on the greyed buy button (the coins do not cover the price): the price wiggles and the
+    // phone gives a tic, so the tap is seen to land; nothing is bought or saved.
+    void RefuseBuy();
+    // How far the price swings to each side as it wiggles, in degrees, and for how long.
+    static constexpr float RefuseSwing = 12;
+    static constexpr double RefuseDuration = 0.35;
 
     void OnEnabled() override;
     void DescribeMembers(platform::Members& members) const override;
@@ -47,6 +53,8 @@ public:
 
 private:
     void HideBuyButton();
+
+    bool _refusing = false;  // a wiggle is running: taps meanwhile do not stack another
 };
 
 }  // namespace progress

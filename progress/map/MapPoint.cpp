@@ -50,6 +50,16 @@ void MapPoint::ActivateStars(int count) {
 
 void MapPoint::LoadOnClick() { Clicked.Raise(*this); }
 
+void MapPoint::Refuse() {
+    if (_refusing) return;
+    _refusing = true;
+    platform::Weak<MapPoint> self(this);
+    // The rotation only: the point's place belongs to the map, its scale to the current-point pulse.
+    GetEngine().Tweens().PunchRotation(GetNode(), {0, 0, RefuseSwing}, RefuseDuration, 10, 1).OnComplete([self] {
+        if (MapPoint* point = self.Get()) point->_refusing = false;
+    });
+}
+
 DECK_MEMBERS(MapPoint,
     DECK_SCENE_FIELD(_image),
     DECK_FIELD(_isBoss),

@@ -3,7 +3,8 @@
 // green (a boss point grey) and shows the stars won on it; the current point pulses, an ordinary
 // one growing to 1.5 x and turning yellow, a boss one growing to 1.1 x in its own colours. A point
 // not reached keeps the look the scene gives it. A tap on the point (LoadOnClick, bound by the
-// scene) raises Clicked, which the map shower turns into a level start.
+// scene) raises Clicked, which the map shower turns into a level start; a tap on a point not
+// reached yet (its button switched off) only wiggles it (Refuse).
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -32,6 +33,9 @@ public:
     static constexpr double CurrentPulse = 1;
     static constexpr float CurrentBossScale = 1.1f;
     static constexpr double CurrentBossPulse = 0.5;
+    // A locked point's wiggle: a swing to each side by this many degrees, for this long.
+    static constexpr float RefuseSwing = 10;
+    static constexpr double RefuseDuration = 0.3;
 
     MapPoint() = default;
 
@@ -42,6 +46,9 @@ public:
     void ActivateStars(int count);
     // Raises Clicked with this point.
     void LoadOnClick();
+    // A tap on the point before its level is reached: it wiggles, so the tap is seen to land;
+    // nothing is saved or logged. A tap while it wiggles adds nothing.
+    void Refuse();
 
     // The point's rectangle on the map: its anchored y is the point's height.
     platform::Node* RectTransforma() const { return _rectTransform.Get(); }
@@ -58,6 +65,8 @@ public:
 
 private:
     void TintTo(platform::Color color, bool atOnce);
+
+    bool _refusing = false;
 };
 
 }  // namespace progress

@@ -26,7 +26,9 @@
 #include "platform/Node.h"
 #include "platform/AudioOutput.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
+#include "results/CollectCardPopup.h"
 #include "support/TestEngine.h"
 
 using battle::PlayerCardMover;
@@ -59,6 +61,17 @@ TEST_F(GameSceneTest, FinishableObjectsAreTheWinWindowTheExpCounterAndTheLoseWin
     engine.AllBehaviours("FinishAction").front()->DescribeMembers(members);
     EXPECT_EQ(*members.Find("_finishableObjects"),
               platform::MemberJson::parse(R"(["GameScene/WinWindow","GameScene/ExpCounter","GameScene/LoseWindow"])"));
+}
+
+// The collection popup's button word is the one on the button itself, and it starts neutral: the
+// popup turns it to "Claim" only for a showing that grants the card.
+TEST_F(GameSceneTest, TheCollectionButtonsWordIsWiredAndStartsNeutral) {
+    LoadBattle();
+    auto* popup = static_cast<results::CollectCardPopup*>(engine.AllBehaviours("CollectCardPopup").front());
+    const platform::Text* caption = popup->_buttonClaimCaption.Get();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetNode().Path(), "GameScene/CollectCardPopup/ClaimButton/Caption");
+    EXPECT_EQ(caption->GetText(), "Continue");
 }
 
 TEST_F(GameSceneTest, WindowsStartHiddenAndOnlyTheStartWindowShows) {

@@ -1,6 +1,6 @@
 // The inventory scene as the content builds it: every reference the scene sets is wired, the
-// screen's tap targets are big enough for a finger, and the scene buttons go where their labels
-// say.
+// screen's tap targets are big enough for a finger, the scene buttons go where their labels
+// say, and a price the coins do not cover answers a tap without selling.
 #include "content/InventorySceneBuilder.h"
 
 #include <gtest/gtest.h>
@@ -12,10 +12,12 @@
 #include "content/GameSceneList.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
+#include "platform/Haptics.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
 #include "progress/SavedProgress.h"
+#include "progress/inventory/InventoryDeckSlot.h"
 #include "shell/SceneNames.h"
 #include "support/TestEngine.h"
 
@@ -132,6 +134,42 @@ TEST_F(InventorySceneTest, SceneButtonsGoWhereTheirLabelsSay) {
     ASSERT_TRUE(ButtonFor("LoadGameScene")->Click());
     engine.Frames(1);
     EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Game);
+}
+
+}  // namespace
+
+namespace {
+
+// 249 coins against the slot of 250: each tap on its grey price wiggles it once and gives one tic
+// (a tap during the wiggle adds none), the price comes back upright, and nothing is bought.
+TEST_F(InventorySceneTest, AnUnaffordablePriceWigglesAndTicsWithoutSelling) {
+    progress::SavedProgress progress(engine.engine());
+    progress.SetCoins(249);
+    Open();
+    Node* price = nullptr;
+    engine->ForEachNode([&](Node& node) { if (node.Name() == "BuyButton2") price = &node; }, false);
+    ASSERT_NE(price, nullptr);
+    ASSERT_FALSE(price->GetBehaviour<platform::Button>()->Interactable());
+    engine->GetHaptics().TakeFelt();
+
+    engine->GetInput().QueueTapOn(price);
+    engine.Frames(3);
+    EXPECT_NE(price->LocalRotation().z, 0) << "the price wiggles";
+    engine->GetInput().QueueTapOn(price);  // mid-wiggle: no second tic
+    engine.Seconds(progress::InventoryDeckSlot::RefuseDuration + 0.1);
+    EXPECT_FLOAT_EQ(price->LocalRotation().z, 0) << "and ends upright";
+    EXPECT_EQ(engine->GetHaptics().TakeFelt().size(), 1u);
+
+    engine->GetInput().QueueTapOn(price);  // after it: a new wiggle, a new tic
+    engine.Seconds(progress::InventoryDeckSlot::RefuseDuration + 0.1);
+    EXPECT_EQ(engine->GetHaptics().TakeFelt().size(), 1u);
+    EXPECT_FLOAT_EQ(price->LocalRotation().z, 0);
+
+    EXPECT_EQ(progress.Coins(), 249);
+    EXPECT_FALSE(progress.DeckSlotBought(250));
+    for (Behaviour* b : engine.AllBehaviours("InventoryDeckSlot"))
+        if (static_cast<progress::InventoryDeckSlot*>(b)->_cost == 250)
+            EXPECT_TRUE(static_cast<progress::InventoryDeckSlot*>(b)->IsLocked);
 }
 
 }  // namespace

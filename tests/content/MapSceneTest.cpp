@@ -1,7 +1,8 @@
 // The level map as the content builds it, for a player far along (saved level 5000, a path of
 // 15,030 points): only a window of points around the view is built, every point the view shows
 // is there in every frame (opening scroll, slider, page buttons), the points look as their
-// progress says, and a tap stores the tapped point's own level.
+// progress says, a tap stores the tapped point's own level and a tap on a locked point only
+// wiggles it.
 #include "content/MapSceneBuilder.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,39 @@ TEST_F(MapSceneTest, ATapOnAPointOfTheWindowStoresItsOwnLevel) {
     EXPECT_EQ(progress.CurrentLevel(), Level - 2);
     game.Frames(1);
     EXPECT_EQ(game->ActiveScene()->Name(), shell::scenes::Game);
+}
+
+// A point past the current one wiggles under a tap and comes back upright; the saved levels, the
+// log and the scene stay as they were.
+TEST_F(MapSceneTest, ATapOnALockedPointOnlyWigglesIt) {
+    Open();
+    ScrollIn();
+    game.Frames(1);
+    MapPoint* locked = shower->PointOf(Level + 1);
+    ASSERT_NE(locked, nullptr);
+    Node& point = locked->GetNode();
+    progress::SavedProgress progress(game.engine());
+    const int currentBefore = progress.CurrentLevel();
+    platform::LogCapture log;
+    auto tap = [&] {
+        const platform::Vec3 screen = game->MainCamera().WorldToScreenPoint(point.WorldPosition());
+        game->GetInput().QueueTapAt(platform::Vec2{screen.x, screen.y});
+    };
+    tap();
+    game.Frames(3);
+    EXPECT_NE(point.LocalRotation().z, 0);
+    game.Seconds(MapPoint::RefuseDuration + 0.1);
+    EXPECT_FLOAT_EQ(point.LocalRotation().z, 0);
+    tap();  // once it has settled, a new tap wiggles it again
+    game.Frames(3);
+    EXPECT_NE(point.LocalRotation().z, 0);
+    game.Seconds(MapPoint::RefuseDuration + 0.1);
+    EXPECT_FLOAT_EQ(point.LocalRotation().z, 0);
+
+    EXPECT_FALSE(log.Contains(std::to_string(Level + 1)));
+    EXPECT_EQ(progress.TotalLevel(), Level);
+    EXPECT_EQ(progress.CurrentLevel(), currentBefore);
+    EXPECT_EQ(game->ActiveScene()->Name(), shell::scenes::Map);
 }
 
 TEST_F(MapSceneTest, TheSliderReachesBothEndsOfTheWholePathAndThePageButtonsMoveByEightPoints) {

@@ -36,6 +36,7 @@ struct TrackScene {
     Node* light = nullptr;
     Node* claim = nullptr;
     Text* percentage = nullptr;
+    Text* claimCaption = nullptr;
 
     TrackScene() {
         roster.Add("Mage");
@@ -59,6 +60,8 @@ struct TrackScene {
             popup->_lightImage = light;
             popup->_buttonClaim = claim;
             popup->_percentageText = percentage;
+            claimCaption = claim->CreateChild("Caption")->AddBehaviour<Text>();
+            popup->_buttonClaimCaption = claimCaption;
         });
         game.Frames(1);
         HeardNames(game.engine());
@@ -119,6 +122,7 @@ TEST(CollectCardPopup, AFirstShowingStartsTheFirstCardAndEndsBetween35And44) {
         EXPECT_EQ(scene.Store().LoadRaw(progress::Keys::CollectionCardPercentage).value_or(""), std::to_string(gain));
         EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), -1) << "the card number is not touched";
         EXPECT_FLOAT_EQ(scene.claim->LocalScale().x, 1);
+        EXPECT_EQ(scene.claimCaption->GetText(), "Continue") << "nothing granted: the button only closes";
         EXPECT_EQ(scene.light->LocalScale().x, 0);
     }
 }
@@ -136,8 +140,11 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     scene.game.Frames(60 + 3 * 28);  // 98 %
     EXPECT_EQ(scene.popup->CurrentPercentage(), 99);
     EXPECT_EQ(scene.Slot(1), "");
+    EXPECT_EQ(scene.claimCaption->GetText(), "Continue");
     scene.game.Frames(3);
     EXPECT_EQ(scene.percentage->GetText(), "100 %");
+    EXPECT_EQ(scene.claimCaption->GetText(), "Claim") << "set as the card is granted, before the button shows";
+    EXPECT_FLOAT_EQ(scene.claim->LocalScale().x, 0);
     EXPECT_EQ(scene.popup->CurrentPercentage(), 0);
     EXPECT_EQ(scene.popup->CurrentCardNumber(), 1);
     EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), 1);
@@ -157,6 +164,7 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     scene.Showing();  // the next card of the track starts at 0 %
     EXPECT_EQ(scene.popup->CurrentCard()->CharacterName(), "Rogue");
     EXPECT_GE(scene.popup->CurrentPercentage(), 35);
+    EXPECT_EQ(scene.claimCaption->GetText(), "Continue") << "the next showing grants nothing";
 }
 
 TEST(CollectCardPopup, ACardFillsInExactlyThreeShowings) {
