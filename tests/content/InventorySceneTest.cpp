@@ -167,9 +167,11 @@ TEST_F(InventorySceneTest, AnUnaffordablePriceWigglesAndTicsWithoutSelling) {
 
     EXPECT_EQ(progress.Coins(), 249);
     EXPECT_FALSE(progress.DeckSlotBought(250));
-    for (Behaviour* b : engine.AllBehaviours("InventoryDeckSlot"))
-        if (static_cast<progress::InventoryDeckSlot*>(b)->_cost == 250)
+    for (Behaviour* b : engine.AllBehaviours("InventoryDeckSlot")) {
+        if (static_cast<progress::InventoryDeckSlot*>(b)->_cost == 250) {
             EXPECT_TRUE(static_cast<progress::InventoryDeckSlot*>(b)->IsLocked);
+        }
+    }
 }
 
 }  // namespace
