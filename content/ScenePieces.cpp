@@ -20,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
+#include "platform/ui/SpanBetween.h"
 #include "platform/ui/Text.h"
 #include "progress/tutorial/Tutorial.h"
 #include "progress/tutorial/TutorialFrame.h"
@@ -193,11 +194,13 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
                                    run(&SettingsMenu::ShowPolicy));
     menu->_restartButton = &RoundButton(root, "RestartButton", s::RestartPicture, s::RestartCaption, "RestartLevel",
                                         run(&SettingsMenu::RestartLevel));
-    // The strip behind the open row travels with the restart button, under every button.
-    Node& strip = SceneKit::Panel(menu->_restartButton->GetNode(), "Strip", s::StripOffset, s::StripSize,
-                                  s::StripColor, s::StripSize.y / 2)
-                      .GetNode();
+    // The strip behind the open row reaches from the restart button, the farthest out, to the
+    // menu's own place, under every button; folded, it shrinks under the menu button.
+    Node& strip =
+        SceneKit::Panel(root, "Strip", {}, {2 * s::StripMargin, s::StripHeight}, s::StripColor, s::StripHeight / 2)
+            .GetNode();
     strip.SetSortingOrder(s::StripSortingOrder);
+    strip.AddBehaviour<platform::SpanBetween>(&menu->_restartButton->GetNode(), &points, s::StripMargin);
     // Last, so that it is drawn over the folded row and takes its taps.
     RoundButton(root, "MenuButton", s::MenuPicture, nullptr, "SwitchSettingsMenu",
                 run(&SettingsMenu::SwitchSettingsMenu));

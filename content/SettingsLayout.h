@@ -34,11 +34,11 @@ inline constexpr std::array<Vec3, 5> Points{
 // Above the scene's own overlay (coins, counters) and under the consent form and ads.
 inline constexpr int SortingOrder = 50;
 
-// The strip behind the open row: it rides with the restart button (the one that goes farthest)
-// and reaches from it to past the menu button, so that folded it hides behind the menu button and
-// the screen's right edge. Drawn under the buttons.
-inline constexpr Vec3 StripOffset{2.5f * Spacing + Spacing / 2, 0, 0};
-inline constexpr Vec2 StripSize{6 * Spacing + Spacing, 126};
+// The strip behind the open row stretches from the restart button (the one that goes farthest)
+// to the menu's place and this far beyond each (half a button), so that folded it is no wider
+// than the menu button and hides under it. Drawn under the buttons.
+inline constexpr float StripMargin = 63;
+inline constexpr float StripHeight = 126;
 inline constexpr Color StripColor{0.05f, 0.07f, 0.11f, 1};
 inline constexpr int StripSortingOrder = SortingOrder - 1;
 

@@ -1,7 +1,10 @@
-// The horizontal layout: measure, then place the active children side by side.
+// Layout helpers: the horizontal layout (measure, then place the active children side by side)
+// and a bar stretched between two siblings.
 #include <gtest/gtest.h>
 
+#include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/SpanBetween.h"
 #include "support/TestEngine.h"
 
 using namespace platform;
@@ -105,6 +108,40 @@ TEST_F(LayoutTest, FixedChildSizeResizesTheChildrenAndChildScaleCountsWhenAsked)
     // 100 + 10 + 200 = 310 wide.
     EXPECT_EQ(a->AnchoredPosition(), (Vec2{-105, 0}));
     EXPECT_EQ(b->AnchoredPosition(), (Vec2{55, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// A bar between two siblings follows them after the tweens of every frame: the middle between
+// them, as wide as their distance plus its margins, its height kept; both at one place, it is
+// only its margins wide (a folded row's strip hides under the button it folds into).
+TEST(SpanBetween, StretchesBetweenItsSiblingsAsTheyMove) {
+    TestEngine game;
+    game.StartScene("Deck", [](Scene& s) { s.CreateRoot("Menu"); });
+    Node* menu = game->ActiveScene()->FindRoot("Menu");
+    Node* far = menu->CreateChild("Far");
+    Node* home = menu->CreateChild("Home");
+    Node* strip = menu->CreateChild("Strip");
+    strip->SetSize({10, 126});
+    strip->SetLocalPosition({0, 4, 0});
+    strip->AddBehaviour<SpanBetween>(far, home, 63.0f);
+    EXPECT_EQ(strip->Size(), (Vec2{126, 126})) << "folded from the start";
+
+    game->Tweens().LocalMove(*far, Vec3{-690, 0, 0}, 1);
+    game.Seconds(0.5);
+    const float x = far->LocalPosition().x;
+    ASSERT_LT(x, 0);
+    EXPECT_FLOAT_EQ(strip->LocalPosition().x, x / 2);
+    EXPECT_FLOAT_EQ(strip->Size().x, -x + 126);
+    game.Seconds(1);
+    EXPECT_EQ(strip->LocalPosition(), (Vec3{-345, 4, 0}));
+    EXPECT_EQ(strip->Size(), (Vec2{816, 126}));
+
+    game->Tweens().LocalMove(*far, Vec3{0, 0, 0}, 1);
+    game.Seconds(1.5);
+    EXPECT_EQ(strip->Size(), (Vec2{126, 126})) << "folded again";
 }
 
 }  // namespace
