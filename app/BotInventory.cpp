@@ -40,22 +40,21 @@ std::string StoreKey(const std::string& identifier) {
 
 // --- Looking -----------------------------------------------------------------------------------------
 
-std::vector<std::string> BotInventory::StoredDeck() {
+std::vector<std::string> BotInventory::StoredNames(int slots, std::string (*identifier)(int)) {
     std::vector<std::string> names;
-    for (int slot = 0; slot < SavedProgress::DeckSlots; ++slot) {
-        std::string name = StoredName(_session.Store(SavedProgress::DeckCardIdentifier(slot)));
+    for (int slot = 0; slot < slots; ++slot) {
+        std::string name = StoredName(_session.Store(identifier(slot)));
         if (!name.empty()) names.push_back(name);
     }
     return names;
 }
 
+std::vector<std::string> BotInventory::StoredDeck() {
+    return StoredNames(SavedProgress::DeckSlots, &SavedProgress::DeckCardIdentifier);
+}
+
 std::vector<std::string> BotInventory::StoredCollection() {
-    std::vector<std::string> names;
-    for (int slot = 0; slot < SavedProgress::InventorySlots; ++slot) {
-        std::string name = StoredName(_session.Store(SavedProgress::InventoryCardIdentifier(slot)));
-        if (!name.empty()) names.push_back(name);
-    }
-    return names;
+    return StoredNames(SavedProgress::InventorySlots, &SavedProgress::InventoryCardIdentifier);
 }
 
 bool BotInventory::WorthVisiting() {

@@ -61,6 +61,8 @@ private:
     std::vector<CollectionCard> ReadCollection();
     BotCharacter ReadCharacter(const std::string& cardPath);
     std::vector<std::string> StoredCollection();
+    // The names the save store holds under identifier(0 .. slots - 1), empty ones left out.
+    std::vector<std::string> StoredNames(int slots, std::string (*identifier)(int));
 
     void WaitForTheScene();
     void BuyAffordableSlots();

@@ -222,6 +222,12 @@ bool AtomicFile::Write(const std::string& folder, std::string_view name, std::st
     return true;
 }
 
+bool AtomicFile::Holds(const std::string& folder, std::string_view name, std::string_view text) {
+    if (folder.empty()) return false;
+    std::string stored, error;
+    return Read(folder, name, &stored, &error) == ReadStatus::Ok && stored == text;
+}
+
 AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_view name, std::string* content,
                                         std::string* error) {
     Descriptor dir(OpenFolder(folder));

@@ -39,6 +39,9 @@ public:
     // reason in *error.
     static ReadStatus Read(const std::string& folder, std::string_view name, std::string* content,
                            std::string* error);
+    // Whether folder/name can be read and holds exactly `text` (false, silently, otherwise): the
+    // check before a write that would change nothing.
+    static bool Holds(const std::string& folder, std::string_view name, std::string_view text);
 
     // Moves folder/name aside, to name + "..bad" (or "..bad-2" up to "..bad-9" when those are
     // taken; the last is replaced once all are), so that nothing overwrites what it held. The

@@ -28,13 +28,6 @@ const std::string* Find(const std::vector<std::pair<std::string, std::string>>& 
     return nullptr;
 }
 
-// Whether folder/name holds exactly text now; false, silently, when it cannot be read.
-bool FileHolds(const std::string& folder, std::string_view name, std::string_view text) {
-    if (folder.empty()) return false;
-    std::string stored, error;
-    return AtomicFile::Read(folder, name, &stored, &error) == AtomicFile::ReadStatus::Ok && stored == text;
-}
-
 }  // namespace
 
 SaveJournal::SaveJournal(std::string dataFolder) : _dataFolder(std::move(dataFolder)) {}
@@ -66,9 +59,9 @@ void SaveJournal::DropUnchanged(Group& group) const {
     // After an erase every data file is gone: each data write then changes its file.
     if (!group.erase)
         std::erase_if(group.data,
-                      [this](const auto& write) { return FileHolds(_dataFolder, write.first, write.second); });
+                      [this](const auto& write) { return AtomicFile::Holds(_dataFolder, write.first, write.second); });
     std::erase_if(group.preferences,
-                  [this](const auto& write) { return FileHolds(_preferencesFolder, write.first, write.second); });
+                  [this](const auto& write) { return AtomicFile::Holds(_preferencesFolder, write.first, write.second); });
 }
 
 void SaveJournal::Commit(Group group) {

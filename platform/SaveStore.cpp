@@ -165,9 +165,8 @@ void SaveStore::SaveIntIfChanged(std::string_view id, int value) {
 bool SaveStore::Holds(std::string_view id, std::string_view text) const {
     if (!IsValidIdentifier(id)) return false;
     if (const std::string* held = _journal.Held(SaveJournal::Place::Data, id)) return *held == text;
-    if (_journal.ErasesData() || _folderText.empty()) return false;
-    std::string stored, error;
-    return AtomicFile::Read(_folderText, id, &stored, &error) == AtomicFile::ReadStatus::Ok && stored == text;
+    if (_journal.ErasesData()) return false;
+    return AtomicFile::Holds(_folderText, id, text);
 }
 
 void SaveStore::SaveBool(std::string_view id, bool value) { WriteText(id, value ? "true" : "false"); }
