@@ -11,6 +11,8 @@ using platform::Vec2;
 using platform::Vec3;
 
 inline constexpr Vec2 ScreenSize{1080, 1920};
+// The backdrop reaches past the tallest phone's screen (9:21 and beyond).
+inline constexpr Vec2 CoverSize{1080, 2700};
 inline constexpr Color BackgroundColor{0.09f, 0.14f, 0.24f, 1};
 inline constexpr Color GlowColor{1, 0.86f, 0.3f, 0.08f};
 

@@ -6,6 +6,7 @@
 #include "content/BattleLayout.h"
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
+#include "content/ScenePieces.h"
 #include "content/SplashLayout.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
@@ -24,7 +25,7 @@ std::string Emoji(std::string_view emoji) { return std::string(platform::Image::
 
 void BuildBackground(platform::Scene& scene) {
     Node& root = *scene.CreateRoot("Background");
-    root.SetSize(layout::ScreenSize);
+    root.SetSize(layout::CoverSize);
     root.AddBehaviour<platform::Image>("", layout::BackgroundColor);
     SceneKit::Panel(root, "Glow", layout::ArtPosition, {900, 900}, layout::GlowColor, 450);
 }
@@ -68,6 +69,8 @@ platform::Image& BuildBar(platform::Scene& scene) {
 }  // namespace
 
 void BuildSplashScene(platform::Scene& scene, const SceneContent& content) {
+    // The same visible width on every screen: the title and the cards fit a tall phone too.
+    ScenePieces::AddCameraFit(scene);
     BuildBackground(scene);
     BuildArt(scene);
     platform::Image& fill = BuildBar(scene);

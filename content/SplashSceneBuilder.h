@@ -1,7 +1,8 @@
 #pragma once
 // Builds the splash, "SplashScene", the first scene of the build list. The tree, in scene order:
 //
-//   Background   the plain backdrop with a soft glow
+//   Camera       the camera fit (the same visible width on every screen)
+//   Background   the plain backdrop with a soft glow, as tall as the tallest screen
 //   Art          three hero cards fanned out
 //   TitleText, Tagline
 //   Loading      the caption over the bar

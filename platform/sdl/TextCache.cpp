@@ -59,7 +59,8 @@ SDL_Surface* TextCache::NativeEmoji(const std::string& emoji) {
     TTF_Font* face = _fonts.Emoji();
     if (!face || emoji.empty()) return nullptr;
     if (_nativeEmoji.size() >= kNativeEmojiKept) _nativeEmoji.clear();
-    SurfacePtr rendered(TTF_RenderUTF8_Blended(face, emoji.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr rendered(
+        TTF_RenderUTF8_Blended(face, WithoutVariationSelectors(emoji).c_str(), SDL_Color{255, 255, 255, 255}));
     SDL_Surface* raw = rendered.get();
     _nativeEmoji.emplace(emoji, std::move(rendered));
     return raw;
@@ -102,7 +103,8 @@ int TextCache::MeasureWidth(std::string_view line, const TextStyle& style) {
     for (const TextRun& run : SplitEmojiRuns(line, [this](char32_t c) { return _fonts.HasEmojiGlyph(c); })) {
         int w = 0, h = 0;
         if (run.emoji) {
-            if (TTF_Font* face = _fonts.Emoji(); face && TTF_SizeUTF8(face, run.text.c_str(), &w, &h) == 0)
+            if (TTF_Font* face = _fonts.Emoji();
+                face && TTF_SizeUTF8(face, WithoutVariationSelectors(run.text).c_str(), &w, &h) == 0)
                 width += static_cast<int>(std::lround(w * EmojiScale(style)));
         } else if (TTF_Font* font = _fonts.Text(style.bold, style.pixelSize);
                    font && TTF_SizeUTF8(font, run.text.c_str(), &w, &h) == 0) {

@@ -78,6 +78,14 @@ bool IsEmojiCodePoint(char32_t c) {
            c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
 }
 
+std::string WithoutVariationSelectors(std::string_view run) {
+    std::string out;
+    out.reserve(run.size());
+    for (char32_t c : DecodeUtf8(run))
+        if (c != kTextPresentation && c != kEmojiPresentation) AppendUtf8(out, c);
+    return out;
+}
+
 std::vector<TextRun> SplitEmojiRuns(std::string_view text, const std::function<bool(char32_t)>& hasEmojiGlyph) {
     std::vector<char32_t> points = DecodeUtf8(text);
     std::vector<TextRun> runs;

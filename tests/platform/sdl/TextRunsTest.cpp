@@ -34,6 +34,18 @@ TEST(EmojiRuns, PictographTheEmojiFaceLacksStaysPlain) {
     EXPECT_EQ(SplitEmojiRuns("★🐉", onlyDragon), (std::vector<TextRun>{{"★", false}, {"🐉", true}}));
 }
 
+// The emoji face draws a run without its presentation selectors, which it has no glyph for: a
+// face drawn without shaping (the web build's) would put an empty glyph's width beside the emoji,
+// and a picture fitted to the run's width would shrink the emoji and push it aside.
+TEST(EmojiRuns, TheEmojiFaceGetsNoVariationSelectors) {
+    EXPECT_EQ(WithoutVariationSelectors("❤️"), "❤");
+    EXPECT_EQ(WithoutVariationSelectors("⚔️🛡️"), "⚔🛡");
+    EXPECT_EQ(WithoutVariationSelectors("⚙︎"), "⚙");  // text presentation asked for
+    EXPECT_EQ(WithoutVariationSelectors("👨‍👩‍👧"), "👨‍👩‍👧");  // joiners stay
+    EXPECT_EQ(WithoutVariationSelectors("🐉"), "🐉");
+    EXPECT_EQ(WithoutVariationSelectors(""), "");
+}
+
 TEST(EmojiRuns, BrokenUtf8ReadsAsReplacementCharacters) {
     // A lone continuation byte, a cut-off sequence and an overlong slash.
     std::string broken = std::string("a\x80") + "b\xE2\x82" + "\xC0\xAF";
