@@ -45,7 +45,9 @@ void WindowDriver::Frame(platform::Engine& engine) {
     if (_window->QuitRequested()) return;
     int fps = engine.GetTime().TargetFrameRate();
     double frameTime = platform::sdl::FramePacer::FrameTime(fps > 0 ? fps : _fallbackFps);
+    if (HoldWhileHidden(engine, frameTime)) return;
     engine.Step(_pacer.BeginFrame(Now(), frameTime));
+    platform::sdl::browser::ShowGameTime(engine.GetTime().GameTime());
     _window->Present(engine);
     platform::sdl::browser::EndFrame(engine.Store().Folder(), engine.Prefs().Folder());
     const bool browserPaces = platform::sdl::browser::PacesFrames();
@@ -54,6 +56,17 @@ void WindowDriver::Frame(platform::Engine& engine) {
     if (browserPaces) return;
     double wait = _pacer.WaitAfter(Now());
     if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+bool WindowDriver::HoldWhileHidden(platform::Engine& engine, double frameTime) {
+    const bool hidden = _window->Hidden();
+    if (hidden != engine.Audio().IsHeld()) engine.Audio().SetHeld(hidden);
+    if (!hidden) return false;
+    // No step, no drawing: the game's time stands still until the window is shown, and the first
+    // frame back advances by one frame time.
+    _pacer.Restart();
+    if (!platform::sdl::browser::PacesFrames()) std::this_thread::sleep_for(std::chrono::duration<double>(frameTime));
+    return true;
 }
 
 void WindowDriver::RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive) {

@@ -1,5 +1,7 @@
 #pragma once
-// Runs the game in a window, in real time. Each frame: the window's events go into the engine's
+// Runs the game in a window, in real time. While the window is out of sight (minimised; in a
+// web page, the page hidden: another app in front, the phone locked) the game is held: no step,
+// no drawing, its sound paused; shown again, it goes on where it was. Each frame: the window's events go into the engine's
 // input, the engine steps by the real time since the last frame (at most 0.1 s), the frame is
 // drawn and shown, the sound output renders what its plays wait for (a music track drawn for the
 // first time) in the frame's spare time, and the driver waits until the next frame is due at the game's target frame
@@ -48,6 +50,9 @@ private:
     WindowDriver(std::unique_ptr<platform::sdl::Window> window, int fallbackFps)
         : _window(std::move(window)), _fallbackFps(fallbackFps) {}
     double Now() const;
+    // Out of sight (minimised, a hidden page): holds the game and its sound, and answers true
+    // (the frame is skipped); shown again, releases the sound and answers false.
+    bool HoldWhileHidden(platform::Engine& engine, double frameTime);
 
     std::unique_ptr<platform::sdl::Window> _window;
     int _fallbackFps;

@@ -37,6 +37,10 @@ public:
     // renders there the clips that its plays wait for (platform/sdl/WaitingPlays). This one mixes
     // nothing and waits for nothing.
     virtual void RenderWaiting(double /*seconds*/) {}
+    // Held while the game is out of sight (its window minimised, its page hidden): nothing is
+    // heard, and every play keeps its place and goes on where it was when released.
+    virtual void SetHeld(bool held) { _held = held; }
+    bool IsHeld() const { return _held; }
 
     // Every play since the last call, in order (the newest RecentRecords::Capacity of them).
     std::vector<PlayRecord> TakeHeard() { return _heard.Take(); }
@@ -50,6 +54,7 @@ protected:
 private:
     RecentRecords<PlayRecord> _heard;
     int _nextSource = 1;
+    bool _held = false;
 };
 
 }  // namespace platform

@@ -55,6 +55,8 @@ void EndFrame(const std::filesystem::path& dataFolder, const std::filesystem::pa
            prefsFolder.c_str(), work);
 }
 
+void ShowGameTime(double gameSeconds) { EM_ASM({ DeckPage.gameTime = $0; }, gameSeconds); }
+
 bool Vibrate(int milliseconds) {
     return EM_ASM_INT({
         if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return 0;
@@ -76,6 +78,8 @@ bool PacesFrames() { return false; }
 bool CanvasPixels(int&, int&) { return false; }
 
 void EndFrame(const std::filesystem::path&, const std::filesystem::path&) {}
+
+void ShowGameTime(double) {}
 
 bool Vibrate(int) { return false; }
 

@@ -34,6 +34,10 @@ bool CanvasPixels(int& width, int& height);
 // page records the frame. Nothing on the desktop, where every write is on disk already.
 void EndFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& prefsFolder);
 
+// The game's own clock after a frame's step, for the page (DeckPage.gameTime): the page and its
+// test see that a hidden page holds the game. Nothing on the desktop.
+void ShowGameTime(double gameSeconds);
+
 // Vibrates the phone for `milliseconds` through navigator.vibrate; false where there is none.
 bool Vibrate(int milliseconds);
 

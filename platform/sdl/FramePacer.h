@@ -23,6 +23,9 @@ public:
     double BeginFrame(double now, double frameTime);
     // The frame's work ended at `now`: the seconds to wait before the next frame is due.
     double WaitAfter(double now) const;
+    // The frames stopped for a while (the game was held out of sight): the next frame advances by
+    // one frame time, as the first does, not by the time away.
+    void Restart() { _lastStart.reset(); }
 
 private:
     std::optional<double> _lastStart;

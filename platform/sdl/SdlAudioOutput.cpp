@@ -73,8 +73,13 @@ bool SdlAudioOutput::OpenDevice() {
     const char* driver = SDL_GetCurrentAudioDriver();
     _description = std::string(driver ? driver : "?") + " " + std::to_string(obtained.freq) + " Hz " +
                    std::to_string(obtained.channels) + " ch";
-    SDL_PauseAudioDevice(_device, 0);
+    SDL_PauseAudioDevice(_device, IsHeld() ? 1 : 0);
     return true;
+}
+
+void SdlAudioOutput::SetHeld(bool held) {
+    AudioOutput::SetHeld(held);
+    if (_device != 0) SDL_PauseAudioDevice(_device, held ? 1 : 0);
 }
 
 SdlAudioOutput::~SdlAudioOutput() {

@@ -50,6 +50,8 @@ public:
     void SetVolume(int source, float volume) override;
     void ReleaseSource(int source) override;
     void RenderWaiting(double seconds) override;
+    // Pauses the device: its callback stops asking for samples, so the mix stays where it was.
+    void SetHeld(bool held) override;
 
 private:
     class Lock;

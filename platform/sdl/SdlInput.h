@@ -39,12 +39,16 @@ public:
     void Translate(const SDL_Event& event, const WindowGeometry& geometry, Input& input);
     // True once the player pressed Escape or closed the window.
     bool QuitRequested() const { return _quitRequested; }
+    // Whether the window is out of sight: minimised or hidden (in a web page: the page is
+    // hidden, another app or tab in front, the phone locked), until it is shown again.
+    bool Hidden() const { return _hidden; }
 
 private:
     void Press(std::optional<Vec2> screenPoint, Input& input);
 
     TouchKindTest _isScreenTouch;
     bool _quitRequested = false;
+    bool _hidden = false;
 };
 
 }  // namespace platform::sdl

@@ -167,6 +167,8 @@ void Window::FollowOutputSize(Engine& engine) const {
 
 bool Window::QuitRequested() const { return _input->QuitRequested(); }
 
+bool Window::Hidden() const { return _input->Hidden(); }
+
 void Window::Present(Engine& engine) {
     // SDL's software renderer draws into the window's own surface (new after every resize).
     if (_software) _renderer->SetDirectSurface(SDL_GetWindowSurface(_window));

@@ -53,6 +53,8 @@ public:
     void PollEvents(Engine& engine);
     // True once the player pressed Escape or closed the window.
     bool QuitRequested() const;
+    // Whether the window (the page) is out of sight: see SdlInput::Hidden.
+    bool Hidden() const;
     // Draws the engine's current frame and shows it.
     void Present(Engine& engine);
 

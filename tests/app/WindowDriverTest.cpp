@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include <SDL.h>
+
 #include "app/LogPrinter.h"
 #include "app/ScriptRunner.h"
 #include "app/TestScene.h"
@@ -121,6 +123,35 @@ TEST_F(WindowRun, APressOnTheWindowClicksTheButtonDrawnThere) {
     PressAt({at.x, at.y});
     ASSERT_EQ(Run("frames 1\nget TestBoard._score"), app::ScriptRunner::ExitOk) << err.str();
     EXPECT_NE(out.str().find("TestBoard._score = 10\n"), std::string::npos) << out.str();
+}
+
+// A window out of sight (a hidden page: another app in front, a locked phone) holds the game: no
+// step and no sound while hidden, and the first frame back goes on by one frame time from where
+// the game was, however long it was away.
+TEST_F(WindowRun, AHiddenWindowHoldsTheGameAndItsSoundUntilShown) {
+    auto pushWindowEvent = [this](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = 0;
+        ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+    };
+    ASSERT_EQ(Run("frames 3"), app::ScriptRunner::ExitOk) << err.str();
+    const double before = engine->GetTime().GameTime();
+    const long long framesBefore = engine->GetTime().FrameCount();
+    EXPECT_FALSE(engine->Audio().IsHeld());
+
+    pushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+    ASSERT_EQ(Run("frames 20"), app::ScriptRunner::ExitOk) << err.str();
+    EXPECT_EQ(engine->GetTime().GameTime(), before);
+    EXPECT_EQ(engine->GetTime().FrameCount(), framesBefore);
+    EXPECT_TRUE(engine->Audio().IsHeld());
+
+    pushWindowEvent(SDL_WINDOWEVENT_SHOWN);
+    ASSERT_EQ(Run("frames 1"), app::ScriptRunner::ExitOk) << err.str();
+    EXPECT_FALSE(engine->Audio().IsHeld());
+    EXPECT_EQ(engine->GetTime().FrameCount(), framesBefore + 1);
+    EXPECT_NEAR(engine->GetTime().GameTime() - before, 1.0 / Fps, 1e-9);
 }
 
 TEST_F(WindowRun, ClosingTheWindowEndsTheScriptAndNoLaterCommandRuns) {

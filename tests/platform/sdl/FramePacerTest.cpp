@@ -62,6 +62,17 @@ TEST(FramePacer, AStallAdvancesTheGameByTheLongestStepAtMost) {
     EXPECT_NEAR(pacer.BeginFrame(3.0 + kFrame, kFrame), kFrame, 1e-12);
 }
 
+// Frames held out of sight for a minute: the game goes on by one frame, not by the time away.
+TEST(FramePacer, AfterARestartTheNextFrameStepsOneFrameAndKeepsANewSchedule) {
+    FramePacer pacer;
+    pacer.BeginFrame(0, kFrame);
+    pacer.BeginFrame(kFrame, kFrame);
+    pacer.Restart();
+    EXPECT_DOUBLE_EQ(pacer.BeginFrame(60.0, kFrame), kFrame);
+    EXPECT_NEAR(pacer.WaitAfter(60.0), kFrame, 1e-12);
+    EXPECT_NEAR(pacer.BeginFrame(60.0 + kFrame, kFrame), kFrame, 1e-12);
+}
+
 TEST(FramePacer, AClockThatStandsStillStepsNothing) {
     FramePacer pacer;
     pacer.BeginFrame(1, kFrame);

@@ -6,6 +6,8 @@
 #include <climits>
 #include <ostream>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
@@ -188,6 +190,33 @@ TEST(SdlInput, KeyPressesReachTheFrameOnceAndRepeatsDoNot) {
     EXPECT_FALSE(translate.QuitRequested());
     input.BeginFrame();
     EXPECT_FALSE(input.KeyPressedThisFrame("Q"));
+}
+
+// Out of sight: minimised or hidden (a web page's visibility), until shown or restored.
+TEST(SdlInput, TheWindowIsHiddenFromHidingOrMinimisingUntilShownOrRestored) {
+    auto windowEvent = [](Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        return event;
+    };
+    const std::pair<std::vector<Uint8>, bool> cases[] = {
+        {{}, false},
+        {{SDL_WINDOWEVENT_HIDDEN}, true},
+        {{SDL_WINDOWEVENT_MINIMIZED}, true},
+        {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}, false},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, false},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MAXIMIZED}, false},
+        // Moving, resizing or losing the focus leave a hidden window hidden.
+        {{SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESIZED}, true},
+    };
+    for (const auto& [events, hidden] : cases) {
+        SdlInput translate(&OnlyTheScreenTouches);
+        Input input;
+        for (Uint8 what : events) translate.Translate(windowEvent(what), kWide, input);
+        EXPECT_EQ(translate.Hidden(), hidden) << events.size() << " events";
+        EXPECT_FALSE(translate.QuitRequested());
+    }
 }
 
 TEST(SdlInput, EscapeAndClosingTheWindowAskToQuit) {
