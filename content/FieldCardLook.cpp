@@ -26,13 +26,14 @@ namespace content {
 namespace {
 
 constexpr platform::Color BossTitleColor{1, 0.84f, 0.3f, 1};
-constexpr float PortraitSize = 150;
-constexpr float PortraitY = 25;
+constexpr float PortraitSize = 140;
+constexpr float PortraitY = 32;
 constexpr float TitleY = 132;
-constexpr float StatIconY = -88;
-constexpr float StatNumberY = -132;
+constexpr float StatIconY = -82;
+constexpr float StatNumberY = -136;
 constexpr float StatColumn = 78;  // distance between the three stat columns
-constexpr float IconSize = 46;
+// 16 CSS pixels and more on the third row (scale 0.8) of a 360-wide phone.
+constexpr float IconSize = 60;
 constexpr float ValueY = -112;
 
 using card_parts::Label;
@@ -48,8 +49,8 @@ platform::ParticleEffect* Effect(platform::Node& parent, std::string name, const
 }
 
 void DressEnemy(platform::Node& root, EnemyCard& enemy) {
-    // A gap between the columns: numbers that shrink to fit never touch.
-    const platform::Vec2 numberSize{StatColumn - 12, 52};
+    // A gap between the columns: numbers that shrink to fit never touch; two digits keep their size.
+    const platform::Vec2 numberSize{StatColumn - 4, 52};
     const float font = FieldCardLook::NumberFontSize;
     Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
     Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});

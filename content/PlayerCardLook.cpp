@@ -19,15 +19,16 @@ namespace content {
 namespace {
 
 constexpr float NameY = 137;
-constexpr float PortraitY = 55;
-constexpr float PortraitSize = 120;
-constexpr float LevelY = -18;
-constexpr float BarY = -50;
+constexpr float PortraitY = 62;
+constexpr float PortraitSize = 112;
+constexpr float LevelY = -16;
+constexpr float BarY = -48;
 constexpr platform::Vec2 BarSize{200, 16};
-constexpr float StatIconY = -90;
-constexpr float StatNumberY = -134;
+constexpr float StatIconY = -88;
+constexpr float StatNumberY = -138;
 constexpr float StatColumn = 78;  // distance between the three stat columns
-constexpr float IconSize = 40;
+// 16 CSS pixels and more in the inventory (scale 0.8) on a 360-wide phone.
+constexpr float IconSize = 60;
 
 using card_parts::Label;
 using card_parts::Part;
@@ -79,8 +80,8 @@ void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
     bar->SetFillAmount(0);
     card->_lvlBarImage = bar;
 
-    // A gap between the columns: numbers that shrink to fit never touch.
-    const platform::Vec2 numberSize{StatColumn - 12, 52};
+    // A gap between the columns: numbers that shrink to fit never touch; two digits keep their size.
+    const platform::Vec2 numberSize{StatColumn - 4, 52};
     Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
     Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
     Icon(root, "ArmorIcon", "🛡️", {StatColumn, StatIconY, 0});

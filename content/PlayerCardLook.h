@@ -22,8 +22,9 @@ class GameContent;
 struct PlayerCardLook {
     static constexpr platform::Vec2 CardSize{240, 330};
     static constexpr float CornerRadius = 28;
-    static constexpr float NameFontSize = 40;
-    static constexpr float LevelFontSize = 36;
+    // Readable in the inventory (scale 0.8) on a 360-wide phone: 12 CSS pixels and more.
+    static constexpr float NameFontSize = 45;
+    static constexpr float LevelFontSize = 45;
     static constexpr float NumberFontSize = 44;
     static constexpr platform::Color CardColor{0.16f, 0.45f, 0.52f, 1};
     static constexpr platform::Color BarColor{1, 0.80f, 0.22f, 1};

@@ -36,6 +36,7 @@ inline constexpr Vec2 PurposesPosition{0, 40};
 inline constexpr Vec2 PurposesSize{760, 170};
 inline constexpr Vec2 NotePosition{0, -100};
 inline constexpr Vec2 NoteSize{800, 90};
+inline constexpr float NoteFontSize = 36;  // 12 CSS pixels on a 360-wide phone
 inline constexpr Vec2 ChoiceSize{760, 116};
 inline constexpr Vec2 ConsentPosition{0, -240};
 inline constexpr Vec2 DoNotConsentPosition{0, -390};

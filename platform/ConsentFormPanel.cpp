@@ -52,7 +52,7 @@ ConsentFormPanel& ConsentFormPanel::Open(Engine& engine, int sortingOrder, std::
                         layout::PurposesPosition, layout::PurposesSize, 38, layout::Ink, false)
         .SetAlignment(TextAlignment::Left);
     OverlayPanel::Label(card, "Note", "Your choice is kept on this device. You can play either way.",
-                        layout::NotePosition, layout::NoteSize, 32, layout::MutedInk, false);
+                        layout::NotePosition, layout::NoteSize, layout::NoteFontSize, layout::MutedInk, false);
     Weak<ConsentFormPanel> weak(panel);
     ChoiceButton(card, "ConsentButton", "Consent", layout::ConsentPosition, layout::ChoiceSize, layout::AcceptColor,
                  layout::White, layout::ChoiceFontSize, "Consent", weak, Choice::Consent);
