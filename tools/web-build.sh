@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 cache=${DECK_WEB_CACHE:-$HOME/.cache/deck-heroes-web}
 jobs=${DECK_WEB_JOBS:-6}
 
-packages=(emscripten cmake ninja-build dpkg-dev python3-fonttools fonts-dejavu-core fonts-noto-color-emoji)
+packages=(emscripten cmake ninja-build dpkg-dev python3-fonttools python3-pil fonts-dejavu-core fonts-noto-color-emoji)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -36,9 +36,6 @@ emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build build/web -j "$jobs"
 
-size() { gzip -9 -c "$1" | wc -c; }
-total=0
-for f in build/web/index.html build/web/index.js build/web/index.wasm build/web/index.data; do
-  total=$((total + $(size "$f")))
-done
+# Every file of the page, gzipped where the server sends it so (web/finish-page.py counts them).
+total=$(cat build/web/first-visit-bytes.txt)
 echo "web-build: build/web/ ready; a first visit downloads $((total / 1024)) KB gzipped"

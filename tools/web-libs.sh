@@ -25,11 +25,31 @@ declare -A packages=(
   [sdl2_image]=libsdl2-image [fmt]=fmtlib [json]=nlohmann-json3)
 order=(zlib libpng freetype sdl2 sdl2_ttf sdl2_image fmt json)
 
+# FreeType's modules the game needs: TrueType outlines (DejaVu) with their hinting and the
+# autohinter, the sfnt tables with colour bitmaps (Noto Color Emoji), glyph names, and the two
+# rasterisers. The other font formats (CFF, Type 1, CID, PFR, Type 42, Windows FNT, PCF, BDF),
+# their PostScript helpers and the SDF and SVG renderers stay out of the page: some 180 KB of its
+# wasm.
+freetype_modules=(autofit_module_class:FT_Module_Class tt_driver_class:FT_Driver_ClassRec
+  psnames_module_class:FT_Module_Class sfnt_module_class:FT_Module_Class
+  ft_smooth_renderer_class:FT_Renderer_Class ft_raster1_renderer_class:FT_Renderer_Class)
+
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
+# A library's stamp: the source version, and for a library built in a way of its own, that way
+# (a changed way builds the library again).
+declare -A recipes=([freetype]="modules ${freetype_modules[*]%%:*}")
+stamp() {
+  local version=""
+  [ -f "$cache/src/$1/VERSION" ] && version=$(cat "$cache/src/$1/VERSION")
+  echo "$version${recipes[$1]:+ (${recipes[$1]})}"
+}
+
 missing=()
-for lib in "${order[@]}"; do [ -f "$cache/stamps/$lib" ] || missing+=("$lib"); done
+for lib in "${order[@]}"; do
+  [ "$(cat "$cache/stamps/$lib" 2>/dev/null)" = "$(stamp "$lib")" ] || missing+=("$lib")
+done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "web-libs: building ${missing[*]} into $prefix"
 
@@ -109,6 +129,11 @@ build_libpng() {
 }
 
 build_freetype() {
+  local list
+  list=$(unpacked freetype)/include/freetype/config/ftmodule.h
+  for module in "${freetype_modules[@]}"; do
+    echo "FT_USE_MODULE( ${module#*:}, ${module%%:*} )"
+  done >"$list"
   cmake_lib freetype -DFT_REQUIRE_ZLIB=ON -DFT_REQUIRE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON \
     -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a" \
@@ -138,9 +163,9 @@ build_fmt() { cmake_lib fmt -DFMT_TEST=OFF -DFMT_DOC=OFF; }
 build_json() { cmake_lib json -DJSON_BuildTests=OFF -DJSON_Install=ON; }
 
 for lib in "${order[@]}"; do
-  [ -f "$cache/stamps/$lib" ] && continue
+  [ "$(cat "$cache/stamps/$lib" 2>/dev/null)" = "$(stamp "$lib")" ] && continue
   start=$SECONDS
   "build_$lib"
-  cp "$cache/src/$lib/VERSION" "$cache/stamps/$lib"
+  stamp "$lib" >"$cache/stamps/$lib"
   echo "web-libs: $lib $(cat "$cache/stamps/$lib") built in $((SECONDS - start)) s"
 done

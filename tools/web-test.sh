@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# The browser test of the web build (tests/web/browser-test.mjs): headless Chromium emulating a
-# phone plays build/web/ (made by tools/web-build.sh) from a fresh profile to a won level, with
-# reloads in the middle and after the win; prints the start-up and frame times it saw.
+# The browser tests of the web build, in headless Chromium emulating phones, on build/web/ (made
+# by tools/web-build.sh), each from fresh profiles:
+#   tests/web/browser-test.mjs  plays to a won level, with reloads in the middle and after the
+#                               win; prints the start-up and frame times it saw
+#   tests/web/keep-test.mjs     the loading screen, installability, the first and second visits'
+#                               bytes, offline play, a new build taken whole, a hidden page held,
+#                               the emoji's size, a notch
 #
 #   bash tools/web-test.sh [--screenshots DIR]
 #
@@ -31,5 +35,10 @@ if [ ! -f "$node_dir/node_modules/puppeteer-core/package.json" ] ||
   (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent \
     "puppeteer-core@$puppeteer_version" </dev/null)
 fi
-exec node tests/web/browser-test.mjs --page-dir build/web \
-  --puppeteer "$node_dir/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js" "$@"
+# Each test of the page in turn; every one runs, and the run fails if any fails.
+common=(--page-dir build/web --puppeteer "$node_dir/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js")
+failed=0
+run() { node "$1" "${common[@]}" "${@:2}" || failed=1; }
+run tests/web/browser-test.mjs "$@"
+run tests/web/keep-test.mjs "$@"
+exit $failed

@@ -13,6 +13,7 @@ var DeckPage = {
   prefix: "deck-heroes:",
   seen: {},             // path -> inode last copied
   frames: 0,            // frames shown
+  gameTime: 0,          // the game's clock after the last frame's step, in game seconds
   firstFrameAt: null,   // performance.now() when the first frame was shown
   workTimes: [],        // milliseconds of each frame's work (the last 20000)
   storageError: null,
@@ -67,7 +68,10 @@ var DeckPage = {
   },
 
   frameShown: function (folders, workMs) {
-    if (DeckPage.firstFrameAt === null) DeckPage.firstFrameAt = performance.now();
+    if (DeckPage.firstFrameAt === null) {
+      DeckPage.firstFrameAt = performance.now();
+      if (Module.onFirstFrame) Module.onFirstFrame();
+    }
     ++DeckPage.frames;
     if (DeckPage.workTimes.length >= 20000) DeckPage.workTimes.shift();
     DeckPage.workTimes.push(workMs);
