@@ -3,7 +3,7 @@
 its backdrop colour and glow, and the three hero cards fanned out (🗡️ 🐉 🔮 from the colour emoji
 face) in the splash's colours. The cards keep inside the middle 80 % of the square, so that a
 phone that cuts the icon to a circle or a rounded square ("maskable") keeps them whole.
-The numbers are the splash's (content/SplashLayout.h, content/BattleLayout.h), read from the
+The numbers are the splash's (scenes/splash/SplashLayout.h, scenes/battle/BattleLayout.h), read from the
 sources, so that the icon follows the splash when its look changes.
 
     draw-icons.py EMOJI_FONT OUTPUT_FOLDER
@@ -59,7 +59,7 @@ def card(size, edge, face, portrait, scale):
 
 
 def draw(side, font):
-    splash, look = "content/SplashLayout.h", "content/BattleLayout.h"
+    splash, look = "scenes/splash/SplashLayout.h", "scenes/battle/BattleLayout.h"
     background = colour(splash, "BackgroundColor")
     glow = colour(splash, "GlowColor", 4)
     edge, face = colour(look, "PanelEdgeColor"), colour(look, "PanelColor")

@@ -333,10 +333,10 @@ try {
 
   // --- The settings menu's gear at its size and in its place (360 x 640 at 3: the canvas is the
   // 1080 x 1920 screen, so overlay units are canvas pixels).
-  const [menuX, menuY] = numbers("content/SettingsLayout.h", "MenuPosition");
-  const [faceW] = numbers("content/SettingsLayout.h", "ButtonSize");
-  const gearSide = Number(source("content/SettingsLayout.h").match(/MenuIconSize = ([\d.]+)/)[1]);
-  const [fr, fg, fb] = numbers("content/SettingsLayout.h", "FaceColor").map((c) => Math.round(c * 255));
+  const [menuX, menuY] = numbers("scenes/SettingsLayout.h", "MenuPosition");
+  const [faceW] = numbers("scenes/SettingsLayout.h", "ButtonSize");
+  const gearSide = Number(source("scenes/SettingsLayout.h").match(/MenuIconSize = ([\d.]+)/)[1]);
+  const [fr, fg, fb] = numbers("scenes/SettingsLayout.h", "FaceColor").map((c) => Math.round(c * 255));
   const gear = await map.evaluate(([cx, cy, half, face]) => {
     const canvas = Module.canvas, data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let minX = 1e9, maxX = -1, minY = 1e9, maxY = -1;
