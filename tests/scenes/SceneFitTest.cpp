@@ -175,14 +175,14 @@ struct Moment {
 };
 
 const Moment kMoments[] = {
-    {"SplashLoading", shell::scenes::Splash, 1.0},
+    {"SplashLoading", shell::scene_names::Splash, 1.0},
     // The consent form over the app-open ad, 1.5 s and 2 s in.
-    {"SplashConsent", shell::scenes::Splash, 2.4},
-    {"Entry", shell::scenes::Entry, 2.0},
-    {"Map", shell::scenes::Map, 2.0},
-    {"MapSettings", shell::scenes::Map, 2.0, true},
-    {"Level", shell::scenes::Game, 2.0},
-    {"Inventory", shell::scenes::Inventory, 2.0},
+    {"SplashConsent", shell::scene_names::Splash, 2.4},
+    {"Entry", shell::scene_names::Entry, 2.0},
+    {"Map", shell::scene_names::Map, 2.0},
+    {"MapSettings", shell::scene_names::Map, 2.0, true},
+    {"Level", shell::scene_names::Game, 2.0},
+    {"Inventory", shell::scene_names::Inventory, 2.0},
 };
 
 // The engine of the game with a player who has played a few levels, on `display`, at `moment`.
