@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the web version of the game into build/web/ (index.html, index.js, index.wasm,
-# index.data): installs what is missing (Debian's emscripten, fonts, fontTools), builds the
+# index.data, and the page's service worker, manifest, icons and gzip copies): installs what is
+# missing (Debian's emscripten, fonts, fontTools, Pillow), builds the
 # libraries once from Debian's source packages into the cache folder (tools/web-libs.sh), then
 # the game itself with emscripten. A later run rebuilds only what changed.
 #

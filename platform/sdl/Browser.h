@@ -14,6 +14,7 @@
 //   the page puts them back before the game starts. See docs/architecture.md, "The web build".
 //   EndFrame also gives the page the frame's work time and marks the first drawn frame.
 // - Vibration: navigator.vibrate where the browser has it.
+// - The game's clock: ShowGameTime gives it to the page after every step (a hidden page holds it).
 #include <filesystem>
 #include <functional>
 

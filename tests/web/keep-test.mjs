@@ -75,12 +75,17 @@ const browser = await puppeteer.launch({ executablePath: options.chromium, headl
 const adsDiagnostics = new Set(source("tests/support/ad-diagnostics.txt").split("\n")
   .filter((line) => line && !line.startsWith("#")).map((line) => `[error] ${line}`));
 const errors = [];
+// With the server gone, the browser's own lines about what it could not fetch (the service
+// worker's update check) are no fault of the page.
+let serverGone = false;
 const phone = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36";
 
 async function openPage(context, view, scale, errorsTo = errors) {
   const page = await context.newPage();
   page.on("console", (message) => {
-    if (message.type() === "error" && !adsDiagnostics.has(message.text())) errorsTo.push(message.text());
+    if (message.type() !== "error" || adsDiagnostics.has(message.text())) return;
+    if (serverGone && /Failed to (load resource|update a ServiceWorker|fetch)/.test(message.text())) return;
+    errorsTo.push(message.text());
   });
   page.on("pageerror", (error) => errorsTo.push(String(error.stack || error)));
   await page.emulate({ viewport: { ...view, deviceScaleFactor: scale, isMobile: true, hasTouch: true }, userAgent: phone });
@@ -233,6 +238,7 @@ try {
         `a second visit downloads ${servedBytes()} bytes (${second.map((a) => a.url).join(", ") || "nothing"})`);
 
   // --- Offline: the server gone, the game starts and plays.
+  serverGone = true;
   server.closeAllConnections();
   await new Promise((done) => server.close(done));
   await page.reload();
@@ -244,6 +250,7 @@ try {
   });
   check(offline.frames > 20 && offline.time > 0.5, `with no server the game starts and runs (${offline.frames} frames a second)`);
   server = await serve(site, port, (u, status, bytes) => answers.push({ url: u, status, bytes }));
+  serverGone = false;
 
   // --- A new build: fetched beside the old one, taken whole at the next start.
   const progressBefore = await storedProgress(page);
@@ -334,20 +341,21 @@ try {
   // --- The settings menu's gear at its size and in its place (360 x 640 at 3: the canvas is the
   // 1080 x 1920 screen, so overlay units are canvas pixels).
   const [menuX, menuY] = numbers("scenes/SettingsLayout.h", "MenuPosition");
-  const [faceW] = numbers("scenes/SettingsLayout.h", "ButtonSize");
+  const [faceW, faceH] = numbers("scenes/SettingsLayout.h", "ButtonSize");
   const gearSide = Number(source("scenes/SettingsLayout.h").match(/MenuIconSize = ([\d.]+)/)[1]);
   const [fr, fg, fb] = numbers("scenes/SettingsLayout.h", "FaceColor").map((c) => Math.round(c * 255));
-  const gear = await map.evaluate(([cx, cy, half, face]) => {
+  // The pixels of the button's face that are not its colour: the gear.
+  const gear = await map.evaluate(([cx, cy, halfX, halfY, face]) => {
     const canvas = Module.canvas, data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let minX = 1e9, maxX = -1, minY = 1e9, maxY = -1;
-    for (let y = Math.round(cy - half); y < cy + half; ++y)
-      for (let x = Math.round(cx - half); x < cx + half; ++x) {
+    for (let y = Math.round(cy - halfY); y < cy + halfY; ++y)
+      for (let x = Math.round(cx - halfX); x < cx + halfX; ++x) {
         const i = (y * canvas.width + x) * 4;
         if (Math.abs(data[i] - face[0]) + Math.abs(data[i + 1] - face[1]) + Math.abs(data[i + 2] - face[2]) < 60) continue;
         minX = Math.min(minX, x); maxX = Math.max(maxX, x); minY = Math.min(minY, y); maxY = Math.max(maxY, y);
       }
     return { width: maxX - minX + 1, height: maxY - minY + 1, x: (minX + maxX) / 2, y: (minY + maxY) / 2 };
-  }, [menuX, 1920 - menuY, faceW / 2 - 12, [fr, fg, fb]]);
+  }, [menuX, 1920 - menuY, faceW / 2 - 12, faceH / 2 - 10, [fr, fg, fb]]);
   check(gear.width >= 0.7 * gearSide && gear.height >= 0.7 * gearSide,
         `the gear is drawn at its size (${gear.width} x ${gear.height} pixels in a ${gearSide} place)`);
   check(Math.abs(gear.x - menuX) <= 4 && Math.abs(gear.y - (1920 - menuY)) <= 4,
