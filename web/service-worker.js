@@ -48,7 +48,7 @@ self.addEventListener("activate", (event) => {
 
 // The page's next start found this build waiting: it takes over now.
 self.addEventListener("message", (event) => {
-  if (event.data === "take-over") self.skipWaiting();
+  if (event.data === "take-over") event.waitUntil(self.skipWaiting());
 });
 
 self.addEventListener("fetch", (event) => {

@@ -181,8 +181,9 @@ try {
     await failing.browserContext().close();
   }
 
-  // --- A first visit: the page itself, and installable.
-  const context = await browser.createBrowserContext();
+  // --- A first visit: the page itself, and installable (in the browser's own profile: a page in
+  // a private window cannot be installed).
+  const context = browser.defaultBrowserContext();
   const page = await openPage(context, { width: 390, height: 844 }, 3);
   answers = [];
   await page.goto(url);
@@ -258,11 +259,21 @@ try {
   answers = [];
   await page.reload();  // the old build plays on; the browser fetches the new one
   await started(page);
+  // The browser's check at this visit, made now rather than when the browser gets to it.
+  const update = await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update())
+    .then(() => "", (error) => String(error)));
+  check(update === "", `the browser fetches the new build${update ? ": " + update : ""}`);
   await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, { timeout: 30000 });
   check((await buildOf(page)) === firstBuild, "while the new build downloads, the page plays the old one");
   await page.reload();  // the next start
   await started(page);
-  check((await buildOf(page)) === secondBuild, "the next start takes the new build");
+  const taken = await buildOf(page);
+  const state = taken === secondBuild ? "" : await page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return JSON.stringify({ controlled: !!navigator.serviceWorker.controller, waiting: r.waiting && r.waiting.state,
+                            active: r.active && r.active.state });
+  });
+  check(taken === secondBuild, `the next start takes the new build${state ? " (" + state + ")" : ""}`);
   await page.waitForFunction((id) => caches.keys().then((k) => k.length === 1 && k[0].endsWith(id)), { timeout: 30000 },
                              secondBuild);
   check(true, "only the new build is kept, whole");
@@ -272,18 +283,20 @@ try {
   publishBuild("3", "0".repeat(64));
   await page.reload();
   await started(page);
-  await sleep(3000);
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(() => {}));
+  await sleep(1000);
   const registration = await page.evaluate(async () => {
     const r = await navigator.serviceWorker.getRegistration();
     return { waiting: r.waiting !== null, installing: r.installing !== null };
   });
   await page.reload();
   await started(page);
-  check(!registration.waiting && (await buildOf(page)) === secondBuild &&
-        JSON.stringify(await keptBuilds(page)) === JSON.stringify([`deck-heroes-build-${secondBuild}`]),
-        "a build whose files do not match its list is not taken; the kept one plays on");
+  const playing = await buildOf(page), kept = await keptBuilds(page);
+  check(!registration.waiting && !registration.installing && playing === secondBuild &&
+        JSON.stringify(kept) === JSON.stringify([`deck-heroes-build-${secondBuild}`]),
+        `a build whose files do not match its list is not taken; the kept one plays on (waiting ${registration.waiting}, ` +
+        `installing ${registration.installing}, playing ${playing}, kept ${kept.join(" ")})`);
   await page.close();
-  await context.close();
 
   // --- Hidden and shown: game time and sound held. The map, started at once (?args).
   const mapContext = await browser.createBrowserContext();
@@ -388,6 +401,8 @@ try {
   await fight.goto(url + "?args=--scene%20GameScene");
   await started(fight);
   await sleep(1500);
+  await fight.touchscreen.tap(180, 320);  // the start window away
+  await sleep(1200);
   await screenshot(fight, "fight-360x640");
   await fightContext.close();
 

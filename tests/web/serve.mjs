@@ -47,7 +47,7 @@ export function serve(folder, port, served = () => {}) {
   const root = resolve(folder);
   const cache = new Map();
   const server = createServer(async (request, response) => {
-    response.on("finish", () => served(request.url, response.statusCode, Number(response.getHeader("Content-Length") ?? 0)));
+    response.on("finish", () => served(request.url, response.statusCode, response.bodyBytes ?? 0));
     if (request.method !== "GET" && request.method !== "HEAD") {
       response.writeHead(405, { Allow: "GET, HEAD" }).end();
       return;
@@ -97,6 +97,7 @@ export function serve(folder, port, served = () => {}) {
         return;
       }
       headers["Content-Length"] = entry.body.length;
+      if (request.method !== "HEAD") response.bodyBytes = entry.body.length;
       response.writeHead(200, headers);
       response.end(request.method === "HEAD" ? undefined : entry.body);
     } catch {
