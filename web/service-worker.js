@@ -6,9 +6,10 @@
 // A new build (a new sw.js) is fetched whole while the old one goes on playing: every file is
 // checked against the size and SHA-256 the build lists, so a cache never holds files of two
 // builds (a file of another build fails the install, which the browser tries again at the next
-// visit). The new build waits until the page's next start; the page asks it to take over then,
-// before it loads anything (web/shell.html). Only caches of this game's builds are removed; the
-// saved progress (the page's localStorage) is never touched.
+// visit). The new build waits while any page of the old one is open, and serves the page's next
+// start (the browser activates it once the last such page is gone), so a page and its files are
+// always one build. Only caches of this game's builds are removed; the saved progress (the page's
+// localStorage) is never touched.
 const BUILD = "__DECK_BUILD__";
 const PREFIX = "deck-heroes-build-";
 const CACHE = PREFIX + BUILD.id;
@@ -44,11 +45,6 @@ self.addEventListener("activate", (event) => {
       if (name.startsWith(PREFIX) && name !== CACHE) await caches.delete(name);
     await self.clients.claim();
   })());
-});
-
-// The page's next start found this build waiting: it takes over now.
-self.addEventListener("message", (event) => {
-  if (event.data === "take-over") event.waitUntil(self.skipWaiting());
 });
 
 self.addEventListener("fetch", (event) => {

@@ -184,7 +184,7 @@ try {
   // --- A first visit: the page itself, and installable (in the browser's own profile: a page in
   // a private window cannot be installed).
   const context = browser.defaultBrowserContext();
-  const page = await openPage(context, { width: 390, height: 844 }, 3);
+  let page = await openPage(context, { width: 390, height: 844 }, 3);
   answers = [];
   await page.goto(url);
   await started(page);
@@ -265,7 +265,13 @@ try {
   check(update === "", `the browser fetches the new build${update ? ": " + update : ""}`);
   await page.waitForFunction(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null, { timeout: 30000 });
   check((await buildOf(page)) === firstBuild, "while the new build downloads, the page plays the old one");
-  await page.reload();  // the next start
+  await page.reload();
+  await started(page);
+  check((await buildOf(page)) === firstBuild, "a reload while the old build's page is open keeps the old build");
+  // The next start: the game closed (its last page gone), then opened again.
+  await page.close();
+  page = await openPage(context, { width: 390, height: 844 }, 3);
+  await page.goto(url);
   await started(page);
   const taken = await buildOf(page);
   const state = taken === secondBuild ? "" : await page.evaluate(async () => {
