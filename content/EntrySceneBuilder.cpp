@@ -155,7 +155,7 @@ Node& BuildMenu(Node& entry, const SceneContent& content, progress::EntryPoint& 
                                                layout::SmallButtonSize, layout::ResetButtonColor, "AskResetSaves",
                                                nullptr);
     Weak<results::BackgroundChanger> changer(&backgrounds);
-    SceneKit::Button(menu, "BackgroundButton", "🎨", layout::BackgroundButtonPosition, layout::BackgroundButtonSize,
+    SceneKit::Button(menu, "BackgroundButton", "🎨 Colours", layout::BackgroundButtonPosition, layout::BackgroundButtonSize,
                      layout::BackgroundButtonColor, "ChangeBackground", [changer] {
                          if (auto* c = changer.Get()) c->ChangeBackground();
                      });

@@ -10,6 +10,11 @@
 // 2 vibration, 3 privacy policy, 4 restart) or back to the menu's own node, over `_openTime`,
 // from wherever they are: a second tap during a move turns them round. Nothing waits for the
 // move, so `_isOpen` flips at once.
+//
+// Where leaving loses something (a level being played), the scene gives the menu a question:
+// the restart button then asks it instead of leaving, and only its Leave answer goes on to the
+// entry screen; Stay puts it away.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,8 +40,17 @@ public:
     void SwitchVibro();
     // Plays "Click" and opens the settings menu's policy address.
     void ShowPolicy();
-    // Plays "Click" and loads the scene at build position 1.
+    // Plays "Click" and shows the consent form again (ConsentPopup::AskAgain): the answer given
+    // there replaces the stored one.
+    void AskConsent();
+    // Plays "Click" and loads the scene at build position 1; asks the leave question first
+    // while there is one to ask.
     void RestartLevel();
+    // The leave question's answers: Leave plays "Click" and loads build position 1, Stay plays
+    // "Click" and puts the question away.
+    void LeaveScene();
+    void StayInScene();
+    bool LeaveQuestionShown() const;
 
     void OnFirstFrame() override;
     void DescribeMembers(platform::Members& members) const override;
@@ -54,6 +68,16 @@ public:
     std::vector<platform::Weak<platform::Node>> _pointsForButtons;
     // The settings menu's policy address (configuration).
     std::string _policyAddress;
+    // Optional: the consent button, which folds out with the row to its own place, and the
+    // test-device identifier its request names (configuration).
+    platform::Weak<platform::Button> _consentButton;
+    platform::Weak<platform::Node> _consentPoint;
+    std::string _consentTestDeviceId;
+    // Optional: the leave question (waiting at zero scale) and whether leaving now loses anything;
+    // without the second, the question is always asked.
+    platform::Weak<platform::Node> _leaveQuestion;
+    std::function<bool()> _leavingLoses;
+    static constexpr double QuestionPopTime = 0.2;
 
     bool IsOpen() const { return _isOpen; }
 
@@ -62,6 +86,7 @@ private:
     std::vector<platform::Button*> RowButtons() const;
 
     bool _isOpen = false;
+    bool _leaveAsked = false;  // the leave question is out (or on its way) and not yet answered
     bool _soundEnable = true;
     bool _musicEnable = true;
     bool _vibroEnable = true;
