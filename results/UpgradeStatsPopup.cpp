@@ -12,7 +12,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "results/WinWindow.h"
-#include "results/feedback/SkillsShower.h"
+#include "feedback/SkillsShower.h"
 #include "shell/PlayEffect.h"
 
 namespace results {
@@ -107,7 +107,7 @@ void UpgradeStatsPopup::ShowWindow() {
         // Grown, the window speaks for the level-up: the card's rising "Level UP" goes.
         platform::Weak<battle::PlayerCard> shownFor(card);
         tweens.Scale(*window, 1, 0.3).SetDelay(0.3).OnComplete([shownFor] {
-            if (auto* captions = SkillsShower::Instance(); captions && shownFor) captions->PutAwayFrom(shownFor->GetNode());
+            if (auto* captions = feedback::SkillsShower::Instance(); captions && shownFor) captions->PutAwayFrom(shownFor->GetNode());
         });
     }
     tweens.Scale(GetNode(), 1, 0.3).SetDelay(0.3);

@@ -123,12 +123,12 @@ void SettingsMenu::RestartLevel() {
         _leaveAsked = true;
         return;
     }
-    GetEngine().LoadScene(scenes::EntryPosition);
+    GetEngine().LoadScene(scene_names::EntryPosition);
 }
 
 void SettingsMenu::LeaveScene() {
     PlayClick();
-    GetEngine().LoadScene(scenes::EntryPosition);
+    GetEngine().LoadScene(scene_names::EntryPosition);
 }
 
 void SettingsMenu::StayInScene() {
