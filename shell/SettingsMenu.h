@@ -1,13 +1,15 @@
 #pragma once
 // The settings menu of a scene: one menu button that folds a row of five buttons out and back
-// in (sound, music and vibration switches, the privacy policy, a restart), each switch showing
-// its state in its picture. The three switches are the saved ones (SavedProgress::SoundOn,
+// in (sound, music and vibration switches, the privacy policy, a restart, and the consent
+// button where the scene gives one), each switch showing its state in its picture (and, with a
+// SwitchLook on its button, in its colour and word). The three switches are the saved ones (SavedProgress::SoundOn,
 // MusicOn, VibrationOn); the menu reads them before its first frame, pushes the ones that are off
 // into the audio manager and the haptics facility, and starts the music when it is on, so every
 // scene with a menu changes the background track. A flip writes the switch back at once.
 //
 // Folding moves the five buttons to the points of `_pointsForButtons` (0 sound, 1 music,
-// 2 vibration, 3 privacy policy, 4 restart) or back to the menu's own node, over `_openTime`,
+// 2 vibration, 3 privacy policy, 4 restart; the consent button to `_consentPoint`) or back to
+// the menu's own node, over `_openTime`,
 // from wherever they are: a second tap during a move turns them round. Nothing waits for the
 // move, so `_isOpen` flips at once.
 //
