@@ -1,11 +1,11 @@
 #pragma once
 // Where the settings menu sits, in overlay units (reference pixels of the 1080 x 1920 screen,
-// origin bottom-left): the menu button in the top bar's right corner, and the row of five
+// origin bottom-left): the menu button in the top bar's right corner, and the row of six
 // buttons it folds out along the top bar, leftwards from the menu button, on a dark strip that
-// covers the scene's title while the row is out. So the open row lies on nothing else of any
-// scene: the coin counter ends left of it, and what lies under the bar (the map's scroll
+// covers the scene's title (and the coin counter) while the row is out. So the open row lies on
+// no control of any scene: what lies under the bar (the map's scroll
 // buttons, the battle's progress line and cards, the inventory's details, the entry screen's
-// picture) stays below the buttons' lower edge (overlay y 1794, world y 834). Folded, the five
+// picture) stays below the buttons' lower edge (overlay y 1794, world y 834). Folded, the six
 // wait under the menu button, which is drawn over them.
 #include <array>
 
@@ -24,8 +24,8 @@ inline constexpr Vec2 ButtonSize{116, 116};
 inline constexpr float ButtonRadius = 30;
 inline constexpr float Edge = 5;
 inline constexpr Vec3 MenuPosition{1004, 1857, 0};
-// 12 between neighbours' edges; the farthest button's left edge (and the strip's) stays right of
-// the coin counter's text (overlay x 245).
+// 12 between neighbours' edges; the farthest button's left edge (and the strip's) stays on the
+// screen (overlay x 113).
 inline constexpr float Spacing = 138;
 // The unfolded places, relative to the menu: 0 sound, 1 music, 2 vibration, 3 privacy policy,
 // 4 restart (the entry screen); the consent button beside the privacy policy, so the restart
