@@ -95,8 +95,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     for side in (192, 512):
         path = os.path.join(folder, f"icon-{side}.png")
-        # 256 colours are plenty for flat panels and three emoji; a third of the bytes.
-        draw(side, font).quantize(colors=256, method=Image.MEDIANCUT, dither=Image.FLOYDSTEINBERG).save(path, optimize=True)
+        # 128 colours are plenty for flat panels and three emoji; a quarter of the bytes.
+        draw(side, font).quantize(colors=128, method=Image.MEDIANCUT, dither=Image.FLOYDSTEINBERG).save(path, optimize=True)
         print(f"icon {side} x {side}: {os.path.getsize(path) // 1024} KB")
 
 

@@ -21,8 +21,10 @@ function hex(buffer) {
 async function keepBuild() {
   const cache = await caches.open(CACHE);
   for (const file of BUILD.files) {
-    // Past the browser's HTTP cache only as far as a check: an unchanged file costs a 304.
-    const response = await fetch(new Request(file.name, { cache: "no-cache" }));
+    // Past the browser's HTTP cache only as far as a check: an unchanged file costs a 304. The
+    // page under the address it is opened by (the scope), which the browser already holds.
+    const address = file.name === "index.html" ? "./" : file.name;
+    const response = await fetch(new Request(address, { cache: "no-cache" }));
     if (!response.ok) throw new Error(`${file.name}: HTTP ${response.status}`);
     const body = await response.clone().arrayBuffer();
     const sum = hex(await crypto.subtle.digest("SHA-256", body));

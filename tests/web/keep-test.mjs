@@ -227,7 +227,8 @@ try {
   check((await keptBuilds(page)).length === 1, "one build is kept");
   const firstVisit = servedBytes();
   check(firstVisit <= 1300000 && firstVisit <= firstVisitBytes * 1.05,
-        `a first visit downloads ${(firstVisit / 1e6).toFixed(2)} MB (the build counts ${(firstVisitBytes / 1e6).toFixed(2)} MB)`);
+        `a first visit downloads ${firstVisit} bytes (the build counts ${firstVisitBytes}: ` +
+        `${answers.filter((a) => a.bytes > 0).map((a) => `${a.url} ${a.bytes}`).join(", ")})`);
 
   // --- A second visit: nothing but the service worker's check.
   answers = [];
