@@ -296,6 +296,7 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
                                    layout::SceneButtonSize, look::ButtonColor, "LoadGameScene", changer,
                                    &progress::ScenesChanger::LoadGameScene);
     changer->_battleButton = &battle;
+    changer->_allCardsSO = inventory.deck->_allCardsSO;
     inventory.deck->_scenesButtonChanger = changer;
     for (Node* button : {root.FindChild("MapButton"), &battle.GetNode()})
         button->AddBehaviour<shell::EnableScaler>(layout::ButtonsScaleInDelay, layout::ButtonsScaleInDuration);

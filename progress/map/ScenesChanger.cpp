@@ -1,5 +1,7 @@
 #include "progress/map/ScenesChanger.h"
 
+#include "battle/AllCardsSO.h"
+#include "battle/SavedDeckCards.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/ui/Button.h"
@@ -17,7 +19,11 @@ void ScenesChanger::OnFirstFrame() { UpdateButtonsStatus(); }
 void ScenesChanger::UpdateButtonsStatus() {
     platform::Button* button = _battleButton.Get();
     if (!button) return;
-    button->SetInteractable(!SavedProgress(GetEngine()).DeckIsEmpty());
+    button->SetInteractable(DeckHasCardToPlay());
+}
+
+bool ScenesChanger::DeckHasCardToPlay() const {
+    return battle::SavedDeckCards::HoldsPlayableCard(SavedProgress(GetEngine()), _allCardsSO);
 }
 
 void ScenesChanger::LoadMapScene() { ChangeScene(scenes::Map); }
@@ -25,7 +31,7 @@ void ScenesChanger::LoadMapScene() { ChangeScene(scenes::Map); }
 void ScenesChanger::LoadInventoryScene() { ChangeScene(scenes::Inventory); }
 
 void ScenesChanger::LoadGameScene() {
-    ChangeScene(SavedProgress(GetEngine()).DeckIsEmpty() ? scenes::Inventory : scenes::Game);
+    ChangeScene(DeckHasCardToPlay() ? scenes::Game : scenes::Inventory);
 }
 
 void ScenesChanger::ChangeScene(std::string_view scene) {
@@ -35,6 +41,7 @@ void ScenesChanger::ChangeScene(std::string_view scene) {
 }
 
 DECK_MEMBERS(ScenesChanger,
-    DECK_FIELD(_battleButton))
+    DECK_FIELD(_battleButton),
+    DECK_SCENE_FIELD(_allCardsSO))
 
 }  // namespace progress

@@ -42,7 +42,11 @@ class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() { content::RegisterGameScenes(engine.engine()); }
 
+    // A level is played with a card in the deck (with none it opens the inventory): the Knight,
+    // unless the test saved a deck of its own.
     void LoadBattle() {
+        progress::SavedProgress progress(engine.engine());
+        if (progress.DeckIsEmpty()) progress.SetDeckCard(0, "Knight");
         ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Game));
         engine.Frames(2);  // the level is laid out before the first frame's updates
     }
