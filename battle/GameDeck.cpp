@@ -23,7 +23,7 @@ constexpr double FallenMarkerDelay = 0.6;
 void GameDeck::OnEnabled() { CreateCards(); }
 
 void GameDeck::OnFirstFrame() {
-    if (_startCardsCount == 0) GetEngine().LoadScene(shell::scenes::Inventory);
+    if (_startCardsCount == 0) GetEngine().LoadScene(shell::scene_names::Inventory);
 }
 
 void GameDeck::CreateCards() {

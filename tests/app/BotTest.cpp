@@ -18,8 +18,8 @@
 #include "app/GameScenes.h"
 #include "content/GameContent.h"
 #include "content/TutorialContent.h"
-#include "platform/Log.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -436,7 +436,7 @@ TEST(Bot, ALevelWithNoCardToPlayLeadsItThroughTheInventoryIntoAPlayableOne) {
     // inventory at once, where the bot builds a deck of the starters and plays.
     TempFolder folder;
     BotRun run = PlayBot(
-        folder, 1, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); }, {}, shell::scenes::Game);
+        folder, 1, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); }, {}, shell::scene_names::Game);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(run.out.starts_with("[error] Deck slot 0: no card named 'Nobody'\n")) << run.out;
     BotOutput output = ParseOutput(run.out);
