@@ -18,6 +18,7 @@
 // Once the last choice is made the popup lets taps through at once (the panel groups on its own
 // node and on `_windowTransform`, which the scene gives them): the reward still shows and the
 // popup shrinks away over the next second, but the field takes the next move straight away.
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -44,6 +45,8 @@ public:
     UpgradeStatsPopup() = default;
 
     static UpgradeStatsPopup* Instance();
+    // The window's title for the hero whose choice it shows.
+    static std::string TitleFor(const std::string& heroName);
 
     // Tells the win window that a popup is open, so that a win from now on waits for it.
     void UsePopup();
@@ -60,6 +63,8 @@ public:
 
     // Set in the scene.
     platform::Weak<platform::Text> _rewardText;
+    // Optional: the window's title, which names the hero whose choice it is ("Knight levels up!").
+    platform::Weak<platform::Text> _titleText;
     platform::Weak<platform::Node> _windowTransform;
     platform::Weak<WinWindow> _winWindow;
     std::vector<platform::Weak<platform::Node>> _buttons;
