@@ -68,6 +68,11 @@ private:
 
 }  // namespace
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    if (!DisplayConfigured()) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 bool Window::DisplayConfigured() {
 #if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return true;

@@ -71,7 +71,8 @@ TEST_F(SaveJournalTest, AGroupInsideAnotherJoinsIt) {
 }
 
 // With a folder in the journal's place the journal cannot be written: a group that needs one
-// says so (and still makes its writes), a group of one write never tries.
+// is refused with one error line and none of its writes is made (so nothing tears); a group of
+// one write never tries.
 TEST_F(SaveJournalTest, OnlyAGroupOfSeveralChangesUsesTheJournal) {
     fs::create_directories(Journal() / "blocked");
     store.SaveInt("total_coins_", 40);
@@ -105,11 +106,14 @@ TEST_F(SaveJournalTest, OnlyAGroupOfSeveralChangesUsesTheJournal) {
         ASSERT_EQ(log.Errors().size(), c.errors);
         if (c.errors) {
             EXPECT_THAT(log.Errors()[0], HasSubstr("cannot write the journal"));
+            EXPECT_THAT(log.Errors()[0], HasSubstr("none of the 2 writes"));
         }
     }
-    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "41");
-    EXPECT_EQ(ReadFile(data.Path() / "total_level_"), "5");
-    EXPECT_EQ(prefs.GetInt("CC", 0), 150);
+    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "40");
+    EXPECT_EQ(ReadFile(data.Path() / "total_level_"), "3");
+    EXPECT_EQ(store.LoadInt("total_level_", 0), 3);  // memory agrees with the disk
+    EXPECT_EQ(prefs.GetInt("CC", 0), 0);
+    EXPECT_FALSE(fs::exists(prefs.Folder() / "preferences.json"));
 }
 
 TEST_F(SaveJournalTest, AnEraseInAGroupIsSeenAtOnceAndMadeWithTheGroup) {
