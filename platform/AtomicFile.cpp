@@ -177,13 +177,34 @@ long StopAt() {
     return stopAt;
 }
 
+// The changes before which DECK_PAUSE_AT_WRITE="N,M,..." pauses the process (SIGSTOP), for a
+// test to fill or free the disk meanwhile; empty without the variable.
+const std::vector<long>& PauseAt() {
+    static const std::vector<long> pauses = [] {
+        std::vector<long> at;
+        const char* text = std::getenv("DECK_PAUSE_AT_WRITE");
+        for (const char* p = text; p && *p;) {
+            long value = 0;
+            auto [end, ec] = std::from_chars(p, p + std::strlen(p), value);
+            if (ec != std::errc()) break;
+            at.push_back(value);
+            p = *end == ',' ? end + 1 : end;
+            if (*end != ',') break;
+        }
+        return at;
+    }();
+    return pauses;
+}
+
 }  // namespace
 
 void AtomicFile::StopPoint() {
     const long stopAt = StopAt();
-    if (stopAt < 0) return;
+    if (stopAt < 0 && PauseAt().empty()) return;
     ++replacementsMade;
     if (stopAt > 0 && replacementsMade == stopAt) ::raise(SIGKILL);
+    for (long pause : PauseAt())
+        if (pause == replacementsMade) ::raise(SIGSTOP);
 }
 
 FolderHandle::~FolderHandle() {

@@ -93,13 +93,15 @@ public:
     // Whether a name is one SetAside gives: `of` followed by "..bad" or "..bad-2" to "..bad-9".
     static bool IsAsideNameOf(std::string_view name, std::string_view of);
 
-    // A test of crash safety stops the game right before its N-th file replacement: the
-    // environment variable DECK_KILL_AT_WRITE=N (read once, at the first write) kills the
-    // process with SIGKILL just before the rename of that write; every Write counts, the
-    // journal's too, and so does each removal of an erase of progress (StopPoint), the other
-    // change of a file that can be cut short. DECK_KILL_AT_WRITE=0 never kills and prints the
-    // number of such changes to standard error when the process ends normally
-    // ("file replacements: N"). Without the variable nothing is counted or printed.
+    // A test of crash safety stops the game right before its N-th change of a file: the
+    // environment variable DECK_KILL_AT_WRITE=N (read once, at the first change) kills the
+    // process with SIGKILL there. Every write() of a temporary file counts, every rename that
+    // replaces a file, and every removal (the journal's, an erase's): each place a stop can cut
+    // a save short (StopPoint). DECK_KILL_AT_WRITE=0 never kills and prints the number of such
+    // changes to standard error when the process ends normally ("file replacements: N").
+    // DECK_PAUSE_AT_WRITE=N,M,... pauses the process (SIGSTOP) before those changes instead, for
+    // a test that fills the disk at one and frees it at the next. Without either variable
+    // nothing is counted or printed.
     static void StopPoint();
 
     // Removes the temporary files that writes of processes no longer running left in folder (a
