@@ -152,8 +152,12 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
                                QuotedText(key)));
         return;
     }
-    if (_journal && _journal->IsOpen()) {
+    if (_journal && (_journal->IsOpen() || _journal->HasPending())) {
+        // Held with the open group; or, while an older group waits in the journal, made after it.
+        const bool own = !_journal->IsOpen();
+        if (own) _journal->Open();
         _journal->Hold(SaveJournal::Place::Preferences, FileName, std::move(text));
+        if (own) _journal->Close();
         return;
     }
     std::string error;

@@ -81,6 +81,10 @@ public:
     // Whether the open group erases the data folder (a file it holds no write for reads as absent).
     bool ErasesData() const { return _held.erase; }
 
+    // Whether a journal on the disk waits for room to be finished: until it is, every write goes
+    // through a group (a single one too), so that nothing newer reaches a file before it.
+    bool HasPending() const { return _pending; }
+
     // Finishes the journal a killed game left, if any: called once the stores are made.
     void Recover();
 

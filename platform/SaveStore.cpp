@@ -161,8 +161,15 @@ void SaveStore::SetAside(std::string_view id, std::string_view problem) const {
 
 bool SaveStore::WriteText(std::string_view id, std::string_view jsonText) {
     if (!CheckIdentifier(id)) return false;
-    if (_journal.IsOpen()) {
+    if (_journal.IsOpen() || _journal.HasPending()) {
+        if (_journal.IsOpen()) {
+            _journal.Hold(SaveJournal::Place::Data, id, std::string(jsonText));
+            return true;
+        }
+        // An older group waits in the journal: this write goes after it, or not at all.
+        _journal.Open();
         _journal.Hold(SaveJournal::Place::Data, id, std::string(jsonText));
+        _journal.Close();
         return true;
     }
     std::string error;
@@ -330,10 +337,16 @@ bool SaveStore::SaveRaw(std::string_view id, std::string_view jsonText) {
 }
 
 void SaveStore::DeleteAll() {
-    if (_journal.IsOpen())
+    if (_journal.IsOpen()) {
         _journal.HoldErase();
-    else
+    } else if (_journal.HasPending()) {
+        // After the older group that waits in the journal, as every write.
+        _journal.Open();
+        _journal.HoldErase();
+        _journal.Close();
+    } else {
         RemoveEverything(/*keepJournal=*/false);
+    }
     _erased.Raise();
 }
 

@@ -225,6 +225,37 @@ TEST_F(SaveJournalTest, AFullDiskRefusesTheWholeGroupAndTheNextGroupSavesOnceThe
     EXPECT_FALSE(fs::exists(Journal()));
 }
 
+// A group whose journal was written but whose writes did not all reach their files stays in the
+// journal: memory holds it, every later write (a single one too) waits for it, and once the file
+// can be written the journal is finished first, then the newer write.
+TEST_F(SaveJournalTest, AGroupHeldUpInItsJournalIsFinishedBeforeAnythingNewer) {
+    store.SaveInt("total_coins_", 1);
+    fs::create_directories(data.Path() / "total_level_" / "blocked");
+    LogCapture log;
+    {
+        SaveBatch batch(store);
+        store.SaveInt("total_coins_", 2);
+        store.SaveInt("total_level_", 5);
+    }
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("kept in the journal"));
+    EXPECT_TRUE(fs::exists(Journal()));
+    EXPECT_EQ(store.LoadInt("total_level_", 0), 5);  // memory follows the journal
+
+    store.SaveInt("total_coins_", 3);  // refused: the older group comes first
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_THAT(log.Errors()[1], HasSubstr("still waiting for room"));
+    EXPECT_EQ(store.LoadInt("total_coins_", 0), 2);
+    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "2");
+
+    fs::remove_all(data.Path() / "total_level_");
+    store.SaveInt("total_coins_", 4);
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(ReadFile(data.Path() / "total_level_"), "5");
+    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "4");
+    EXPECT_FALSE(fs::exists(Journal()));
+}
+
 // A recovery whose writes fail is not reported as done: one error line says so, the journal
 // stays for the next start, and the session plays on from the journal's values in memory,
 // writing nothing more.
