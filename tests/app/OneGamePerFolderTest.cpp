@@ -7,6 +7,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "app/App.h"
@@ -141,6 +142,28 @@ TEST(HostileValues, TheBotPrintsErrorLinesFromTheStart) {
                       (folder.Path() / "prefs").string()});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_THAT(run.out, HasSubstr("[error] Save store: the journal does not hold a save"));
+}
+
+// A reset of progress removes the game's values and the settings file, and nothing it did not
+// write: a user's file and folder in a shared data folder stay.
+TEST(HostileValues, AResetRemovesOnlyTheGamesOwnFiles) {
+    TempFolder folder;
+    const fs::path data = folder.Path() / "data";
+    fs::create_directories(data / "Holiday");
+    std::ofstream(data / "Holiday" / "sea.jpg") << "sea";
+    std::ofstream(data / "notes.txt") << "mine";
+    std::ofstream(data / "total_coins_") << "50";
+    std::ofstream(data / "Settings.txt") << "{}";
+    std::ofstream(data / "character_level_Knight..bad") << "x";
+    GameRun run = RunGame({"--headless", "--script", "-", "--data-dir", data.string(), "--prefs-dir",
+                           (folder.Path() / "prefs").string(), "--scene", "AutomationTestScene"},
+                          "reset-progress\nstore total_coins_\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("store total_coins_ = null"));
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(data)) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"Holiday", "notes.txt", "..lock"}));
+    EXPECT_TRUE(fs::exists(data / "Holiday" / "sea.jpg"));
 }
 
 }  // namespace
