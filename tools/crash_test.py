@@ -690,7 +690,7 @@ def main():
     characters, skills = load_content()
     paths = session_files(options.session)
     limit = None if options.full else max(2, options.indexes)
-    total_writes = total_kills = total_failures = 0
+    total_writes = total_kills = total_failures = sessions_run = 0
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="deck-crash-") as work:
         for path in paths:
@@ -702,13 +702,14 @@ def main():
             except SkipCase as skip:
                 print(skip, flush=True)
                 return SKIPPED
+            sessions_run += 1
             total_writes += count
             total_kills += kills
             total_failures += len(failures)
             print(f"{session}: {count} replacements, {kills} stops, {len(failures)} failures", flush=True)
             for failure in failures:
                 print(f"  {failure}", flush=True)
-    print(f"{len(paths)} sessions, {total_writes} replacements, {total_kills} stops, {total_failures} failures "
+    print(f"{sessions_run} sessions, {total_writes} replacements, {total_kills} stops, {total_failures} failures "
           f"in {time.monotonic() - started:.0f} s")
     return 1 if total_failures else 0
 
