@@ -139,8 +139,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         out.flush();
         err << "deck-heroes: " << platform::PrintableText(message) << '\n';
         err.flush();
-        if (!line.headless)
-            if (const WindowLibrary* windowLibrary = GetWindowLibrary()) windowLibrary->showMessage("Deck Heroes", message);
+        if (!line.headless && library) library->showMessage("Deck Heroes", message);
         return true;
     };
     if (folderInUse(/*create=*/false)) return ExitFolderInUse;
