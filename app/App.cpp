@@ -9,7 +9,6 @@
 #include <optional>
 #include <random>
 #include <sstream>
-#include <tuple>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -17,19 +16,20 @@
 #include "app/GameScenes.h"
 #include "app/LogPrinter.h"
 #include "app/ScriptRunner.h"
-#include "app/WindowDriver.h"
+#include "app/WindowLibrary.h"
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
 #include "platform/AudioOutput.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/Haptics.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Network.h"
+#include "platform/QuotedText.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
-#include "platform/sdl/SdlPaths.h"
 
 using battle::PlayerCardTemplate;
 
@@ -52,6 +52,7 @@ int BadUsage(std::ostream& err, const std::string& why) {
 // its stack. The printer comes first so that it prints the log lines of the engine's whole life,
 // shutdown too.
 struct GameRun {
+    std::unique_ptr<platform::FolderLock> lock;  // taken first, let go last
     std::optional<LogPrinter> printer;
     std::unique_ptr<platform::Engine> engine;
 };
@@ -107,23 +108,51 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (line.scriptPath && !ReadScript(*line.scriptPath, in, script))
         return BadUsage(err, "cannot read the script '" + *line.scriptPath + "'");
 
-    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : platform::sdl::DefaultDataFolder();
-    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : platform::sdl::DefaultPrefsFolder();
+    // The per-user folders come from the window library (SDL knows where they are), which a run
+    // that names both folders and opens no window never loads.
+    const WindowLibrary* library = nullptr;
+    if (!line.headless || !line.dataDir || !line.prefsDir) {
+        std::string why;
+        library = GetWindowLibrary(&why);
+        if (!library) {
+            err << "deck-heroes: the game cannot start: " << why << '\n';
+            err.flush();
+            return ExitCannotStart;
+        }
+    }
+    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : library->defaultDataFolder();
+    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : library->defaultPrefsFolder();
     if (IsInside(prefsFolder, dataFolder))
         return BadUsage(err, "the preference folder must not lie inside the data folder (a reset of progress would "
                              "erase it)");
 
+    // One game per data folder: a second one on the same folder stops before it reads or writes
+    // anything (a folder not made yet is locked once the run is sure to start, below).
+    auto run = std::make_shared<GameRun>();
+    auto folderInUse = [&](bool create) {
+        std::string why;
+        if (run->lock || platform::FolderLock::Take(dataFolder.native(), create, &run->lock, &why) !=
+                             platform::FolderLock::Result::HeldElsewhere)
+            return false;
+        const std::string message =
+            "Deck Heroes is already running on the data folder " + dataFolder.native() + " (" + why + "); close it first";
+        out.flush();
+        err << "deck-heroes: " << platform::PrintableText(message) << '\n';
+        err.flush();
+        if (!line.headless && library) library->showMessage("Deck Heroes", message);
+        return true;
+    };
+    if (folderInUse(/*create=*/false)) return ExitFolderInUse;
+
     // Headless frames, or a real window; the driver outlives the engine it drives.
     std::unique_ptr<Driver> driver;
-    WindowDriver* window = nullptr;
+    WindowRun* window = nullptr;
     if (line.headless) {
         driver = std::make_unique<HeadlessDriver>(line.fps);
     } else {
-        platform::sdl::WindowSettings settings;
-        if (line.screen) std::tie(settings.width, settings.height) = *line.screen;
-        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps, nullptr, settings);
+        std::unique_ptr<WindowRun> opened = library->openWindow(line.fps, line.screen, nullptr);
         if (!opened) {
-            err << WindowDriver::NoDisplayMessage << '\n';
+            err << WindowRun::NoDisplayMessage << '\n';
             err.flush();
             return ExitBadUsage;
         }
@@ -133,9 +162,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
     int status = 0;
     try {
-        // The bot prints its own lines instead of the printer, with the log's error lines among them.
-        auto run = std::make_shared<GameRun>();
-        if (!line.botLevels) run->printer.emplace(out);
+        // The bot prints its own lines instead of the printer, with the log's error lines among
+        // them: from the start, so that what the engine says while it is made is seen too.
+        run->printer.emplace(out, line.botLevels ? LogPrinter::Lines::ErrorsOnly : LogPrinter::Lines::All);
         // Headless runs repeat without --seed; a game in the window deals new cards every time.
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         run->engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataFolder, prefsFolder});
@@ -179,10 +208,13 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
             for (auto& n : list) names += (names.empty() ? "" : ", ") + n;
             return BadUsage(err, "--scene " + first + " is not in the build list (" + names + ")");
         }
+        if (folderInUse(/*create=*/true)) return ExitFolderInUse;
         engine.LoadSceneNow(first);
 
         if (line.botLevels) {
-            status = RunBot(engine, *driver, BotSettings{*line.botLevels, line.fps}, out, err);
+            BotSettings settings{*line.botLevels, line.fps};
+            settings.printsErrors = false;  // the run's printer does, from the start
+            status = RunBot(engine, *driver, settings, out, err);
         } else if (line.scriptPath) {
             ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
             status = runner.Run(script);

@@ -26,7 +26,7 @@ using progress::Keys;
 namespace app {
 namespace {
 
-using Json = nlohmann::json;
+using Json = BotSession::Json;
 
 constexpr std::string_view BattleScene = shell::scene_names::Game;
 // The coin counter adds its coins one every 0.1 s after a pause of 1 s: this long without a
@@ -589,7 +589,8 @@ private:
 int RunBot(platform::Engine& engine, Driver& driver, const BotSettings& settings, std::ostream& out,
            std::ostream& err) {
     if (settings.levels <= 0) return ScriptRunner::ExitOk;
-    ErrorLinePrinter errors(out);
+    std::optional<ErrorLinePrinter> errors;
+    if (settings.printsErrors) errors.emplace(out);
     Bot bot(engine, driver, settings, out);
     int status = ScriptRunner::ExitOk;
     try {
