@@ -395,7 +395,8 @@ try {
   const secondTab = await page.browserContext().newPage();
   await secondTab.goto(url);
   await sleep(3000);
-  const secondStatus = await secondTab.evaluate(() => document.getElementById("status").textContent);
+  // The loading screen's words (web/shell.html), which a screen reader hears too.
+  const secondStatus = await secondTab.evaluate(() => document.getElementById("loading-error").textContent);
   const secondFrames = await secondTab.evaluate(() => (window.DeckPage ? DeckPage.frames : 0));
   check(secondStatus === "Deck Heroes is open in another tab" && secondFrames === 0,
         `a second tab says the game is open in another tab ("${secondStatus}", ${secondFrames} frames)`);
