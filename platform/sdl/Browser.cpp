@@ -1,5 +1,7 @@
 #include "platform/sdl/Browser.h"
 
+#include <SDL.h>
+
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -55,6 +57,37 @@ void EndFrame(const std::filesystem::path& dataFolder, const std::filesystem::pa
            prefsFolder.c_str(), work);
 }
 
+bool ShowPixels(const SDL_Surface& picture, const std::vector<SDL_Rect>& parts) {
+    // SDL's window picture in a page: 32 bits, red in the low byte, the top byte unused.
+    if (picture.format->BytesPerPixel != 4 || picture.format->Rmask != 0xFFu || picture.format->Gmask != 0xFF00u ||
+        picture.format->Bmask != 0xFF0000u || picture.pitch % 4 != 0)
+        return false;
+    for (const SDL_Rect& part : parts) {
+        SDL_Rect inside, whole{0, 0, picture.w, picture.h};
+        if (!SDL_IntersectRect(&part, &whole, &inside)) continue;
+        // Row by row into a picture of the part's size, made opaque, put at its place.
+        EM_ASM({
+            var canvas = Module['canvas'];
+            if (!canvas || canvas.width !== $1 || canvas.height !== $2) return;
+            var pixels = $0 >> 2, pitch = $3 >> 2, x = $4, y = $5, w = $6, h = $7;
+            var context = Module.deckContext;
+            if (!context || Module.deckContextCanvas !== canvas) {
+                context = Module.deckContext = canvas.getContext('2d');
+                Module.deckContextCanvas = canvas;
+            }
+            var part = context.createImageData(w, h);
+            var target = new Uint32Array(part.data.buffer);
+            for (var row = 0; row < h; ++row) {
+                var from = pixels + (y + row) * pitch + x;
+                target.set(HEAPU32.subarray(from, from + w), row * w);
+            }
+            for (var i = 0, n = w * h; i < n; ++i) target[i] |= 0xFF000000;
+            context.putImageData(part, x, y);
+        }, picture.pixels, picture.w, picture.h, picture.pitch, inside.x, inside.y, inside.w, inside.h);
+    }
+    return true;
+}
+
 bool Vibrate(int milliseconds) {
     return EM_ASM_INT({
         if (typeof navigator === "undefined" || typeof navigator.vibrate !== "function") return 0;
@@ -76,6 +109,8 @@ bool PacesFrames() { return false; }
 bool CanvasPixels(int&, int&) { return false; }
 
 void EndFrame(const std::filesystem::path&, const std::filesystem::path&) {}
+
+bool ShowPixels(const SDL_Surface&, const std::vector<SDL_Rect>&) { return false; }
 
 bool Vibrate(int) { return false; }
 
