@@ -8,6 +8,27 @@
 
 #include <cmath>
 #include <utility>
+
+// Puts the part (x, y, w, h) of a picture of the canvas's size, 32 bits a pixel with red in the
+// low byte, on the canvas: row by row into a picture of the part's size, made opaque.
+EM_JS(void, deck_show_part, (const void* pixels, int width, int height, int pitch, int x, int y, int w, int h), {
+    var canvas = Module['canvas'];
+    if (!canvas || canvas.width !== width || canvas.height !== height) return;
+    var context = Module.deckContext;
+    if (!context || Module.deckContextCanvas !== canvas) {
+        context = Module.deckContext = canvas.getContext('2d');
+        Module.deckContextCanvas = canvas;
+    }
+    var part = context.createImageData(w, h);
+    var target = new Uint32Array(part.data.buffer);
+    var first = pixels >> 2, stride = pitch >> 2;
+    for (var row = 0; row < h; ++row) {
+        var from = first + (y + row) * stride + x;
+        target.set(HEAPU32.subarray(from, from + w), row * w);
+    }
+    for (var i = 0, n = w * h; i < n; ++i) target[i] |= 0xFF000000;
+    context.putImageData(part, x, y);
+});
 #endif
 
 namespace platform::sdl::browser {
@@ -65,25 +86,7 @@ bool ShowPixels(const SDL_Surface& picture, const std::vector<SDL_Rect>& parts) 
     for (const SDL_Rect& part : parts) {
         SDL_Rect inside, whole{0, 0, picture.w, picture.h};
         if (!SDL_IntersectRect(&part, &whole, &inside)) continue;
-        // Row by row into a picture of the part's size, made opaque, put at its place.
-        EM_ASM({
-            var canvas = Module['canvas'];
-            if (!canvas || canvas.width !== $1 || canvas.height !== $2) return;
-            var pixels = $0 >> 2, pitch = $3 >> 2, x = $4, y = $5, w = $6, h = $7;
-            var context = Module.deckContext;
-            if (!context || Module.deckContextCanvas !== canvas) {
-                context = Module.deckContext = canvas.getContext('2d');
-                Module.deckContextCanvas = canvas;
-            }
-            var part = context.createImageData(w, h);
-            var target = new Uint32Array(part.data.buffer);
-            for (var row = 0; row < h; ++row) {
-                var from = pixels + (y + row) * pitch + x;
-                target.set(HEAPU32.subarray(from, from + w), row * w);
-            }
-            for (var i = 0, n = w * h; i < n; ++i) target[i] |= 0xFF000000;
-            context.putImageData(part, x, y);
-        }, picture.pixels, picture.w, picture.h, picture.pitch, inside.x, inside.y, inside.w, inside.h);
+        deck_show_part(picture.pixels, picture.w, picture.h, picture.pitch, inside.x, inside.y, inside.w, inside.h);
     }
     return true;
 }
