@@ -41,10 +41,11 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return u;
 }
 
-// The smallest whole-pixel rectangle around `exact`, one pixel wider all round for smoothing.
-SDL_Rect Around(float x0, float y0, float x1, float y1) {
-    int left = static_cast<int>(std::floor(x0)) - 1, top = static_cast<int>(std::floor(y0)) - 1;
-    int right = static_cast<int>(std::ceil(x1)) + 1, bottom = static_cast<int>(std::ceil(y1)) + 1;
+// The smallest whole-pixel rectangle around `exact`, `margin` pixels wider all round for smoothing
+// (a turned picture also sits on its rounded centre).
+SDL_Rect Around(float x0, float y0, float x1, float y1, int margin = 1) {
+    int left = static_cast<int>(std::floor(x0)) - margin, top = static_cast<int>(std::floor(y0)) - margin;
+    int right = static_cast<int>(std::ceil(x1)) + margin, bottom = static_cast<int>(std::ceil(y1)) + margin;
     return {left, top, right - left, bottom - top};
 }
 
@@ -128,7 +129,7 @@ void DrawList::Add(DrawOp op, const SDL_Rect& clip) {
             float c = static_cast<float>(std::fabs(std::cos(turn))), s = static_cast<float>(std::fabs(std::sin(turn)));
             float halfW = (op.exact.w * c + op.exact.h * s) / 2, halfH = (op.exact.w * s + op.exact.h * c) / 2;
             float cx = op.exact.x + op.exact.w / 2, cy = op.exact.y + op.exact.h / 2;
-            reach = Around(cx - halfW, cy - halfH, cx + halfW, cy + halfH);
+            reach = Around(cx - halfW, cy - halfH, cx + halfW, cy + halfH, 3);
             break;
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/sdl/PixelFill.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TurnedPictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
@@ -118,7 +119,8 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
     : _target(target),
       _fonts(std::move(fonts)),
       _shapes(std::make_unique<ShapeCache>(target)),
-      _texts(std::make_unique<TextCache>(target, _fonts)) {}
+      _texts(std::make_unique<TextCache>(target, _fonts)),
+      _turned(std::make_unique<TurnedPictures>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -162,6 +164,7 @@ bool Renderer::Draw(Engine& engine) {
     _clipSet = false;
     _shapes->EndFrame();
     _texts->EndFrame();
+    _turned->EndFrame();
     std::swap(_list, _previous);
     _lastOutput = output;
     _invalid = false;
@@ -516,6 +519,16 @@ void Renderer::Execute(const DrawOp& op, const SDL_Rect& region) {
             SDL_RenderCopy(_target, op.picture->Texture(), &op.source, &op.area);
             return;
         case DrawOp::Kind::CopyTurned:
+            if (_direct && op.picture->Pixels()) {
+                const TurnedPicture& turned =
+                    _turned->Get(op.pictureId, *op.picture->Pixels(), op.source, op.angle, op.mirrored);
+                if (!turned.pixels) return;
+                const int cx = static_cast<int>(std::lround(op.exact.x + op.exact.w / 2));
+                const int cy = static_cast<int>(std::lround(op.exact.y + op.exact.h / 2));
+                const SDL_Rect at{cx + turned.left, cy + turned.top, turned.pixels->w, turned.pixels->h};
+                SDL_RenderFlush(_target);  // what is queued lies below
+                if (CopyPicture(*_direct, *turned.pixels, {0, 0, at.w, at.h}, at, clip, op.color)) return;
+            }
             ClipTo(clip);
             SetTint(op.picture->Texture(), op.color);
             SDL_RenderCopyExF(_target, op.picture->Texture(), &op.source, &op.exact, op.angle, nullptr,

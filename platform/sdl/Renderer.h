@@ -37,6 +37,7 @@ namespace platform::sdl {
 
 class ShapeCache;
 class TextCache;
+class TurnedPictures;
 
 class Renderer {
 public:
@@ -99,6 +100,7 @@ private:
     Fonts _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextCache> _texts;
+    std::unique_ptr<TurnedPictures> _turned;
     Color _background{0.11f, 0.13f, 0.17f, 1};
     DrawList _list, _previous;  // this frame's operations, the last drawn frame's
     std::vector<SDL_Rect> _drawn;
