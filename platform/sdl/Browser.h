@@ -42,7 +42,10 @@ void EndFrame(const std::filesystem::path& dataFolder, const std::filesystem::pa
 
 // Puts the `parts` of `picture` (the window's surface, as large as the canvas) on the canvas;
 // false when it cannot (outside a page, or another layout): SDL's own update is the way then.
-bool ShowPixels(const SDL_Surface& picture, const std::vector<SDL_Rect>& parts);
+// `opaque`: the unused byte of every pixel is 0xFF (the game drew all of the picture itself), so
+// the canvas takes the parts straight from the game's memory; otherwise they are copied and made
+// opaque on the way.
+bool ShowPixels(const SDL_Surface& picture, const std::vector<SDL_Rect>& parts, bool opaque);
 
 // Vibrates the phone for `milliseconds` through navigator.vibrate; false where there is none.
 bool Vibrate(int milliseconds);

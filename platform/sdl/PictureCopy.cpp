@@ -34,7 +34,10 @@ bool CopyPicture(SDL_Surface& surface, const SDL_Surface& picture, const SDL_Rec
     if (fromX < 0 || fromY < 0 || fromX + shown.w > picture.w || fromY + shown.h > picture.h) return false;
 
     const int rShift = format->Rshift, gShift = format->Gshift, bShift = format->Bshift;
-    const std::uint32_t alphaBits = format->Amask;
+    // Without alpha, the byte no channel uses is kept at 0xFF (as the fills keep it: PixelFill.h).
+    const std::uint32_t alphaBits =
+        format->Amask ? format->Amask : ~(format->Rmask | format->Gmask | format->Bmask);
+    const bool hasAlpha = format->Amask != 0;
     const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
     const bool plain = tr == 255 && tg == 255 && tb == 255;
 
@@ -61,7 +64,9 @@ bool CopyPicture(SDL_Surface& surface, const SDL_Surface& picture, const SDL_Rec
             const std::uint32_t dr = (d >> rShift) & 0xFF, dg = (d >> gShift) & 0xFF, db = (d >> bShift) & 0xFF;
             std::uint32_t out = (Div255(r * a + dr * keep) << rShift) | (Div255(g * a + dg * keep) << gShift) |
                                 (Div255(b * a + db * keep) << bShift);
-            if (alphaBits) {
+            if (!hasAlpha) {
+                out |= alphaBits;
+            } else {
                 // The alpha channel grows as an opaque colour's would, as the fills do.
                 const int aShift = format->Ashift;
                 const std::uint32_t da = (d >> aShift) & 0xFF;

@@ -157,11 +157,14 @@ bool Renderer::Draw(Engine& engine) {
     else _drawn = {output};
 
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+    _sdlDrewThisFrame = false;
     for (const SDL_Rect& region : _drawn)
         for (const DrawOp& op : _list.Ops())
             if (SDL_HasIntersection(&op.bounds, &region)) Execute(op, region);
     SDL_RenderSetClipRect(_target, nullptr);
     _clipSet = false;
+    const bool whole = _drawn.size() == 1 && _drawn[0].w == output.w && _drawn[0].h == output.h;
+    _sdlDrewOnSurface = (whole ? false : _sdlDrewOnSurface) || _sdlDrewThisFrame;
     _shapes->EndFrame();
     _texts->EndFrame();
     _turned->EndFrame();
@@ -482,6 +485,7 @@ void Renderer::DrawTexture(const Placement& at, Vec2 centre, const CachedTexture
 }
 
 void Renderer::ClipTo(const SDL_Rect& clip) {
+    _sdlDrewThisFrame = true;  // every SDL draw of a frame sets its clip first
     if (_clipSet && clip.x == _clip.x && clip.y == _clip.y && clip.w == _clip.w && clip.h == _clip.h) return;
     SDL_RenderSetClipRect(_target, &clip);
     _clip = clip;
@@ -505,6 +509,13 @@ void Renderer::Execute(const DrawOp& op, const SDL_Rect& region) {
             return;
         }
         case DrawOp::Kind::Square:
+            if (_direct) {
+                // On whole pixels, as SDL's software renderer would put it.
+                const SDL_Rect square{static_cast<int>(std::lround(op.exact.x)), static_cast<int>(std::lround(op.exact.y)),
+                                      static_cast<int>(std::lround(op.exact.w)), static_cast<int>(std::lround(op.exact.h))};
+                SDL_RenderFlush(_target);
+                if (FillPixels(*_direct, square, clip, op.color)) return;
+            }
             ClipTo(clip);
             SDL_SetRenderDrawColor(_target, op.color.r, op.color.g, op.color.b, op.color.a);
             SDL_RenderFillRectF(_target, &op.exact);

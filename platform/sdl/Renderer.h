@@ -52,6 +52,9 @@ public:
     bool Draw(Engine& engine);
     // The parts of the output the last Draw drew (the whole output, a few rectangles, or none).
     const std::vector<SDL_Rect>& DrawnRegions() const { return _drawn; }
+    // Whether every pixel of the direct surface was last drawn by the game itself (PixelFill.h,
+    // PictureCopy.h), none by SDL: then the byte no channel uses is 0xFF all over.
+    bool PictureIsOpaque() const { return _direct != nullptr && !_sdlDrewOnSurface; }
     // The next frame is drawn whole: the output lost its pixels (uncovered, or a new surface).
     void Invalidate() { _invalid = true; }
 
@@ -108,6 +111,8 @@ private:
     bool _invalid = true;
     SDL_Rect _clip{};  // the SDL renderer's clip while a frame is drawn
     bool _clipSet = false;
+    bool _sdlDrewOnSurface = false;  // since the last whole frame the game drew all by itself
+    bool _sdlDrewThisFrame = false;
 };
 
 }  // namespace platform::sdl

@@ -180,7 +180,7 @@ bool Window::Present(Engine& engine) {
     if (_software) {
         // Only the parts drawn go to the screen (the surface holds the rest already).
         SDL_RenderFlush(_target);
-        if (browser::ShowPixels(*SDL_GetWindowSurface(_window), drawn)) return true;
+        if (browser::ShowPixels(*SDL_GetWindowSurface(_window), drawn, _renderer->PictureIsOpaque())) return true;
         if (SDL_UpdateWindowSurfaceRects(_window, drawn.data(), static_cast<int>(drawn.size())) == 0) return true;
     }
     SDL_RenderPresent(_target);

@@ -194,6 +194,39 @@ TEST(ChangedFramesWindow, AWindowAtRestPresentsNothingUntilSomethingChanges) {
     EXPECT_EQ(differing, 0);
 }
 
+// The game draws the whole picture itself, so the byte no channel uses stays 0xFF everywhere: the
+// page hands such a picture to its canvas as it is, as opaque pixels.
+TEST(ChangedFramesPicture, EveryPixelIsDrawnByTheGameAndStaysOpaque) {
+    TestEngine game;
+    Board board;
+    game.StartScene("Board", [&board](Scene& s) { board.Build(s); });
+    SoftwareCanvas kept(kWidth, kHeight);
+    ASSERT_TRUE(kept.Valid());
+    board.sparks->Play();
+    ParticleBurst squares;
+    squares.shape = ParticleShape::Square;
+    squares.count = 8;
+    squares.size = 24;
+    squares.speed = 200;
+    Node* confetti = game->ActiveScene()->CreateRoot("Confetti");
+    auto* effect = confetti->AddBehaviour<ParticleEffect>(squares);
+    effect->Play();
+    for (int frame = 0; frame < 6; ++frame) {
+        game.Frames(1);
+        kept.DrawChanges(game.engine());
+        ASSERT_TRUE(kept.GetRenderer()->PictureIsOpaque()) << frame;
+    }
+    const SDL_Surface* picture = kept.Surface();
+    const Uint32 unused = ~(picture->format->Rmask | picture->format->Gmask | picture->format->Bmask);
+    int clear = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            Uint32 pixel = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch)[x];
+            clear += (pixel & unused) != unused;
+        }
+    EXPECT_EQ(clear, 0);
+}
+
 // What the list reports as changed, on plain fills.
 TEST(DrawList, ChangedPartsAreTheBoundsOfWhatOnlyOneFrameDraws) {
     const SDL_Rect output{0, 0, 1000, 1000};
