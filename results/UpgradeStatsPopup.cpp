@@ -10,8 +10,10 @@
 #include "platform/Node.h"
 #include "platform/SingleInstance.h"
 #include "platform/TweenManager.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "results/WinWindow.h"
+#include "feedback/SkillsShower.h"
 #include "shell/PlayEffect.h"
 
 namespace results {
@@ -23,6 +25,8 @@ namespace {
 constexpr platform::Vec3 WindowOffset{0, 200, 0};
 
 }  // namespace
+
+std::string UpgradeStatsPopup::TitleFor(const std::string& heroName) { return heroName + " levels up!"; }
 
 UpgradeStatsPopup* UpgradeStatsPopup::Instance() { return platform::SingleInstance<UpgradeStatsPopup>::Get(); }
 
@@ -96,14 +100,32 @@ void UpgradeStatsPopup::ShowWindow() {
     for (const auto& button : _buttons)
         if (Node* node = button.Get()) tweens.Kill(*node);
     if (auto* reward = _rewardText.Get()) tweens.Kill(reward->GetNode());
+    SetTakesTaps(true);
+    battle::PlayerCard* card = _currentCard.Get();
+    if (auto* title = _titleText.Get(); title && card && card->CharacterData())
+        title->SetText(TitleFor(card->CharacterData()->Name()));
     if (window) {
-        if (battle::PlayerCard* card = _currentCard.Get()) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
-        tweens.Scale(*window, 1, 0.3).SetDelay(0.3);
+        if (card) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
+        // Grown, the window speaks for the level-up: the card's rising "Level UP" goes.
+        platform::Weak<battle::PlayerCard> shownFor(card);
+        tweens.Scale(*window, 1, 0.3).SetDelay(0.3).OnComplete([shownFor] {
+            if (auto* captions = feedback::SkillsShower::Instance(); captions && shownFor) captions->PutAwayFrom(shownFor->GetNode());
+        });
     }
     tweens.Scale(GetNode(), 1, 0.3).SetDelay(0.3);
     for (const auto& button : _buttons)
         if (Node* node = button.Get()) tweens.Scale(*node, 1, 0.5);
     if (auto* reward = _rewardText.Get()) tweens.Scale(reward->GetNode(), 0, 0.1);
+}
+
+void UpgradeStatsPopup::SetTakesTaps(bool takes) {
+    for (Node* node : {&GetNode(), _windowTransform.Get()}) {
+        if (!node) continue;
+        if (auto* group = node->GetBehaviour<platform::PanelGroup>()) {
+            group->SetBlocksTaps(takes);
+            group->SetInteractable(takes);
+        }
+    }
 }
 
 void UpgradeStatsPopup::UpgradeArmor() {
@@ -131,6 +153,8 @@ void UpgradeStatsPopup::CloseAfterChoice() {
         return;
     }
 
+    // The choice is made: the next tap belongs to the field, while the popup still shrinks away.
+    SetTakesTaps(false);
     auto& tweens = GetEngine().Tweens();
     if (auto* reward = _rewardText.Get()) {
         tweens.Scale(reward->GetNode(), 1, 0.3);
@@ -145,6 +169,7 @@ void UpgradeStatsPopup::CloseAfterChoice() {
 
 DECK_MEMBERS(UpgradeStatsPopup,
     DECK_SCENE_FIELD(_rewardText),
+    DECK_FIELD(_titleText),
     DECK_SCENE_FIELD(_windowTransform),
     DECK_SCENE_FIELD(_winWindow),
     DECK_SCENE_FIELD(_buttons),

@@ -15,6 +15,10 @@
 // each owed choice not already queued. A level-up still owed from the previous level is shown about 1 s after the battle starts, while
 // the start window may still be up: its choice window waits until the start window is tapped
 // away (`_startWindow`), so that it never opens underneath it.
+// Once the last choice is made the popup lets taps through at once (the panel groups on its own
+// node and on `_windowTransform`, which the scene gives them): the reward still shows and the
+// popup shrinks away over the next second, but the field takes the next move straight away.
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -41,6 +45,8 @@ public:
     UpgradeStatsPopup() = default;
 
     static UpgradeStatsPopup* Instance();
+    // The window's title for the hero whose choice it shows.
+    static std::string TitleFor(const std::string& heroName);
 
     // Tells the win window that a popup is open, so that a win from now on waits for it.
     void UsePopup();
@@ -57,6 +63,8 @@ public:
 
     // Set in the scene.
     platform::Weak<platform::Text> _rewardText;
+    // Optional: the window's title, which names the hero whose choice it is ("Knight levels up!").
+    platform::Weak<platform::Text> _titleText;
     platform::Weak<platform::Node> _windowTransform;
     platform::Weak<WinWindow> _winWindow;
     std::vector<platform::Weak<platform::Node>> _buttons;
@@ -67,6 +75,8 @@ private:
     int QueuedChoices(const battle::PlayerCard& card) const;
     bool StartWindowIsUp() const;
     void ShowWindow();
+    // Whether the dim and the window take taps (and their buttons work): only while a choice is shown.
+    void SetTakesTaps(bool takes);
     void CloseAfterChoice();
     // An announced level-up was shown or will not come.
     void SettleLevelUp();

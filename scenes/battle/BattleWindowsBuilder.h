@@ -18,7 +18,7 @@ struct BattleWindowsBuilder {
     // "UpgradePopup" (the dim backdrop with UpgradeStatsPopup) and "UpgradeWindow" (the choice).
     static void AddUpgradePopup(platform::Scene& scene, BattleParts& parts);
     // "LoseWindow"; its restart button runs the level loader's RestartLevel.
-    static void AddLoseWindow(platform::Scene& scene, BattleParts& parts);
+    static void AddLoseWindow(platform::Scene& scene, const content::GameContent& content, BattleParts& parts);
     // "WinWindow" with its stars, rewards and WinDeck; its next button runs LoadNextLevel.
     static void AddWinWindow(platform::Scene& scene, const content::GameContent& content, const BattleAssets& assets,
                              BattleParts& parts);
@@ -26,6 +26,10 @@ struct BattleWindowsBuilder {
     static void AddCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, BattleParts& parts);
     // "StartWindow" with its "Close" animation; the start action closes it.
     static void AddStartWindow(platform::Scene& scene, BattleParts& parts);
+    // "LeaveQuestion": "Leave this level?", which the settings menu's restart button asks while the
+    // level is still being played (button:LeaveScene leaves, button:StayInScene stays). Built
+    // after the settings menu, which it is given to.
+    static void AddLeaveQuestion(platform::Scene& scene, BattleParts& parts);
 };
 
 }  // namespace scenes

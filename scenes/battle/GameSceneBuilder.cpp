@@ -99,7 +99,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleFeedbackBuilder::AddCaptions(scene);
     AddGame(scene, parts);
     BattleWindowsBuilder::AddUpgradePopup(scene, parts);
-    BattleWindowsBuilder::AddLoseWindow(scene, parts);
+    BattleWindowsBuilder::AddLoseWindow(scene, content, parts);
     BattleWindowsBuilder::AddWinWindow(scene, content, assets, parts);
     BattleWindowsBuilder::AddCollectCardPopup(scene, assets, parts);
     BattleWindowsBuilder::AddStartWindow(scene, parts);
@@ -107,6 +107,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleFeedbackBuilder::AddExpCounter(scene, parts);
     ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), BattleTutorialTargets(parts));
     ScenePieces::AddSettingsMenu(scene, sceneContent);
+    BattleWindowsBuilder::AddLeaveQuestion(scene, parts);
 
     // Drawn below the win window, but it holds the window back while a choice is open.
     parts.upgradePopup->_winWindow = parts.winWindow;
