@@ -46,6 +46,17 @@ cat >"$work/first-frame.c" <<'C'
 #include <stdlib.h>
 #include <time.h>
 static int seen;
+/* SDL's own function: after this library in the search order, or in SDL itself when the game
+   loaded its window library (and SDL with it) on demand, out of the global search order. */
+static void* real_sdl(const char* name) {
+  void* found = dlsym(RTLD_NEXT, name);
+  if (!found) {
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (sdl) found = dlsym(sdl, name);
+  }
+  if (!found) { fprintf(stderr, "first-frame: no %s\n", name); abort(); }
+  return found;
+}
 static void mark(void) {
   if (seen) return;
   seen = 1;
@@ -59,7 +70,7 @@ static void mark(void) {
 #define PASS(ret, name, params, args)              \
   ret name params {                                \
     static ret (*real) params;                     \
-    if (!real) real = (ret (*) params)dlsym(RTLD_NEXT, #name); \
+    if (!real) real = (ret (*) params)real_sdl(#name); \
     ret result = real args;                        \
     mark();                                        \
     return result;                                 \
@@ -69,13 +80,13 @@ typedef struct SDL_Renderer SDL_Renderer;
 typedef struct SDL_Rect SDL_Rect;
 void SDL_RenderPresent(SDL_Renderer* r) {
   static void (*real)(SDL_Renderer*);
-  if (!real) real = (void (*)(SDL_Renderer*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+  if (!real) real = (void (*)(SDL_Renderer*))real_sdl("SDL_RenderPresent");
   real(r);
   mark();
 }
 void SDL_GL_SwapWindow(SDL_Window* w) {
   static void (*real)(SDL_Window*);
-  if (!real) real = (void (*)(SDL_Window*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+  if (!real) real = (void (*)(SDL_Window*))real_sdl("SDL_GL_SwapWindow");
   real(w);
   mark();
 }
