@@ -58,8 +58,9 @@ public:
     bool QuitRequested() const;
     // Whether the window (the page) is out of sight: see SdlInput::Hidden.
     bool Hidden() const;
-    // Draws the engine's current frame and shows it.
-    void Present(Engine& engine);
+    // Draws what changed of the engine's current frame and shows it; false, drawing and showing
+    // nothing, when the frame looks as the last one did.
+    bool Present(Engine& engine);
 
     WindowGeometry Geometry(Engine& engine) const;
     // The SDL renderer in use ("software", "opengl" ...).
