@@ -9,8 +9,8 @@ that the face holds. The page downloads these parts instead of the whole faces.
 emoji: the colour emoji face (some 10 MB whole, about 1 % of it kept), without hinting (it is a
 bitmap face). text: a text face (DejaVu Sans or Sans Bold), with every printable ASCII character
 besides (numbers, names and format strings are made at run time from them), the replacement
-character that broken text is drawn with, and the face's hinting and kerning kept, so that the
-page draws text exactly as the window does.
+character that broken text is drawn with, and the face's kerning kept; its hinting is left out
+(FreeType's autohinter hints the outlines instead).
 """
 import os
 import subprocess
@@ -40,7 +40,9 @@ def main():
     else:
         wanted |= set(range(0x20, 0x7F)) | {0xFFFD}
         points = sorted(p for p in wanted if p in held)
-        options = ["--layout-features=*", "--hinting", "--notdef-outline"]
+        # Without the face's own hinting (FreeType's autohinter takes over): 18 KB less for both
+        # faces, the text drawn at device pixels, three and more to a CSS pixel.
+        options = ["--layout-features=*", "--no-hinting", "--notdef-outline"]
     os.makedirs(os.path.dirname(output), exist_ok=True)
     unicodes = ",".join(f"U+{p:04X}" for p in points)
     # pyftsubset, run as the module it is (python3-fonttools installs no pyftsubset command).
