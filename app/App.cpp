@@ -25,11 +25,13 @@
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
+#include "platform/KeptFile.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Network.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
 #include "platform/sdl/SdlPaths.h"
+#include "progress/ProgressCopy.h"
 
 using battle::PlayerCardTemplate;
 
@@ -143,6 +145,11 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // The window's sound, rumble and links come before the scenes are registered: that also
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.
+        // The settings menu's copy of the progress: a file in the user's documents folder, or the
+        // one the command line names (a page replaces it with a download and a file picker).
+        engine.SetKept(std::make_unique<platform::KeptFile>(
+            line.copyFile ? fs::path(*line.copyFile)
+                          : platform::sdl::DefaultKeptFolder() / std::string(progress::ProgressCopy::FileName)));
         if (window) window->InstallServices(engine);
         if (line.screen && !window)
             engine.MainCamera().SetDisplaySize(

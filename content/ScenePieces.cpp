@@ -7,6 +7,7 @@
 
 #include "battle/StartWindow.h"
 #include "content/BattleLayout.h"
+#include "content/CopyButtonsBuilder.h"
 #include "content/SceneContent.h"
 #include "content/SceneKit.h"
 #include "content/TutorialContent.h"
@@ -201,6 +202,8 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
             .GetNode();
     strip.SetSortingOrder(s::StripSortingOrder);
     strip.AddBehaviour<platform::SpanBetween>(&menu->_restartButton->GetNode(), &points, s::StripMargin);
+    CopyButtonsBuilder::AddCopyButtons(root, *menu);
+    CopyButtonsBuilder::AddNotice(scene);
     // Last, so that it is drawn over the folded row and takes its taps.
     RoundButton(root, "MenuButton", s::MenuPicture, nullptr, "SwitchSettingsMenu",
                 run(&SettingsMenu::SwitchSettingsMenu));

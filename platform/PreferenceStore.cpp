@@ -15,6 +15,22 @@ namespace platform {
 
 using Json = nlohmann::json;
 
+namespace {
+
+// The value as an int, or nothing when it is not a whole number within int range.
+std::optional<int> IntegerOf(const Json& value) {
+    if (value.is_number_unsigned()) {
+        auto number = value.get<std::uint64_t>();
+        if (number <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        auto number = value.get<std::int64_t>();
+        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
     : _folder(std::move(folder)), _folderText(_folder.native()), _filePath((_folder / FileName).native()) {
     if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_folderText);
@@ -68,13 +84,7 @@ std::optional<int> PreferenceStore::Find(std::string_view key) const {
     Json json = LoadObject();
     auto it = json.find(key);
     if (it == json.end()) return std::nullopt;
-    if (it->is_number_unsigned()) {
-        auto value = it->get<std::uint64_t>();
-        if (value <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(value);
-    } else if (it->is_number_integer()) {
-        auto value = it->get<std::int64_t>();
-        if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
-    }
+    if (std::optional<int> value = IntegerOf(*it)) return value;
     Log::Error(fmt::format("Preference store: {} holds {}, not an integer; it reads as absent", QuotedText(key),
                            QuotedText(it->dump(-1, ' ', false, Json::error_handler_t::replace), 60)));
     return std::nullopt;
@@ -87,12 +97,29 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 void PreferenceStore::SetInt(std::string_view key, int value) {
     Json json = LoadObject();
     json[std::string(key)] = value;
+    Store(json, fmt::format("set {}", QuotedText(key)));
+}
+
+std::vector<std::pair<std::string, int>> PreferenceStore::Entries() const {
+    std::vector<std::pair<std::string, int>> entries;
+    const Json json = LoadObject();
+    for (const auto& [key, value] : json.items())
+        if (std::optional<int> number = IntegerOf(value)) entries.emplace_back(key, *number);
+    return entries;
+}
+
+void PreferenceStore::Remove(std::string_view key) {
+    Json json = LoadObject();
+    if (json.erase(std::string(key)) == 0) return;
+    Store(json, fmt::format("remove {}", QuotedText(key)));
+}
+
+void PreferenceStore::Store(const Json& object, std::string_view what) {
     std::string text;
     try {
-        text = json.dump();
+        text = object.dump();
     } catch (const Json::type_error&) {
-        Log::Error(fmt::format("Preference store: cannot set {}: the key is not UTF-8; nothing changed",
-                               QuotedText(key)));
+        Log::Error(fmt::format("Preference store: cannot {}: the key is not UTF-8; nothing changed", what));
         return;
     }
     if (_journal && _journal->IsOpen()) {
@@ -101,8 +128,7 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
     }
     std::string error;
     if (!AtomicFile::Write(_folderText, FileName, text, &error))
-        Log::Error(fmt::format("Preference store: cannot set {} in {}: {}; the old values stay", QuotedText(key),
-                               _filePath, error));
+        Log::Error(fmt::format("Preference store: cannot {} in {}: {}; the old values stay", what, _filePath, error));
 }
 
 }  // namespace platform

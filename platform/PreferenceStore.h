@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -34,12 +36,20 @@ public:
     // The stored integer, or nothing when the key is absent or does not hold an integer.
     std::optional<int> Find(std::string_view key) const;
     void SetInt(std::string_view key, int value);
+    // Every key that holds an integer, with its value, in key order (a copy of the progress reads
+    // them all).
+    std::vector<std::pair<std::string, int>> Entries() const;
+    // Removes the key; nothing happens when it is absent. Held like SetInt inside a write group.
+    void Remove(std::string_view key);
 
     // Joins the write groups of the save store that owns journal (which must outlive this store,
     // or the next UseJournal come first); the engine joins its two stores when it makes them.
     void UseJournal(SaveJournal& journal);
 
 private:
+    // Writes the object as the file's new text (held inside a write group); `what` names the
+    // change for an error line.
+    void Store(const nlohmann::json& object, std::string_view what);
     // The stored object; an empty one when the file is missing or (with an error line, moved
     // aside) unusable.
     nlohmann::json LoadObject() const;
