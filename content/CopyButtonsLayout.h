@@ -14,9 +14,10 @@ using platform::Vec3;
 
 // Wide enough for an icon beside its words at a size read at a glance.
 inline constexpr Vec2 ButtonSize{300, 116};
-inline constexpr float RowStep = 138;  // the row's spacing, downwards
-inline constexpr Vec3 SavePosition{-92, -RowStep, 0};  // its right edge on the menu button's
-inline constexpr Vec3 LoadPosition{-92 - 312, -RowStep, 0};
+// One row's spacing (138) under the row; "Save a copy" with its right edge on the menu button's,
+// "Load a copy" 12 left of it.
+inline constexpr Vec3 SavePosition{-92, -138, 0};
+inline constexpr Vec3 LoadPosition{-404, -138, 0};
 // Reaches up to the middle of the row's strip (their joint lies under the menu button and the
 // row), 12 beyond the buttons' left and lower edges, and past the screen's right edge, so that
 // nothing of the scene shows between it and the edge.

@@ -27,9 +27,11 @@ struct ScenePieces {
     // "Settings": the SettingsMenu on the overlay, top right (content/SettingsLayout.h): the menu
     // button (button:SwitchSettingsMenu) over the five buttons it folds out along the top bar
     // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel; each with a word
-    // under its icon), their five places and the strip behind the open row; the scene's
-    // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
-    // starts the music (or keeps it off).
+    // under its icon), their five places and the strip behind the open row; under the row's
+    // right end the copy buttons "Save a copy" and "Load a copy" (button:SaveCopy, LoadCopy;
+    // content/CopyButtonsBuilder.h), and the run's notice once; the scene's SettingsInfo, which
+    // reads and rewrites "Settings.txt" as the scene starts. Its start-up starts the music (or
+    // keeps it off).
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);
     // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins. The
     // counter survives scene changes; in a later scene this shows it again.

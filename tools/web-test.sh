@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The browser test of the web build (tests/web/browser-test.mjs): headless Chromium emulating a
-# phone plays build/web/ (made by tools/web-build.sh) from a fresh profile to a won level, with
-# reloads in the middle and after the win; prints the start-up and frame times it saw.
+# The browser tests of the web build: headless Chromium emulating a phone plays build/web/ (made
+# by tools/web-build.sh) from a fresh profile to a won level, with reloads in the middle and after
+# the win, and prints the start-up and frame times it saw (tests/web/browser-test.mjs); then a
+# copy of the progress is saved as a download and loaded through the file picker
+# (tests/web/copy-test.mjs).
 #
 #   bash tools/web-test.sh [--screenshots DIR]
 #
@@ -31,5 +33,6 @@ if [ ! -f "$node_dir/node_modules/puppeteer-core/package.json" ] ||
   (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent \
     "puppeteer-core@$puppeteer_version" </dev/null)
 fi
-exec node tests/web/browser-test.mjs --page-dir build/web \
+node tests/web/browser-test.mjs --page-dir build/web \
   --puppeteer "$node_dir/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js" "$@"
+node tests/web/copy-test.mjs --page-dir build/web --puppeteer "$node_dir/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js" "$@"

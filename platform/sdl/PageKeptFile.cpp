@@ -81,7 +81,7 @@ void PageKeptFile::Fetch(std::size_t maxBytes, FetchDone done) {
 void PageKeptFile::Picked(std::string name) {
     if (!_waiting) return;
     Fetched fetched = ReadFile(PickedPath, _maxBytes);
-    fetched.from = "\"" + name + "\"";
+    fetched.from = name;
     // On the frame loop, as every service answers.
     _engine.Post(0, [done = std::exchange(_waiting, {}), fetched = std::move(fetched)]() mutable {
         done(std::move(fetched));
