@@ -56,7 +56,7 @@ void LoadFetched(platform::Engine& engine, KeptFile::Fetched fetched) {
     // The haptics switch outlives scenes, and a settings menu only ever turns it off.
     engine.GetHaptics().SetEnabled(progress::SavedProgress(engine).VibrationOn());
     Tell("Progress loaded from your copy.", false);
-    engine.LoadScene(scenes::EntryPosition);
+    engine.LoadScene(scene_names::EntryPosition);
 }
 
 }  // namespace

@@ -18,8 +18,8 @@
 #include "app/GameScenes.h"
 #include "content/GameContent.h"
 #include "content/TutorialContent.h"
-#include "platform/Log.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -425,7 +425,7 @@ TEST(Bot, GivesUpWithStatusThreeWhenNothingCanMove) {
     TempFolder folder;
     BotRun run = PlayBot(
         folder, 2, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); },
-        [](BotSettings& settings) { settings.watchdogSeconds = 20; }, shell::scenes::Game);
+        [](BotSettings& settings) { settings.watchdogSeconds = 20; }, shell::scene_names::Game);
     EXPECT_EQ(run.status, BotExitStopped);
     EXPECT_EQ(run.err, "bot: no progress for 20 s of game time in level 1: waiting for a card to play\n");
     EXPECT_TRUE(ParseOutput(run.out).lines.empty()) << run.out;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "content/GameSceneList.h"
+#include "scenes/GameSceneList.h"
 #include "platform/Crc32.h"
 #include "platform/Engine.h"
 #include "platform/KeptFile.h"
@@ -169,9 +169,9 @@ std::string LoadOnTheMap(testing_support::TestEngine& engine, const std::filesys
 }
 
 void StartOnTheMap(testing_support::TestEngine& engine) {
-    content::RegisterGameScenes(engine.engine());
+    scenes::RegisterGameScenes(engine.engine());
     StoreMidGame(engine.engine());
-    ASSERT_TRUE(engine->LoadSceneNow(shell::scenes::Map));
+    ASSERT_TRUE(engine->LoadSceneNow(shell::scene_names::Map));
     engine.Frames(2);
 }
 
@@ -188,7 +188,7 @@ TEST_P(SpoiledCopyTest, IsRefusedAndChangesNothing) {
     WriteFile(folder.Path() / "copy.json", spoiled);
     const std::string told = LoadOnTheMap(engine, folder.Path() / "copy.json");
     EXPECT_EQ(Now(engine.engine()), before);
-    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Map);
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scene_names::Map);
     EXPECT_EQ(told, std::string(ProgressCopy::Refusal(GetParam().problem)) + " Your progress is unchanged.");
 }
 
@@ -203,7 +203,7 @@ TEST(ProgressCopies, AGoodCopyIsLoadedAndTheGameStartsAgainFromIt) {
 
     EXPECT_EQ(LoadOnTheMap(engine, file.Path()), "Progress loaded from your copy.");
     EXPECT_EQ(Now(engine.engine()), saved);
-    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scenes::Entry);
+    EXPECT_EQ(engine->ActiveScene()->Name(), shell::scene_names::Entry);
     EXPECT_TRUE(shell::Notice::Instance()->IsShowing()) << "the message outlives the scene change";
 }
 

@@ -47,14 +47,14 @@ const world = ([x, y]) => {
   const halfVisible = (950 / (1080 / screenHeight)) * 0.5625, unitsPerPixel = (2 * halfVisible) / screenHeight;
   return [(x / unitsPerPixel + 540) * perPixel, (screenHeight / 2 - y / unitsPerPixel) * perPixel];
 };
-const menu = vec("content/SettingsLayout.h", "MenuPosition");
-const relative = (name) => { const [x, y] = vec("content/CopyButtonsLayout.h", name); return [menu[0] + x, menu[1] + y]; };
+const menu = vec("scenes/SettingsLayout.h", "MenuPosition");
+const relative = (name) => { const [x, y] = vec("scenes/CopyButtonsLayout.h", name); return [menu[0] + x, menu[1] + y]; };
 const at = {
   menu: topAnchored(menu),
   saveCopy: topAnchored(relative("SavePosition")),
   loadCopy: topAnchored(relative("LoadPosition")),
   adClose: fromTopCentre(vec("platform/ads/LocalAdsLayout.h", "ClosePosition")),
-  press: world(vec("content/EntryLayout.h", "PressPosition")),
+  press: world(vec("scenes/entry/EntryLayout.h", "PressPosition")),
 };
 const adCloseColour = colour("platform/ads/LocalAdsLayout.h", "CloseColor");
 
