@@ -142,14 +142,14 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         run->engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataFolder, prefsFolder});
         platform::Engine& engine = *run->engine;
-        // The window's sound, rumble and links come before the scenes are registered: that also
-        // makes the services that outlive the scenes, and audio sources take their ids from the
-        // output.
         // The settings menu's copy of the progress: a file in the user's documents folder, or the
         // one the command line names (a page replaces it with a download and a file picker).
         engine.SetKept(std::make_unique<platform::KeptFile>(
             line.copyFile ? fs::path(*line.copyFile)
                           : platform::sdl::DefaultKeptFolder() / std::string(progress::ProgressCopy::FileName)));
+        // The window's sound, rumble and links come before the scenes are registered: that also
+        // makes the services that outlive the scenes, and audio sources take their ids from the
+        // output.
         if (window) window->InstallServices(engine);
         if (line.screen && !window)
             engine.MainCamera().SetDisplaySize(
