@@ -28,13 +28,14 @@ struct ScenePieces {
     // scene adds it first.
     static void AddCameraFit(platform::Scene& scene);
     // "Settings": the SettingsMenu on the overlay, top right (scenes/SettingsLayout.h): the menu
-    // button (button:SwitchSettingsMenu) over the five buttons it folds out along the top bar
-    // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel; each with a word
-    // under its icon), their five places and the strip behind the open row; under the row's
-    // right end the copy buttons "Save a copy" and "Load a copy" (button:SaveCopy, LoadCopy;
-    // scenes/CopyButtonsBuilder.h), and the run's notice once; the scene's SettingsInfo, which
-    // reads and rewrites "Settings.txt" as the scene starts. Its start-up starts the music (or
-    // keeps it off).
+    // button (button:SwitchSettingsMenu) over the six buttons it folds out along the top bar
+    // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, AskConsent, RestartLevel; each
+    // with a word under its icon, the switches' saying "on" or "off" on a face of that state's
+    // colour, shell::SwitchLook), their places and the strip behind the open row; under the
+    // row's right end the copy buttons "Save a copy" and "Load a copy" (button:SaveCopy,
+    // LoadCopy; scenes/CopyButtonsBuilder.h), and the run's notice once; the scene's
+    // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
+    // starts the music (or keeps it off).
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);
     // "Coins": the CoinsCounter on the overlay, top left: its icon, count and flying coins. The
     // counter survives scene changes; in a later scene this shows it again.

@@ -26,6 +26,10 @@ struct BattleWindowsBuilder {
     static void AddCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, BattleParts& parts);
     // "StartWindow" with its "Close" animation; the start action closes it.
     static void AddStartWindow(platform::Scene& scene, BattleParts& parts);
+    // "LeaveQuestion": "Leave this level?", which the settings menu's restart button asks while the
+    // level is still being played (button:LeaveScene leaves, button:StayInScene stays). Built
+    // after the settings menu, which it is given to.
+    static void AddLeaveQuestion(platform::Scene& scene, BattleParts& parts);
 };
 
 }  // namespace scenes
