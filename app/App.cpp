@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <random>
 #include <sstream>
-#include <tuple>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -17,7 +17,7 @@
 #include "app/GameScenes.h"
 #include "app/LogPrinter.h"
 #include "app/ScriptRunner.h"
-#include "app/WindowDriver.h"
+#include "app/WindowLibrary.h"
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
@@ -30,7 +30,6 @@
 #include "platform/Network.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
-#include "platform/sdl/SdlPaths.h"
 #include "progress/ProgressCopy.h"
 
 using battle::PlayerCardTemplate;
@@ -85,6 +84,18 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
     return true;
 }
 
+// Where the player's copy of their progress goes by default: the user's documents folder
+// (~/Documents), or the home folder when there is none; without a home, beside the data folder
+// (never in it: a load or a reset of progress erases everything there).
+fs::path DefaultKeptFolder(const fs::path& dataFolder) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return fs::absolute(dataFolder).parent_path();
+    std::error_code ec;
+    const fs::path documents = fs::path(home) / "Documents";
+    if (fs::is_directory(documents, ec)) return documents;
+    return home;
+}
+
 platform::ConsentMode ConsentModeOf(const std::string& name) {
     if (name == "not-required") return platform::ConsentMode::NotRequired;
     if (name == "error") return platform::ConsentMode::Error;
@@ -109,23 +120,33 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (line.scriptPath && !ReadScript(*line.scriptPath, in, script))
         return BadUsage(err, "cannot read the script '" + *line.scriptPath + "'");
 
-    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : platform::sdl::DefaultDataFolder();
-    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : platform::sdl::DefaultPrefsFolder();
+    // The per-user folders come from the window library (SDL knows where they are), which a run
+    // that names both folders and opens no window never loads.
+    const WindowLibrary* library = nullptr;
+    if (!line.headless || !line.dataDir || !line.prefsDir) {
+        std::string why;
+        library = GetWindowLibrary(&why);
+        if (!library) {
+            err << "deck-heroes: the game cannot start: " << why << '\n';
+            err.flush();
+            return ExitCannotStart;
+        }
+    }
+    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : library->defaultDataFolder();
+    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : library->defaultPrefsFolder();
     if (IsInside(prefsFolder, dataFolder))
         return BadUsage(err, "the preference folder must not lie inside the data folder (a reset of progress would "
                              "erase it)");
 
     // Headless frames, or a real window; the driver outlives the engine it drives.
     std::unique_ptr<Driver> driver;
-    WindowDriver* window = nullptr;
+    WindowRun* window = nullptr;
     if (line.headless) {
         driver = std::make_unique<HeadlessDriver>(line.fps);
     } else {
-        platform::sdl::WindowSettings settings;
-        if (line.screen) std::tie(settings.width, settings.height) = *line.screen;
-        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps, nullptr, settings);
+        std::unique_ptr<WindowRun> opened = library->openWindow(line.fps, line.screen, nullptr);
         if (!opened) {
-            err << WindowDriver::NoDisplayMessage << '\n';
+            err << WindowRun::NoDisplayMessage << '\n';
             err.flush();
             return ExitBadUsage;
         }
@@ -146,7 +167,7 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         // one the command line names (a page replaces it with a download and a file picker).
         engine.SetKept(std::make_unique<platform::KeptFile>(
             line.copyFile ? fs::path(*line.copyFile)
-                          : platform::sdl::DefaultKeptFolder() / std::string(progress::ProgressCopy::FileName)));
+                          : DefaultKeptFolder(dataFolder) / std::string(progress::ProgressCopy::FileName)));
         // The window's sound, rumble and links come before the scenes are registered: that also
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.

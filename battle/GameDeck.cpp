@@ -11,6 +11,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "progress/SavedProgress.h"
+#include "shell/SceneNames.h"
 
 namespace battle {
 namespace {
@@ -20,6 +21,10 @@ constexpr double FallenMarkerDelay = 0.6;
 }  // namespace
 
 void GameDeck::OnEnabled() { CreateCards(); }
+
+void GameDeck::OnFirstFrame() {
+    if (_startCardsCount == 0) GetEngine().LoadScene(shell::scene_names::Inventory);
+}
 
 void GameDeck::CreateCards() {
     auto& engine = GetEngine();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
@@ -14,22 +15,6 @@
 namespace platform {
 
 using Json = nlohmann::json;
-
-namespace {
-
-// The value as an int, or nothing when it is not a whole number within int range.
-std::optional<int> IntegerOf(const Json& value) {
-    if (value.is_number_unsigned()) {
-        auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(number);
-    } else if (value.is_number_integer()) {
-        auto number = value.get<std::int64_t>();
-        if (number >= INT_MIN && number <= INT_MAX) return static_cast<int>(number);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
     : _folder(std::move(folder)), _folderText(_folder.native()), _filePath((_folder / FileName).native()) {
@@ -84,7 +69,13 @@ std::optional<int> PreferenceStore::Find(std::string_view key) const {
     Json json = LoadObject();
     auto it = json.find(key);
     if (it == json.end()) return std::nullopt;
-    if (std::optional<int> value = IntegerOf(*it)) return value;
+    if (it->is_number_unsigned()) {
+        auto value = it->get<std::uint64_t>();
+        if (value <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(value);
+    } else if (it->is_number_integer()) {
+        auto value = it->get<std::int64_t>();
+        if (value >= INT_MIN && value <= INT_MAX) return static_cast<int>(value);
+    }
     Log::Error(fmt::format("Preference store: {} holds {}, not an integer; it reads as absent", QuotedText(key),
                            QuotedText(it->dump(-1, ' ', false, Json::error_handler_t::replace), 60)));
     return std::nullopt;
@@ -97,31 +88,47 @@ int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
 void PreferenceStore::SetInt(std::string_view key, int value) {
     Json json = LoadObject();
     json[std::string(key)] = value;
-    Store(json, fmt::format("set {}", QuotedText(key)));
+    std::string text;
+    try {
+        text = json.dump();
+    } catch (const Json::type_error&) {
+        Log::Error(fmt::format("Preference store: cannot set {}: the key is not UTF-8; nothing changed",
+                               QuotedText(key)));
+        return;
+    }
+    Store(std::move(text), fmt::format("set {}", QuotedText(key)));
+}
+
+void PreferenceStore::RemoveStartingWith(std::string_view prefix) {
+    Json json = LoadObject();
+    const auto removed = std::erase_if(json.get_ref<Json::object_t&>(), [prefix](const auto& entry) {
+        return std::string_view(entry.first).starts_with(prefix);
+    });
+    if (removed == 0) return;
+    // Every key left was read from the file or set through SetInt, so it dumps as it did.
+    Store(json.dump(), fmt::format("remove the keys starting with {}", QuotedText(prefix)));
 }
 
 std::vector<std::pair<std::string, int>> PreferenceStore::Entries() const {
     std::vector<std::pair<std::string, int>> entries;
     const Json json = LoadObject();
-    for (const auto& [key, value] : json.items())
-        if (std::optional<int> number = IntegerOf(value)) entries.emplace_back(key, *number);
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX))
+            entries.emplace_back(key, static_cast<int>(value.get<std::uint64_t>()));
+        else if (value.is_number_integer() && value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX)
+            entries.emplace_back(key, static_cast<int>(value.get<std::int64_t>()));
+    }
     return entries;
 }
 
 void PreferenceStore::Remove(std::string_view key) {
     Json json = LoadObject();
     if (json.erase(std::string(key)) == 0) return;
-    Store(json, fmt::format("remove {}", QuotedText(key)));
+    // Every key left was read from the file or set through SetInt, so it dumps as it did.
+    Store(json.dump(), fmt::format("remove {}", QuotedText(key)));
 }
 
-void PreferenceStore::Store(const Json& object, std::string_view what) {
-    std::string text;
-    try {
-        text = object.dump();
-    } catch (const Json::type_error&) {
-        Log::Error(fmt::format("Preference store: cannot {}: the key is not UTF-8; nothing changed", what));
-        return;
-    }
+void PreferenceStore::Store(std::string text, std::string_view what) {
     if (_journal && _journal->IsOpen()) {
         _journal->Hold(SaveJournal::Place::Preferences, FileName, std::move(text));
         return;

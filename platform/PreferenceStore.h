@@ -36,10 +36,12 @@ public:
     // The stored integer, or nothing when the key is absent or does not hold an integer.
     std::optional<int> Find(std::string_view key) const;
     void SetInt(std::string_view key, int value);
+    // Removes every key that starts with `prefix`; writes nothing when no key does.
+    void RemoveStartingWith(std::string_view prefix);
     // Every key that holds an integer, with its value, in key order (a copy of the progress reads
     // them all).
     std::vector<std::pair<std::string, int>> Entries() const;
-    // Removes the key; nothing happens when it is absent. Held like SetInt inside a write group.
+    // Removes the key; writes nothing when it is absent. Held like SetInt inside a write group.
     void Remove(std::string_view key);
 
     // Joins the write groups of the save store that owns journal (which must outlive this store,
@@ -47,12 +49,12 @@ public:
     void UseJournal(SaveJournal& journal);
 
 private:
-    // Writes the object as the file's new text (held inside a write group); `what` names the
-    // change for an error line.
-    void Store(const nlohmann::json& object, std::string_view what);
     // The stored object; an empty one when the file is missing or (with an error line, moved
     // aside) unusable.
     nlohmann::json LoadObject() const;
+    // Writes the object's text (held by an open write group, if any); `what` names the change
+    // in the error line of a failed write.
+    void Store(std::string text, std::string_view what);
     // Moves the file aside and logs one error line with `problem` and where the file went.
     void SetAside(std::string_view problem) const;
 

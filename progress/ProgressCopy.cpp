@@ -11,7 +11,6 @@
 #include "platform/PreferenceStore.h"
 #include "platform/SaveStore.h"
 #include "platform/StoredIdentifiers.h"
-#include "progress/ExtraKeys.h"
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
 
@@ -85,7 +84,6 @@ bool ReadContents(const Json& progress, ProgressCopy::Contents* contents, std::s
 }  // namespace
 
 bool ProgressCopy::IsProgressPreference(std::string_view key) {
-    if (key == ExtraKeys::RewardCounter) return true;
     if (!key.starts_with(Keys::CharacterNeedLevelUP)) return false;
     const std::string_view name = key.substr(Keys::CharacterNeedLevelUP.size());
     return !name.empty() && SavedProgress::IsStorableName(name);
@@ -145,10 +143,9 @@ void ProgressCopy::Apply(const Contents& contents, platform::SaveStore& store, p
     SavedProgress progress(store, preferences);
     {
         auto batch = progress.Batch();
-        store.DeleteAll();
+        // What a reset of progress erases, the copy brings back.
+        progress.DeleteAll();
         for (const auto& [id, text] : contents.saved) store.SaveRaw(id, text);
-        for (const auto& [key, value] : preferences.Entries())
-            if (IsProgressPreference(key) && !contents.preferences.contains(key)) preferences.Remove(key);
         for (const auto& [key, value] : contents.preferences) preferences.SetInt(key, value);
     }
     // What read the store at the erase read it empty: now it reads the copy's progress.

@@ -3,11 +3,12 @@
 // made from the two stores at once, checked whole before anything changes, and put back in one
 // write group, all or nothing.
 //
-// What a copy holds: every value of the save store (each identifier with its stored JSON text)
-// and the preference-store entries that belong to progress: the level-ups still to be shown
-// ("character_need_lvlup_" + a character's name) and the rewarded advertisement's counter ("CC").
-// Whatever else the preference store keeps belongs to the device, not to the player's progress
-// (the answer to the consent form is asked of each device), and is neither copied nor replaced.
+// What a copy holds is what a reset of progress erases (SavedProgress::DeleteAll): every value of
+// the save store (each identifier with its stored JSON text) and the preference-store entries
+// that belong to progress, the level-ups still to be shown ("character_need_lvlup_" + a
+// character's name). Whatever else the preference store keeps stays with the device (the answer
+// to the consent form, asked of each device; the rewarded ads' counter) and is neither copied
+// nor replaced.
 //
 // The file, one line of UTF-8 JSON:
 //     {"format":"Deck Heroes progress copy","version":1,"crc32":"89abcdef",
@@ -18,9 +19,8 @@
 // Versions count up from 1; a copy of a newer version than this game's is refused, an older one
 // is read by the rules of its version.
 //
-// Loading (Apply) erases the save store and writes the copy's values, removes the progress
-// entries of the preference store the copy does not hold and sets those it holds, all in one
-// write group (platform/SaveJournal.h): a stop at any moment leaves the old progress or the
+// Loading (Apply) erases the progress as a reset does, then writes the copy's values and sets its
+// preference entries, all in one write group (platform/SaveJournal.h): a stop at any moment leaves the old progress or the
 // copy's, never a mix. The save store's Erased() is raised once more after the group, so that
 // what keeps a stored value in memory across scenes (the coin counter, the audio manager's pause
 // flag) reads the loaded progress.

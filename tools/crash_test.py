@@ -195,8 +195,8 @@ def parse_problems(files):
 
 
 def progress_of(state):
-    """What a copy of the progress holds: every save-store value and the progress preferences."""
-    prefs = {k: v for k, v in state.prefs.items() if k == "CC" or k.startswith("character_need_lvlup_")}
+    """What a copy of the progress holds: every save-store value and the level-ups owed."""
+    prefs = {k: v for k, v in state.prefs.items() if k.startswith("character_need_lvlup_")}
     return state.values, prefs
 
 

@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstdlib>
-#include <system_error>
-
 namespace platform::sdl {
 namespace {
 
@@ -20,14 +17,5 @@ std::filesystem::path BaseFolder() {
 
 std::filesystem::path DefaultDataFolder() { return BaseFolder() / "save"; }
 std::filesystem::path DefaultPrefsFolder() { return BaseFolder() / "prefs"; }
-
-std::filesystem::path DefaultKeptFolder() {
-    const char* home = std::getenv("HOME");
-    if (!home || !*home) return BaseFolder();
-    std::error_code ec;
-    const std::filesystem::path documents = std::filesystem::path(home) / "Documents";
-    if (std::filesystem::is_directory(documents, ec)) return documents;
-    return home;
-}
 
 }  // namespace platform::sdl

@@ -1,6 +1,6 @@
 #pragma once
 // The per-user folders of the game, from SDL's preference path. The call is cheap and needs no
-// window. Each can be overridden on the command line (--data-dir, --prefs-dir, --copy-file).
+// window. Both can be overridden on the command line (--data-dir, --prefs-dir).
 #include <filesystem>
 
 namespace platform::sdl {
@@ -9,8 +9,5 @@ namespace platform::sdl {
 std::filesystem::path DefaultDataFolder();
 // The preference store's folder, beside (never inside) the app data folder.
 std::filesystem::path DefaultPrefsFolder();
-// Where a file the player keeps goes (a copy of their progress): the user's documents folder
-// (~/Documents), or the home folder when there is none; the app's own folder without a home.
-std::filesystem::path DefaultKeptFolder();
 
 }  // namespace platform::sdl

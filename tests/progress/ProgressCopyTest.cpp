@@ -65,6 +65,7 @@ TEST(ProgressCopy, ACopyLoadedBringsBackTheProgressItHolds) {
     ASSERT_EQ(saved.saved.at("deckCard_1"), "\"Dragon Rider\"");
     ASSERT_EQ(saved.preferences.at("character_need_lvlup_Knight"), 1);
     EXPECT_FALSE(saved.preferences.contains("ConsentDecision")) << "the consent answer belongs to the device";
+    EXPECT_FALSE(saved.preferences.contains("CC")) << "so does the rewarded ads' counter, which a reset keeps";
 
     {  // Play goes on: values change, appear and go.
         progress::SavedProgress progress(engine.engine());
@@ -76,6 +77,7 @@ TEST(ProgressCopy, ACopyLoadedBringsBackTheProgressItHolds) {
         progress.SetLevelUpOwed("Knight", false);
         progress.SetLevelUpOwed("Archer", true);
         engine->Prefs().SetInt(platform::LocalConsentService::DecisionKey, 2);
+        progress.SetRewardCounter(450);
     }
     ASSERT_NE(Now(engine.engine()), saved);
 
@@ -94,6 +96,7 @@ TEST(ProgressCopy, ACopyLoadedBringsBackTheProgressItHolds) {
     EXPECT_TRUE(progress.LevelUpOwed("Knight"));
     EXPECT_FALSE(engine->Prefs().Find("character_need_lvlup_Archer")) << "a level-up owed after the copy is gone";
     EXPECT_EQ(engine->Prefs().Find(platform::LocalConsentService::DecisionKey), 2) << "the device keeps its answer";
+    EXPECT_EQ(progress.RewardCounter(), 450);
     EXPECT_FALSE(std::filesystem::exists(engine.DataFolder() / "data" / "..journal"));
 }
 
@@ -238,7 +241,7 @@ TEST(ProgressCopy, OnlyProgressEntriesOfThePreferenceStoreBelongToACopy) {
         bool progress;
     };
     for (const Case& c : {Case{"character_need_lvlup_Knight", true}, Case{"character_need_lvlup_Dragon Rider", true},
-                          Case{"CC", true}, Case{"ConsentDecision", false}, Case{"character_need_lvlup_", false},
+                          Case{"CC", false}, Case{"ConsentDecision", false}, Case{"character_need_lvlup_", false},
                           Case{"character_need_lvlup_a/b", false}, Case{"total_coins_", false}})
         EXPECT_EQ(ProgressCopy::IsProgressPreference(c.key), c.progress) << c.key;
 }
@@ -248,7 +251,7 @@ TEST(ProgressCopy, ACopyHoldingWhatNoStoreKeepsIsRefused) {
     for (const char* progress : {R"({"preferences":{},"saved":{"../outside":"1"}})",
                                  R"({"preferences":{},"saved":{"total_coins_":"[1,2]"}})",
                                  R"({"preferences":{"ConsentDecision":1},"saved":{}})",
-                                 R"({"preferences":{"CC":1.5},"saved":{}})", R"({"saved":{}})"}) {
+                                 R"({"preferences":{"character_need_lvlup_Knight":1.5},"saved":{}})", R"({"saved":{}})"}) {
         const std::string canonical = nlohmann::json::parse(progress).dump();
         const std::string file = fmt::format(R"({{"format":"Deck Heroes progress copy","version":1,"crc32":"{:08x}","progress":{}}})",
                                              platform::Crc32(canonical), canonical);
