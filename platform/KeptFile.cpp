@@ -71,6 +71,7 @@ KeptFile::Fetched KeptFile::ReadFile(const fs::path& path, std::size_t maxBytes)
             return fetched;
         case AtomicFile::ReadStatus::Missing: fetched.status = FetchStatus::Missing; return fetched;
         case AtomicFile::ReadStatus::Refused:
+        case AtomicFile::ReadStatus::Unreadable:
         case AtomicFile::ReadStatus::FolderUnusable: fetched.status = FetchStatus::Unreadable; return fetched;
     }
     return fetched;

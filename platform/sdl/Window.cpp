@@ -68,6 +68,15 @@ private:
 
 }  // namespace
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    if (!DisplayConfigured()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // SDL's own box (X11's needs the core fonts; without them SDL tries zenity): the same line is on
+    // standard error whatever happens here.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 bool Window::DisplayConfigured() {
 #if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return true;

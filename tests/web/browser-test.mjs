@@ -8,7 +8,8 @@
 //   reload in the middle of the level: the deck and the level are still saved, and a tap on the
 //   map's level now starts it at once -> the battle's last hint confirmed -> the level played to
 //   its win (three stars), the level end's interstitial closed, Next ->
-//   reload after the win: the stars and the next level are kept.
+//   reload after the win: the stars and the next level are kept; a second tab then says "Deck
+//   Heroes is open in another tab" and does not start.
 // Every reload opens with an app-open ad, which the test closes. Then a first visit on a tablet
 // (768 x 1024, 3:4, the game's screen between bars): its consent form refused, then its app-open
 // ad closed, each with a tap where the game draws the button on that screen.
@@ -388,6 +389,17 @@ try {
   await tap(at.play, 1500);
   check((await canvasColours()) > 8, "the map is drawn after the reload");
   await screenshot("map-after-win");
+
+  // --- A second tab of the same profile while the game runs in this one: it says so and does not
+  // start (two tabs would be two writers on one store).
+  const secondTab = await page.browserContext().newPage();
+  await secondTab.goto(url);
+  await sleep(3000);
+  const secondStatus = await secondTab.evaluate(() => document.getElementById("status").textContent);
+  const secondFrames = await secondTab.evaluate(() => (window.DeckPage ? DeckPage.frames : 0));
+  check(secondStatus === "Deck Heroes is open in another tab" && secondFrames === 0,
+        `a second tab says the game is open in another tab ("${secondStatus}", ${secondFrames} frames)`);
+  await secondTab.close();
 
   // --- A tablet (3:4): the game's 9:16 screen between bars at its sides; the app-open ad and the
   // consent form cover that screen, and their buttons are where they are drawn.
