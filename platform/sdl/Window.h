@@ -56,8 +56,9 @@ public:
     void PollEvents(Engine& engine);
     // True once the player pressed Escape or closed the window.
     bool QuitRequested() const;
-    // Draws the engine's current frame and shows it.
-    void Present(Engine& engine);
+    // Draws what changed of the engine's current frame and shows it; false, drawing and showing
+    // nothing, when the frame looks as the last one did.
+    bool Present(Engine& engine);
 
     WindowGeometry Geometry(Engine& engine) const;
     // The SDL renderer in use ("software", "opengl" ...).
