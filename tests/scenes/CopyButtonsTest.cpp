@@ -118,7 +118,9 @@ TEST_P(CopyButtonsTest, OpenTheyTakeTheirTapsAndThoseOfWhatTheyCoverFoldedNone) 
                 << " (hit: " << (hit ? hit->Path() : "nothing") << ")";
         },
         false);
-    if (c.covers) EXPECT_GT(covered, 0) << "the strip lies on something of the scene";
+    if (c.covers) {
+        EXPECT_GT(covered, 0) << "the strip lies on something of the scene";
+    }
 
     menu->SwitchSettingsMenu();
     engine.Seconds(menu->_openTime + 0.1);
