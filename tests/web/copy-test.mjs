@@ -2,9 +2,9 @@
 // pixels, pixel ratio 3, touch) opens the page on a stored mid-game progress and, with taps only:
 //   the settings menu's "Save a copy" -> the copy arrives as a download ("Deck Heroes
 //   progress.json") holding the stored progress and not the device's consent answer;
-//   the progress changes (other coins, a level won, a level-up owed) -> "Load a copy" -> the file
-//   picker takes the download -> the browser's storage holds the copy's progress again, the
-//   consent answer stays, the entry screen shows;
+//   the progress changes (other coins, a level won) -> "Load a copy" -> the file
+//   picker takes the download -> the browser's storage holds the copy's progress again, its
+//   level-up owed and the consent answer stay, the entry screen shows;
 //   "Load a copy" with the copy cut short -> refused, the storage unchanged.
 // It also checks that the page asked the browser to keep its storage (navigator.storage.persist).
 // It fails on a console error other than the game's line for the refused file, and on an uncaught
@@ -166,12 +166,12 @@ try {
         "the copy holds the level-up owed, not the device's consent answer");
   await screenshot("copy-saved");
 
-  // --- Play goes on: the progress changes (the files the game reads, as a save makes them).
+  // --- Play goes on: the progress changes (the save store's files, which the game reads at every
+  // read, as a save makes them; the preference store keeps what it read, so its file is left be).
   await page.evaluate((base) => {
     const write = (path, text) => { try { FS.unlink(path); } catch (e) {} FS.writeFile(path, text); };
     write(`${base}/save/total_coins_`, "5");
     write(`${base}/save/level_stars_4`, "3");
-    write(`${base}/prefs/preferences.json`, JSON.stringify({ ConsentDecision: 1, character_need_lvlup_Archer: 1 }));
   }, folder);
   await sleep(500);
   const changed = await stored();
@@ -186,9 +186,8 @@ try {
   const loaded = await stored();
   check(Object.entries(progress).every(([id, text]) => loaded.saved[id] === text) && !("level_stars_4" in loaded.saved),
         `the storage holds the copy's progress again (coins ${loaded.saved.total_coins_})`);
-  check(loaded.preferences.character_need_lvlup_Knight === 1 && !("character_need_lvlup_Archer" in loaded.preferences),
-        "the level-ups owed are the copy's");
-  check(loaded.preferences.ConsentDecision === 1, "the device keeps its consent answer");
+  check(loaded.preferences.character_need_lvlup_Knight === 1, "the level-up owed is the copy's");
+  check(loaded.preferences.ConsentDecision === 2, "the device keeps its consent answer");
   await screenshot("copy-loaded");
 
   // --- A copy cut short: refused, nothing changes.
