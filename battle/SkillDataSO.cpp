@@ -12,7 +12,8 @@ SkillDataSO::SkillDataSO(Authored authored)
       _coeffDamage(authored.coeffDamage),
       _coeffDefense(authored.coeffDefense),
       _coeffRegen(authored.coeffRegen),
-      _iconSprite(std::move(authored.iconSprite)) {}
+      _iconSprite(std::move(authored.iconSprite)),
+      _formerName(std::move(authored.formerName)) {}
 
 void SkillDataSO::Load(const progress::SavedProgress& progress) { _level = progress.SkillLevel(_name); }
 
@@ -20,6 +21,11 @@ void SkillDataSO::Save(progress::SavedProgress& progress) const {
     auto batch = progress.Batch();
     progress.SetSkillLevel(_name, _level);
     progress.SetSkillChance(_name, TotalChance());
+}
+
+void SkillDataSO::CarryOverFormerLevel(progress::SavedProgress& progress) const {
+    // The chance is derived from the level and never read back: the level is all there is to carry.
+    if (!_formerName.empty()) progress.CarrySkillLevelOver(_formerName, _name);
 }
 
 void SkillDataSO::AddLevel(progress::SavedProgress& progress) {

@@ -32,6 +32,8 @@ public:
         int coeffDefense = 1;
         int coeffRegen = 0;
         std::string iconSprite;
+        // The name the skill's level was stored under before it was renamed (empty: never was).
+        std::string formerName;
     };
 
     explicit SkillDataSO(Authored authored);
@@ -45,8 +47,12 @@ public:
     void Save(progress::SavedProgress& progress) const;
     // One level up, saved at once.
     void AddLevel(progress::SavedProgress& progress);
+    // A renamed skill starts from the level stored under its former name (once; see
+    // SavedProgress::CarrySkillLevelOver). Called for every skill when the game starts.
+    void CarryOverFormerLevel(progress::SavedProgress& progress) const;
 
     const std::string& Name() const { return _name; }
+    const std::string& FormerName() const { return _formerName; }
     int Level() const { return _level; }
     const std::string& IconSprite() const { return _iconSprite; }
     int CoeffDamage() const { return _coeffDamage; }
@@ -67,6 +73,7 @@ private:
     int _coeffDefense;
     int _coeffRegen;
     std::string _iconSprite;
+    std::string _formerName;
 
     // Progress.
     int _level = 1;

@@ -113,6 +113,8 @@ inline constexpr Vec2 StartPanelSize{820, 620};
 inline constexpr double StartCloseDuration = 0.3;
 
 inline constexpr Vec2 LosePanelSize{840, 760};
+// The notice before a level that can no longer change ends (below the lose window).
+inline constexpr Vec2 StalematePanelSize{840, 280};
 // The lose window's two ways on, side by side at its foot: back to the map, or the level again.
 inline constexpr Vec2 LoseButtonSize{360, 130};
 inline constexpr Vec3 LoseMapButtonPosition{-195, -250, 0};

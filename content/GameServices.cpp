@@ -1,6 +1,7 @@
 #include "content/GameServices.h"
 
 #include "battle/CharacterDataSO.h"
+#include "battle/SkillDataSO.h"
 #include "content/GameContent.h"
 #include "content/SceneContent.h"
 #include "content/SoundLibrary.h"
@@ -8,6 +9,7 @@
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ads/LocalAdsService.h"
+#include "progress/SavedProgress.h"
 #include "shell/AudioManager.h"
 #include "shell/GoogleAdMobController.h"
 #include "shell/GAInstance.h"
@@ -59,6 +61,9 @@ void CreateServices(platform::Engine& engine, const SceneContent& content) {
     CreateAudio(engine.PersistentScene(), content.Assets().Sounds());
     CreateAds(engine, content.Game());
     CreateAnalytics(engine.PersistentScene());
+    // A renamed skill keeps the level its player raised under the old name.
+    progress::SavedProgress progress(engine);
+    for (const auto& skill : content.Game().Skills()) skill->CarryOverFormerLevel(progress);
 }
 
 }  // namespace content
