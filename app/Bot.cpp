@@ -28,7 +28,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view BattleScene = shell::scenes::Game;
+constexpr std::string_view BattleScene = shell::scene_names::Game;
 // The coin counter adds its coins one every 0.1 s after a pause of 1 s: this long without a
 // change, and it has counted everything it was given.
 constexpr double CoinsQuietSeconds = 1.2;
@@ -120,16 +120,16 @@ private:
             const std::string scene = _session.Scene();
             if (scene == BattleScene) break;
             if (AnswerConsentForm()) continue;
-            if (scene == shell::scenes::Splash)
+            if (scene == shell::scene_names::Splash)
                 LeaveSplash();
-            else if (scene == shell::scenes::Entry)
+            else if (scene == shell::scene_names::Entry)
                 LeaveEntry();
-            else if (scene == shell::scenes::Map)
+            else if (scene == shell::scene_names::Map)
                 LeaveMap();
-            else if (scene == shell::scenes::Inventory)
+            else if (scene == shell::scene_names::Inventory)
                 LeaveInventory();
             else
-                _session.Load(shell::scenes::Entry);  // a scene of no player's way (the runner's test scene)
+                _session.Load(shell::scene_names::Entry);  // a scene of no player's way (the runner's test scene)
         }
         _session.MarkProgress();
     }
@@ -137,7 +137,7 @@ private:
     // The splash leads on to the entry screen by itself; meanwhile the consent form comes up.
     void LeaveSplash() {
         _session.SetWhere("on the splash screen");
-        while (_session.Scene() == shell::scenes::Splash) {
+        while (_session.Scene() == shell::scene_names::Splash) {
             if (!AnswerConsentForm()) _session.Step("the splash to lead on");
         }
         _session.MarkProgress();

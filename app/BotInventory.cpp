@@ -7,9 +7,9 @@
 #include <ostream>
 
 #include "app/BotSession.h"
+#include "inventory/InventoryScroll.h"
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
-#include "progress/inventory/InventoryScroll.h"
 
 using progress::SavedProgress;
 
@@ -267,7 +267,7 @@ void BotInventory::PickAHero() {
 }
 
 void BotInventory::ShowCollectionSlot(int slot) {
-    const int page = slot / progress::InventoryScroll::SlotsPerPage;
+    const int page = slot / inventory::InventoryScroll::SlotsPerPage;
     while (true) {
         const int current = _session.Get("InventoryScroll._currentPageNumber").get<int>();
         if (current == page) break;
@@ -281,7 +281,7 @@ void BotInventory::ShowCollectionSlot(int slot) {
     }
     const std::string path = _session.Get("InventoryCards._inventorySlots")[slot].get<std::string>();
     _session.WaitFor("the collection page", [&] {
-        return _session.Shown(path) >= progress::InventoryScroll::ShownScale - ScaleEpsilon;
+        return _session.Shown(path) >= inventory::InventoryScroll::ShownScale - ScaleEpsilon;
     });
 }
 

@@ -4,6 +4,7 @@
 #include "battle/FieldCardGrowth.h"
 #include "battle/FieldScaling.h"
 #include "battle/PlayerCard.h"
+#include "feedback/SkillsShower.h"
 #include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -11,7 +12,6 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/feedback/SkillsShower.h"
 #include "shell/PlayEffect.h"
 
 namespace battle {
@@ -47,7 +47,7 @@ void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
             break;
     }
     if (std::string caption = BonusCaption(_cardType, _value); !caption.empty())
-        if (auto* shower = results::SkillsShower::Instance()) shower->ShowDamageHP(caption, playerCard->GetNode(), 0);
+        if (auto* shower = feedback::SkillsShower::Instance()) shower->ShowDamageHP(caption, playerCard->GetNode(), 0);
     if (auto* fx = _pickFX.Get()) {
         platform::Node& fxNode = fx->GetNode();
         fxNode.SetParent(&playerCard->GetNode());

@@ -4,11 +4,11 @@
 
 #include "battle/CardsSequenceMover.h"
 #include "battle/NextLevel.h"
+#include "feedback/CoinsCounter.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
-#include "results/feedback/CoinsCounter.h"
 #include "shell/PlayEffect.h"
 #include "shell/SceneNames.h"
 
@@ -27,7 +27,7 @@ void LevelLoader::LoadLevel() {
     if (auto* mover = _cardsSequenceMover.Get()) mover->SetLevelPreset(_currentLevel);
     if (auto* text = _levelNumberText.Get()) text->SetText(fmt::format("Level {0}", _totalLevel + 1));
     // The level's coin gain starts at 0, whatever an earlier level left uncounted or untaken.
-    if (auto* coins = results::CoinsCounter::Instance()) coins->StartLevel();
+    if (auto* coins = feedback::CoinsCounter::Instance()) coins->StartLevel();
     GetEngine().GetTime().SetTimeScale(1);
 }
 
@@ -41,7 +41,7 @@ void LevelLoader::LoadNextLevel() {
         progress.SetCurrentLevel(_currentLevel);
     }
     shell::PlayEffect("Click");
-    GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scenes::Map : shell::scenes::Game);
+    GetEngine().LoadScene(ReturnsToMap(_totalLevel) ? shell::scene_names::Map : shell::scene_names::Game);
 }
 
 void LevelLoader::RestartLevel() {

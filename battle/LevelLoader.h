@@ -23,7 +23,7 @@ class LevelLoader : public platform::Behaviour {
     DECK_BEHAVIOUR(LevelLoader, platform::Behaviour)
 public:
     static constexpr int TargetFrameRate = 60;
-    static constexpr int RestartSceneIndex = shell::scenes::GamePosition;  // the level, played again
+    static constexpr int RestartSceneIndex = shell::scene_names::GamePosition;  // the level, played again
 
     LevelLoader() = default;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "feedback/CoinsCounter.h"
 #include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -9,7 +10,6 @@
 #include "platform/Random.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/feedback/CoinsCounter.h"
 #include "shell/PlayEffect.h"
 
 namespace battle {
@@ -26,7 +26,7 @@ void MoneyCard::OnCreated() {
 }
 
 void MoneyCard::GetCardMoney() {
-    if (auto* counter = results::CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
+    if (auto* counter = feedback::CoinsCounter::Instance()) counter->AddCoins(_cost, GetNode().WorldPosition());
     auto* fx = _moneyFX.Get();
     if (!fx) {
         shell::PlayEffect("BonusCoins");

@@ -10,6 +10,7 @@
 #include "battle/PlayerSkill.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "battle/SkillDataSO.h"
+#include "feedback/SkillsShower.h"
 #include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
-#include "results/feedback/SkillsShower.h"
 
 namespace battle {
 namespace {
@@ -184,7 +184,7 @@ void PlayerCard::CheckForLevelUp() {
 }
 
 void PlayerCard::ShowLevelUp() {
-    results::SkillsShower* skillsShower = results::SkillsShower::Instance();
+    feedback::SkillsShower* skillsShower = feedback::SkillsShower::Instance();
     if (!skillsShower || LevelUpShown.SubscriberCount() == 0) return;
     if (_levelText)
         GetEngine().Tweens().PunchScale(_levelText->GetNode(), platform::Vec3::Uniform(0.3f), 0.5, 3, 1);

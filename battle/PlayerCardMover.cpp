@@ -11,17 +11,17 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerSkill.h"
 #include "battle/SkillDataSO.h"
+#include "feedback/DamageShower.h"
+#include "feedback/SkillsShower.h"
+#include "feedback/Vibration.h"
 #include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
-#include "progress/tutorial/Tutorial.h"
-#include "results/feedback/DamageShower.h"
-#include "results/feedback/SkillsShower.h"
-#include "results/feedback/Vibration.h"
 #include "shell/PlayEffect.h"
+#include "tutorial/Tutorial.h"
 
 namespace battle {
 namespace {
@@ -37,7 +37,7 @@ void PlayerCardMover::HintWhyNot(Card& card) {
     // During a move taps are simply not taken; between moves a tap on a card that cannot be
     // played says why, on the card itself, so that it never seems to go unheard.
     if (!_canUse) return;
-    auto* captions = results::SkillsShower::Instance();
+    auto* captions = feedback::SkillsShower::Instance();
     if (!captions) return;
     captions->ShowDamageHP(card.IsActive ? "Pick a hero first" : "Front row only", card.GetNode(), 0);
 }
@@ -57,7 +57,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             if (!money) return;
             money->GetCardMoney();
             money->CoverByPlayerCard();
-            results::Vibration::VibrateTic(GetEngine().GetHaptics());
+            feedback::Vibration::VibrateTic(GetEngine().GetHaptics());
             ReturnAfterPickUp();
         });
         ReportTutorialStep(7);
@@ -72,7 +72,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
             bonus->CoverByPlayerCard();
             ReturnAfterPickUp();
         });
-        results::Vibration::VibrateLittle(GetEngine().GetHaptics());
+        feedback::Vibration::VibrateLittle(GetEngine().GetHaptics());
         return;
     }
     if (auto* enemyCard = hit.GetBehaviour<EnemyCard>()) {
@@ -81,7 +81,7 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         StartMove(*enemyCard, [this, enemy] {
             if (enemy) FightCards(enemy.Get());
         });
-        results::Vibration::VibrateTic(GetEngine().GetHaptics());
+        feedback::Vibration::VibrateTic(GetEngine().GetHaptics());
     }
 }
 
@@ -89,7 +89,7 @@ void PlayerCardMover::SelectCard(PlayerCard& card) {
     auto& tweens = GetEngine().Tweens();
     if (PlayerCard* previous = _selectedCard.Get()) tweens.Scale(previous->GetNode(), RestingScale, 0.3);
     _selectedCard = &card;
-    results::Vibration::VibrateTic(GetEngine().GetHaptics());
+    feedback::Vibration::VibrateTic(GetEngine().GetHaptics());
     shell::PlayEffect("PickCard");
     // Each selection records its own card's place when its tween ends: the last to end wins.
     platform::Weak<platform::Node> node(&card.GetNode());
@@ -161,7 +161,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
 
     const bool enemyDead = outcome.enemyDead;
     const bool playerDead = outcome.playerDead;
-    auto* shower = results::DamageShower::Instance();
+    auto* shower = feedback::DamageShower::Instance();
     platform::Node& cardNode = selected->GetNode();
     platform::Node& enemyNode = enemyCard->GetNode();
     platform::Weak<platform::Node> node(&cardNode);
@@ -178,7 +178,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
             if (shower) shower->ShowDamageHP(cardNode, damageToPlayer);
             if (shower) shower->ShowEnemyDeath(enemyNode);
             shell::PlayEffect("EnemyDeath");
-            results::Vibration::VibrateMid(GetEngine().GetHaptics());
+            feedback::Vibration::VibrateMid(GetEngine().GetHaptics());
             enemyCard->CoverByPlayerCard();
         }
         tweens.Scale(cardNode, SelectedScale, 0.3);
@@ -196,7 +196,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
 
     if (!enemyDead) {
         platform::Log::Info("player dead");
-        results::Vibration::VibrateMid(GetEngine().GetHaptics());
+        feedback::Vibration::VibrateMid(GetEngine().GetHaptics());
         shell::PlayEffect("Death");
         enemyCard->ShowWin();
         if (shower) shower->ShowDamageHP(enemyNode, damageToEnemy);
@@ -205,7 +205,7 @@ void PlayerCardMover::FightCards(EnemyCard* enemyCard) {
         platform::Log::Info("all dead");
         if (shower) shower->ShowPlayerDeath(cardNode);
         shell::PlayEffect("Death");
-        results::Vibration::VibrateHard(GetEngine().GetHaptics());
+        feedback::Vibration::VibrateHard(GetEngine().GetHaptics());
         enemyCard->CoverByPlayerCard();
     }
     tweens.ScaleY(cardNode, 0, 0.1);
@@ -227,7 +227,7 @@ void PlayerCardMover::SetLayoutUpdate(bool use) {
 }
 
 void PlayerCardMover::ReportTutorialStep(int step) {
-    if (auto* tutorial = progress::Tutorial::Instance()) tutorial->CompleteStep(step);
+    if (auto* tutorial = tutorial::Tutorial::Instance()) tutorial->CompleteStep(step);
 }
 
 DECK_MEMBERS(PlayerCardMover,

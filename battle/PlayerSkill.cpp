@@ -1,9 +1,9 @@
 #include "battle/PlayerSkill.h"
 
 #include "battle/SkillDataSO.h"
+#include "feedback/SkillsShower.h"
 #include "platform/Members.h"
 #include "platform/ui/ParticleEffect.h"
-#include "results/feedback/SkillsShower.h"
 
 namespace battle {
 
@@ -14,7 +14,7 @@ DECK_MEMBERS(PlayerSkill,
     DECK_PROPERTY(SkillData))
 
 void PlayerSkill::ShowActivation() {
-    if (auto* shower = results::SkillsShower::Instance(); shower && _skillData)
+    if (auto* shower = feedback::SkillsShower::Instance(); shower && _skillData)
         shower->ShowDamageHP(_skillData->Name(), GetNode(), _showDelay);
     if (auto* fx = _FX.Get()) fx->Play();
 }

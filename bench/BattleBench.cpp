@@ -20,13 +20,13 @@
 #include "battle/FinishAction.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardMover.h"
-#include "content/GameSceneBuilder.h"
-#include "content/GameSceneList.h"
-#include "shell/SceneNames.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 #include "progress/SavedProgress.h"
+#include "scenes/GameSceneList.h"
+#include "scenes/battle/GameSceneBuilder.h"
+#include "shell/SceneNames.h"
 #include "support/TempFolder.h"
 
 using battle::Card;
@@ -47,7 +47,7 @@ constexpr int LongestLevel = 19;  // 8 rows, the Lich King's row last
 class Battle {
 public:
     Battle() : engine(platform::EngineConfig{folder.Path() / "data", folder.Path() / "prefs"}) {
-        content::RegisterGameScenes(engine);
+        scenes::RegisterGameScenes(engine);
         progress::SavedProgress progress(engine);
         progress.SetDeckCard(0, "Knight");
         progress.SetCurrentLevel(LongestLevel);
@@ -59,7 +59,7 @@ public:
 
     // A fresh battle scene, laid out, its start window tapped away.
     void Start() {
-        engine.LoadSceneNow(shell::scenes::Game);
+        engine.LoadSceneNow(shell::scene_names::Game);
         Frames(2);
         engine.DeliverTap(*FindNode("StartWindow"));
         Frames(30);
@@ -166,7 +166,7 @@ void LoadScene(benchmark::State& state) {
     platform::LogCapture quiet;
     Battle battle;
     for (auto _ : state) {
-        battle.engine.LoadSceneNow(shell::scenes::Game);
+        battle.engine.LoadSceneNow(shell::scene_names::Game);
         battle.Frames(2);
     }
     long nodes = 0;

@@ -10,7 +10,6 @@
 #include "content/ContentEntry.h"
 #include "content/ContentError.h"
 #include "content/ContentJson.h"
-#include "content/FieldCardLook.h"
 
 using battle::BonusCardType;
 using battle::CardsRawPreset;
@@ -31,7 +30,7 @@ BonusCardType ReadBonusType(const ContentEntry& card) {
     return types[card.Choice("_cardType", "bonus type", {"None", "Lives", "Damage", "Exp"})];
 }
 
-void ReadCards(std::string_view text, FieldContent& into) {
+void ReadCards(std::string_view text, const FieldCardTemplate::Look& look, FieldContent& into) {
     const std::string file(FieldContentLoader::CardsFile);
     const Json root = ParseContent(file, text);
     const Json& cards = ContentEntry(file, "", root, {"cards"}, "the file").NonEmptyList("cards", "field card");
@@ -81,7 +80,7 @@ void ReadCards(std::string_view text, FieldContent& into) {
         const std::string name = names.Read(*card, "name");
         values.face = card->Text("face");
         if (card->Has("title")) values.title = card->Text("title");
-        into.cards.push_back(std::make_unique<FieldCardTemplate>(name, std::move(values), &FieldCardLook::Dress));
+        into.cards.push_back(std::make_unique<FieldCardTemplate>(name, std::move(values), look));
     }
 }
 
@@ -133,15 +132,16 @@ void ReadLevels(std::string_view text, FieldContent& into) {
 
 }  // namespace
 
-FieldContent FieldContentLoader::Load(const std::filesystem::path& folder) {
+FieldContent FieldContentLoader::Load(const std::filesystem::path& folder, FieldCardTemplate::Look look) {
     const std::string cards = ReadContentText(folder / CardsFileName, std::string(CardsFile));
     const std::string levels = ReadContentText(folder / LevelsFileName, std::string(LevelsFile));
-    return LoadTexts(cards, levels);
+    return LoadTexts(cards, levels, std::move(look));
 }
 
-FieldContent FieldContentLoader::LoadTexts(std::string_view cardsText, std::string_view levelsText) {
+FieldContent FieldContentLoader::LoadTexts(std::string_view cardsText, std::string_view levelsText,
+                                           FieldCardTemplate::Look look) {
     FieldContent content;
-    ReadCards(cardsText, content);  // first: the levels name the cards
+    ReadCards(cardsText, look, content);  // first: the levels name the cards
     ReadLevels(levelsText, content);
     return content;
 }

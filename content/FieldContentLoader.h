@@ -39,10 +39,12 @@ public:
     static constexpr int RowsAtLeast = 3;
     static constexpr int CardsPerRow = 3;
 
-    // Reads both files from the content data folder.
-    static FieldContent Load(const std::filesystem::path& folder);
+    // Reads both files from the content data folder. `look` dresses every card the templates
+    // build (the scenes give their card look; without one a card is built bare).
+    static FieldContent Load(const std::filesystem::path& folder, battle::FieldCardTemplate::Look look = {});
     // The same from the files' texts (tests, tools); messages name the files as above.
-    static FieldContent LoadTexts(std::string_view cardsText, std::string_view levelsText);
+    static FieldContent LoadTexts(std::string_view cardsText, std::string_view levelsText,
+                                  battle::FieldCardTemplate::Look look = {});
 };
 
 }  // namespace content

@@ -28,9 +28,9 @@ inline constexpr std::array<std::string_view, 3> Game{"DeckCard", "CoinsCard", "
 
 // The names of `scene`; empty for a scene that shows no hints.
 constexpr std::span<const std::string_view> NamesOf(std::string_view scene) {
-    if (scene == shell::scenes::Map) return Map;
-    if (scene == shell::scenes::Inventory) return Inventory;
-    if (scene == shell::scenes::Game) return Game;
+    if (scene == shell::scene_names::Map) return Map;
+    if (scene == shell::scene_names::Inventory) return Inventory;
+    if (scene == shell::scene_names::Game) return Game;
     return {};
 }
 

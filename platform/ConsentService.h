@@ -72,7 +72,4 @@ public:
     virtual void Reset() = 0;
 };
 
-// The status as logs and automation print it: "unknown", "not-required", "required", "obtained".
-const char* ConsentStatusName(ConsentStatus status);
-
 }  // namespace platform

@@ -74,7 +74,6 @@ Engine::~Engine() {
     if (_current == this) _current = nullptr;
 }
 
-Engine& Engine::Current() { return *_current; }
 Engine* Engine::CurrentOrNull() { return _current; }
 
 // --- Scenes -------------------------------------------------------------------------------------
@@ -515,8 +514,6 @@ bool Engine::TakesTapsWhileHeld(const Node& node) const {
 void Engine::SetAudio(std::unique_ptr<AudioOutput> audio) { _audio = std::move(audio); }
 void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move(haptics); }
 void Engine::SetLinks(std::unique_ptr<LinkOpener> links) { _links = std::move(links); }
-void Engine::SetAds(std::unique_ptr<AdsService> ads) { _ads = std::move(ads); }
-void Engine::SetNetwork(std::unique_ptr<Network> network) { _network = std::move(network); }
 void Engine::SetClock(std::unique_ptr<DeviceClock> clock) { _clock = std::move(clock); }
 void Engine::SetConsent(std::unique_ptr<ConsentService> consent) { _consent = std::move(consent); }
 

@@ -2,7 +2,7 @@
 // The engine: one running game. It owns the loaded scenes (and the persistent one), the frame
 // loop with its time, input, delayed calls, routines and tweens, and the services behind the game
 // (stores, audio, haptics, links, ads, network, the device clock). One engine is current at a
-// time (Engine::Current()); game code does not look it up: behaviours reach theirs through
+// time (Engine::CurrentOrNull()); game code does not look it up: behaviours reach theirs through
 // GetEngine(), and code without a node at hand (content records) is handed what it needs by its
 // caller.
 //
@@ -64,7 +64,6 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
     static Engine* CurrentOrNull();
 
     // --- Scenes. The build list is the order of registration: position 0 first.
@@ -158,8 +157,6 @@ public:
     void SetAudio(std::unique_ptr<AudioOutput> audio);
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     void SetLinks(std::unique_ptr<LinkOpener> links);
-    void SetAds(std::unique_ptr<AdsService> ads);
-    void SetNetwork(std::unique_ptr<Network> network);
     void SetClock(std::unique_ptr<DeviceClock> clock);
     void SetConsent(std::unique_ptr<ConsentService> consent);
 

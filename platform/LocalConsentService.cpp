@@ -18,16 +18,6 @@ constexpr int kInvalidOperation = 3;
 
 }  // namespace
 
-const char* ConsentStatusName(ConsentStatus status) {
-    switch (status) {
-        case ConsentStatus::NotRequired: return "not-required";
-        case ConsentStatus::Required: return "required";
-        case ConsentStatus::Obtained: return "obtained";
-        case ConsentStatus::Unknown: break;
-    }
-    return "unknown";
-}
-
 // A loaded form: shows its panel once.
 class LocalConsentService::Form final : public ConsentForm {
 public:

@@ -2,14 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "feedback/FlyingImages.h"
+#include "feedback/GainCount.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/SingleInstance.h"
 #include "platform/ui/Text.h"
-#include "results/feedback/FlyingImages.h"
-#include "results/feedback/GainCount.h"
 
 namespace results {
+
+namespace flying_images = feedback::flying_images;
+namespace gain_count = feedback::gain_count;
 
 ExpCounter* ExpCounter::Instance() { return platform::SingleInstance<ExpCounter>::Get(); }
 

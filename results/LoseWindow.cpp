@@ -2,13 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "feedback/CoinsCounter.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
-#include "results/feedback/CoinsCounter.h"
 
 namespace results {
+
+using feedback::CoinsCounter;
 
 void LoseWindow::StartActionOnLose() {
     int reward = 0;

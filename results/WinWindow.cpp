@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "battle/GameDeck.h"
+#include "feedback/CoinsCounter.h"
+#include "feedback/Vibration.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
@@ -13,14 +15,15 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
-#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
-#include "results/feedback/Vibration.h"
 #include "results/WinDeck.h"
 #include "results/WinRules.h"
 #include "shell/PlayEffect.h"
 
 namespace results {
+
+using feedback::CoinsCounter;
+using feedback::Vibration;
 
 using platform::Node;
 

@@ -15,7 +15,7 @@ void ResetButton::ResetSaves() {
         progress.DeleteAll();
     }
     GetEngine().GetHaptics().SetEnabled(progress.VibrationOn());
-    GetEngine().LoadScene(scenes::SplashPosition);
+    GetEngine().LoadScene(scene_names::SplashPosition);
 }
 
 }  // namespace shell

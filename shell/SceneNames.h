@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace shell::scenes {
+namespace shell::scene_names {
 
 inline constexpr std::string_view Splash = "SplashScene";
 inline constexpr std::string_view Entry = "EntryScene";
@@ -28,4 +28,4 @@ inline constexpr int SplashPosition = PositionOf(Splash);
 inline constexpr int EntryPosition = PositionOf(Entry);
 inline constexpr int GamePosition = PositionOf(Game);
 
-}  // namespace shell::scenes
+}  // namespace shell::scene_names

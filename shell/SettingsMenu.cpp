@@ -100,7 +100,7 @@ void SettingsMenu::ShowPolicy() {
 
 void SettingsMenu::RestartLevel() {
     PlayClick();
-    GetEngine().LoadScene(scenes::EntryPosition);
+    GetEngine().LoadScene(scene_names::EntryPosition);
 }
 
 DECK_MEMBERS(SettingsMenu,

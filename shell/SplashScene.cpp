@@ -21,7 +21,7 @@ void SplashScene::OnEnabled() {
 }
 
 void SplashScene::OnFirstFrame() {
-    sceneToLoad = std::string(scenes::Entry);
+    sceneToLoad = std::string(scene_names::Entry);
     StartRoutine(LoadScene());
 }
 

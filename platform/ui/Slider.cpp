@@ -19,12 +19,6 @@ void Slider::SetValue(float value) {
     _valueChanged.Raise(_value);
 }
 
-void Slider::SetRange(float minValue, float maxValue) {
-    _min = minValue;
-    _max = maxValue;
-    SetValue(_value);
-}
-
 float Slider::NormalizedValue() const {
     if (_max == _min) return 0;
     return std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f);

@@ -19,8 +19,6 @@ public:
     void SetValue(float value);
     float MinValue() const { return _min; }
     float MaxValue() const { return _max; }
-    // Sets the range and holds the value inside it.
-    void SetRange(float minValue, float maxValue);
     // Where the value stands between min and max, 0..1 (0 for an empty range).
     float NormalizedValue() const;
 

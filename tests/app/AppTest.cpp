@@ -100,7 +100,7 @@ TEST(App, WithoutADisplayTheWindowBuildSaysHowToRunHeadless) {
 TEST(App, TheTestScenesComeLastSoTheGamesScenesKeepTheirPositions) {
     testing_support::TestEngine game;
     app::RegisterScenes(game.engine());
-    std::vector<std::string> expected(shell::scenes::BuildList.begin(), shell::scenes::BuildList.end());
+    std::vector<std::string> expected(shell::scene_names::BuildList.begin(), shell::scene_names::BuildList.end());
     expected.push_back("AutomationTestScene");
     expected.push_back("AdsTestScene");
     EXPECT_EQ(game->BuildList(), expected);

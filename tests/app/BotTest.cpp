@@ -18,8 +18,8 @@
 #include "app/GameScenes.h"
 #include "content/GameContent.h"
 #include "content/TutorialContent.h"
-#include "platform/Log.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SaveStore.h"
@@ -296,10 +296,10 @@ TEST(Bot, BuysTheDeckSlotsItCanPayForCheapestFirst) {
         const char* deck;                 // of the first level
     };
     const Case cases[] = {
-        {49, {}, "Knight"},
-        {50, {"bought deck slot 2 for 50 coins"}, "Knight, Archer"},
-        {299, {"bought deck slot 2 for 50 coins"}, "Knight, Archer"},
-        {300, {"bought deck slot 2 for 50 coins", "bought deck slot 3 for 250 coins"}, "Knight, Archer"},
+        {29, {}, "Knight"},
+        {30, {"bought deck slot 2 for 30 coins"}, "Knight, Archer"},
+        {179, {"bought deck slot 2 for 30 coins"}, "Knight, Archer"},
+        {180, {"bought deck slot 2 for 30 coins", "bought deck slot 3 for 150 coins"}, "Knight, Archer"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -337,7 +337,7 @@ TEST(Bot, PutsTheStrongestCardsIntoTheDeck) {
             progress.SetDeckCard(0, "Knight");
             progress.SetInventoryCard(0, "Archer");
             progress.SetInventoryCard(4, "Ninja");
-            progress.SetDeckSlotBought(50, c.secondSlotBought);
+            progress.SetDeckSlotBought(30, c.secondSlotBought);
         });
         ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
         BotOutput output = ParseOutput(run.out);
@@ -425,7 +425,7 @@ TEST(Bot, GivesUpWithStatusThreeWhenNothingCanMove) {
     TempFolder folder;
     BotRun run = PlayBot(
         folder, 2, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); },
-        [](BotSettings& settings) { settings.watchdogSeconds = 20; }, shell::scenes::Game);
+        [](BotSettings& settings) { settings.watchdogSeconds = 20; }, shell::scene_names::Game);
     EXPECT_EQ(run.status, BotExitStopped);
     EXPECT_EQ(run.err, "bot: no progress for 20 s of game time in level 1: waiting for a card to play\n");
     EXPECT_TRUE(ParseOutput(run.out).lines.empty()) << run.out;

@@ -21,12 +21,12 @@
 #include "battle/SkillDataSO.h"
 #include "content/ContentLoader.h"
 #include "content/GameContent.h"
-#include "content/GameSceneList.h"
 #include "platform/Behaviour.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/Random.h"
+#include "scenes/GameSceneList.h"
 #include "shell/SceneNames.h"
 #include "support/TestEngine.h"
 
@@ -74,7 +74,7 @@ class MemberDeclarations : public ::testing::Test {
 protected:
     MemberDeclarations() {
         platform::Random::Seed(3);
-        content::RegisterGameScenes(_engine);
+        scenes::RegisterGameScenes(_engine);
         _engine.RegisterScene(std::string(app::AutomationTestSceneName), app::BuildAutomationTestScene);
     }
 
@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_F(MemberDeclarations, EveryBuiltSceneAnswersAsItDeclares) {
-    std::vector<std::string_view> scenes(shell::scenes::BuildList.begin(), shell::scenes::BuildList.end());
+    std::vector<std::string_view> scenes(shell::scene_names::BuildList.begin(), shell::scene_names::BuildList.end());
     scenes.push_back(app::AutomationTestSceneName);
     for (std::string_view scene : scenes) {
         Run("load " + std::string(scene) + "\nframes 2\n");
@@ -164,13 +164,14 @@ TEST_F(MemberDeclarations, EveryBuiltSceneAnswersAsItDeclares) {
 // The first level won with two cards: the field's money, bonus and enemy cards, the player's
 // cards and skills, then the win window's labels and the collection popup's cards.
 TEST_F(MemberDeclarations, TemplatesCopiesInAWonLevelAnswerAsTheyDeclare) {
-    const std::string cards = "@" + std::string(shell::scenes::Game) + "/Field/Cards/";
+    const std::string cards = "@" + std::string(shell::scene_names::Game) + "/Field/Cards/";
     Run("set-store deckCard_0 \"Knight\"\nset-store deckCard_1 \"Archer\"\n"
         "set-store total_level_ 2\nset-store current_leve_ 0\n"
-        "load " + std::string(shell::scenes::Game) + "\n"
+        "load " + std::string(shell::scene_names::Game) + "\n"
         "frames 1\ntap StartWindow\nwait 0.3\ntap PlayerCard\nwait 0.3\ntap MoneyCard\nwait 1.5\n");
     CheckEveryBehaviour("mid-level");
-    Run("tap PlayerCard\nwait 0.3\ntap " + cards + "Potion\nwait 1.5\n"
+    // The second row's first Bat (the third made), come to the front: the Knight's 4 kill its 4.
+    Run("tap PlayerCard\nwait 0.3\ntap " + cards + "Bat[2]\nwait 1.5\n"
         "tap PlayerCard\nwait 0.3\ntap " + cards + "Scroll\nwait 9\n");
     CheckEveryBehaviour("level won");
     for (const char* kind : {"PlayerCard", "PlayerSkill", "EnemyCard", "MoneyCard", "BonusCard", "CollectionCard"})

@@ -15,9 +15,9 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardMover.h"
 #include "battle/SkillDataSO.h"
-#include "content/FieldCardLook.h"
 #include "content/GameContent.h"
-#include "content/PlayerCardLook.h"
+#include "feedback/DamageShower.h"
+#include "feedback/SkillsShower.h"
 #include "platform/AudioOutput.h"
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
@@ -26,10 +26,10 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
-#include "results/feedback/DamageShower.h"
-#include "results/feedback/SkillsShower.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinWindow.h"
+#include "scenes/FieldCardLook.h"
+#include "scenes/PlayerCardLook.h"
 #include "shell/Audio.h"
 #include "shell/AudioManager.h"
 
@@ -78,7 +78,7 @@ public:
         }
         CharacterDataSO& character = _content.AddCharacter(hero);
         _content.AddCardTemplate(character);
-        content::PlayerCardLook::Install(_content);
+        scenes::PlayerCardLook::Install(_content);
         return character;
     }
     const PlayerCardTemplate& Template(const std::string& name) const {
@@ -126,8 +126,8 @@ inline constexpr float Tic = 0.05f, Little = 0.1f, Mid = 0.15f, Hard = 0.2f;
 
 // The displays a battle scene holds, built under `parent`.
 struct Displays {
-    results::DamageShower* damage = nullptr;
-    results::SkillsShower* skills = nullptr;
+    feedback::DamageShower* damage = nullptr;
+    feedback::SkillsShower* skills = nullptr;
     results::UpgradeStatsPopup* popup = nullptr;
     results::WinWindow* winWindow = nullptr;
     platform::Text* damageText = nullptr;
@@ -137,7 +137,7 @@ struct Displays {
 inline Displays AddDisplays(platform::Node& parent) {
     Displays d;
     platform::Node* shower = parent.CreateChild("DamageShower");
-    d.damage = shower->AddBehaviour<results::DamageShower>();
+    d.damage = shower->AddBehaviour<feedback::DamageShower>();
     platform::Node* number = shower->CreateChild("HpDamage");
     number->SetLocalScale(0);
     d.damage->_hpDamageTransform = number;
@@ -147,7 +147,7 @@ inline Displays AddDisplays(platform::Node& parent) {
     d.damage->_deathRedFX = shower->CreateChild("DeathRed")->AddBehaviour<platform::ParticleEffect>();
 
     platform::Node* skills = parent.CreateChild("SkillsShower");
-    d.skills = skills->AddBehaviour<results::SkillsShower>();
+    d.skills = skills->AddBehaviour<feedback::SkillsShower>();
     d.captionText = skills->CreateChild("Caption")->AddBehaviour<platform::Text>("", 48);
     d.skills->_nameText = d.captionText;
 
@@ -201,12 +201,12 @@ public:
     // Front-row cards are playable, second-row cards are not.
     Battle& Front(FieldCardValues values) {
         _front.push_back(std::make_unique<FieldCardTemplate>("Front" + std::to_string(_front.size()), values,
-                                                             &content::FieldCardLook::Dress));
+                                                             &scenes::FieldCardLook::Dress));
         return *this;
     }
     Battle& Second(FieldCardValues values) {
         _second.push_back(std::make_unique<FieldCardTemplate>("Second" + std::to_string(_second.size()), values,
-                                                              &content::FieldCardLook::Dress));
+                                                              &scenes::FieldCardLook::Dress));
         return *this;
     }
 
@@ -255,7 +255,7 @@ public:
         _engine->Step(1.0 / 60.0);
     }
 
-    results::DamageShower* Shower() const { return displays.damage; }
+    feedback::DamageShower* Shower() const { return displays.damage; }
 
     Displays displays;
     FinishAction* finish = nullptr;

@@ -15,6 +15,7 @@
 #include "battle/EnemyCard.h"
 #include "battle/MoneyCard.h"
 #include "battle/PlayerCard.h"
+#include "feedback/CoinsCounter.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Random.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/feedback/CoinsCounter.h"
 #include "support/TestEngine.h"
 #include "tests/battle/FieldTestSupport.h"
 
@@ -296,15 +296,15 @@ TEST_F(FieldCardsTest, PickEffectMovesOntoThePlayerCardAndGoesAfterTwoSeconds) {
 }
 
 TEST_F(FieldCardsTest, MoneyWithoutEffectPlaysCoinsAndCountsThem) {
-    field->CreateChild("Coins")->AddBehaviour<results::CoinsCounter>();
+    field->CreateChild("Coins")->AddBehaviour<feedback::CoinsCounter>();
     auto money = MakeTemplate("Coins", MoneyValues(3));
     auto* card = Create<MoneyCard>(*money);
     const int cost = card->Cost();
     card->GetCardMoney();
     EXPECT_EQ(HeardNames(test.engine()), std::vector<std::string>{"BonusCoins"});
     test.Seconds(1 + 0.1 * cost + 0.05);
-    ASSERT_TRUE(results::CoinsCounter::Instance());
-    EXPECT_EQ(results::CoinsCounter::Instance()->CurrentLevelCount(), cost);
+    ASSERT_TRUE(feedback::CoinsCounter::Instance());
+    EXPECT_EQ(feedback::CoinsCounter::Instance()->CurrentLevelCount(), cost);
 }
 
 TEST_F(FieldCardsTest, ChestDetachesItsEffectWhereItStandsAndPlaysIt) {

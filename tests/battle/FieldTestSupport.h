@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "battle/FieldCardTemplate.h"
-#include "content/FieldCardLook.h"
 #include "platform/AudioOutput.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "scenes/FieldCardLook.h"
 #include "shell/Audio.h"
 #include "shell/AudioManager.h"
 
@@ -56,7 +56,7 @@ inline FieldCardValues MoneyValues(int cost, bool withEffect = false) {
 }
 
 inline std::unique_ptr<FieldCardTemplate> MakeTemplate(const std::string& name, FieldCardValues values) {
-    return std::make_unique<FieldCardTemplate>(name, std::move(values), &content::FieldCardLook::Dress);
+    return std::make_unique<FieldCardTemplate>(name, std::move(values), &scenes::FieldCardLook::Dress);
 }
 
 // Every effect name the field and its neighbours play, each with a clip of the same name.

@@ -19,8 +19,8 @@
 #include "platform/ui/PanelGroup.h"
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
-#include "progress/tutorial/Tutorial.h"
 #include "support/TestEngine.h"
+#include "tutorial/Tutorial.h"
 
 namespace battle {
 namespace {
@@ -48,9 +48,9 @@ protected:
         Forget();
     }
     // A tutorial in the battle scene whose next step is `step` (of ten).
-    progress::Tutorial& AddTutorial(int step) {
+    tutorial::Tutorial& AddTutorial(int step) {
         platform::Node* node = _engine->ActiveScene()->CreateRoot("Tutorial");
-        auto* tutorial = node->AddBehaviour<progress::Tutorial>();
+        auto* tutorial = node->AddBehaviour<tutorial::Tutorial>();
         for (int i = 0; i < 10; ++i)
             tutorial->_steps.emplace_back(node->CreateChild("Step")->AddBehaviour<platform::PanelGroup>(0.0f));
         tutorial->_currentStepNumber = step;
@@ -137,7 +137,7 @@ TEST_F(PlayerCardMoverTest, PickUpsOfMoneyAndBonusLastOnePointTwoSeconds) {
     _battle.Front(battle_test::Money(3)).Front(battle_test::Bonus(BonusCardType::Damage, 1));
     Start({.damage = 3});
     CharacterDataSO& knight = *Knight().CharacterData();
-    progress::Tutorial& tutorial = AddTutorial(7);
+    tutorial::Tutorial& tutorial = AddTutorial(7);
 
     Select(Knight());
     Forget();
@@ -324,7 +324,7 @@ TEST_F(PlayerCardMoverTest, FieldTapsWithoutSelectionOrOutsideTheFrontRowDoNothi
 TEST_F(PlayerCardMoverTest, TapsDuringAMoveAreIgnored) {
     _battle.Front(battle_test::Enemy(10, 1, 0)).Front(battle_test::Enemy(10, 1, 0));
     Start({.health = 10, .damage = 3});
-    progress::Tutorial& tutorial = AddTutorial(6);
+    tutorial::Tutorial& tutorial = AddTutorial(6);
     Select(Knight());
     _battle.Tap(FrontEnemy(0));
     Forget();
@@ -344,7 +344,7 @@ TEST_F(PlayerCardMoverTest, TapsDuringAMoveAreIgnored) {
 TEST_F(PlayerCardMoverTest, SelectingAgainOnlyReportsTheTutorialStep) {
     _battle.Front(battle_test::Enemy(10, 1, 0));
     Start({});
-    progress::Tutorial& tutorial = AddTutorial(6);
+    tutorial::Tutorial& tutorial = AddTutorial(6);
     _battle.Tap(Knight());
     EXPECT_EQ(Heard(), std::vector<std::string>{"PickCard"});
     EXPECT_EQ(Felt(), std::vector<float>{Tic});
@@ -387,10 +387,10 @@ TEST_F(PlayerCardMoverTest, WithoutATutorialTheTapsGoOn) {
 TEST_F(PlayerCardMoverTest, ATutorialThatIsGoneIsNotCalled) {
     _battle.Front(battle_test::Money(1));
     Start({});
-    progress::Tutorial& tutorial = AddTutorial(6);
+    tutorial::Tutorial& tutorial = AddTutorial(6);
     _engine->Destroy(&tutorial.GetNode());
     _engine.Frames(1);
-    ASSERT_EQ(progress::Tutorial::Instance(), nullptr);
+    ASSERT_EQ(tutorial::Tutorial::Instance(), nullptr);
     Select(Knight());
     _battle.Tap(*_battle.front[0]);
     EXPECT_EQ(FramesUntilFree(), Frames(1.2));

@@ -3,7 +3,8 @@
 // the completed levels T (health + T/2..T, damage and armor x (1 + T/3)), so what holds for the
 // authored numbers holds at every T:
 //   - every row holds a card a starter gets past at every level: a pick-up, or an enemy of armor 0
-//     (armor 0 stays 0, and every hero deals damage), and every preset has a row of enemies only;
+//     (armor 0 stays 0, and every hero deals damage), and every preset but the first (which
+//     teaches the moves) has a row of enemies only;
 //   - every enemy deals damage (a starter has no armor), so every fight can hurt both sides;
 //   - a boss grows like every enemy and tops its level: more health and damage, at least the armor
 //     of every other enemy of its preset;
@@ -65,7 +66,9 @@ TEST_F(BalanceRulesTest, EveryPresetHasAFightAndEveryRowAWayPast) {
             fights += allEnemies;
             EXPECT_TRUE(wayPast) << "level " << i + 1 << ", row " << r << ": every card is armored";
         }
-        EXPECT_GE(fights, 1) << "level " << i + 1 << " can be won without a fight";
+        // The first level teaches the moves (the tutorial's coins, a bonus, experience): a pick-up
+        // in every row. Every other level holds a fight.
+        if (i > 0) EXPECT_GE(fights, 1) << "level " << i + 1 << " can be won without a fight";
     }
 }
 

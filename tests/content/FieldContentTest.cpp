@@ -19,12 +19,12 @@
 #include "battle/FieldCardGrowth.h"
 #include "battle/MoneyCard.h"
 #include "content/ContentError.h"
-#include "content/FieldCardLook.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleEffect.h"
 #include "platform/ui/Text.h"
+#include "scenes/FieldCardLook.h"
 #include "support/TestEngine.h"
 
 using battle::BonusCard;
@@ -226,7 +226,7 @@ TEST(FieldContentTest, BrokenTextNamesTheFileInOneLine) {
 // The game's own field content.
 class GameFieldContentTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { field = new FieldContent(FieldContentLoader::Load(DECK_CONTENT_DIR)); }
+    static void SetUpTestSuite() { field = new FieldContent(FieldContentLoader::Load(DECK_CONTENT_DIR, &scenes::FieldCardLook::Dress)); }
     static void TearDownTestSuite() {
         delete field;
         field = nullptr;
@@ -335,7 +335,7 @@ TEST_F(GameFieldContentTest, RealTemplatesBuildReadableCards) {
         auto* card = node->GetBehaviour<Card>();
         ASSERT_NE(card, nullptr);
         EXPECT_FALSE(card->IsActive);
-        EXPECT_EQ(node->Size(), content::FieldCardLook::CardSize);
+        EXPECT_EQ(node->Size(), scenes::FieldCardLook::CardSize);
         EXPECT_TRUE(node->CatchesTaps());
         ASSERT_TRUE(card->_mainImage);
         EXPECT_GT(card->_mainImage->CornerRadius(), 0);
@@ -363,9 +363,9 @@ TEST_F(GameFieldContentTest, RealTemplatesBuildReadableCards) {
                 EXPECT_EQ(emoji.size(), 1u);
                 auto* caption = node->FindChild("Caption");
                 ASSERT_NE(caption, nullptr);
-                EXPECT_EQ(caption->GetBehaviour<platform::Text>()->GetText(), content::FieldCardLook::EmptyBonusCaption);
+                EXPECT_EQ(caption->GetBehaviour<platform::Text>()->GetText(), scenes::FieldCardLook::EmptyBonusCaption);
             } else {
-                EXPECT_EQ(emoji.back(), content::FieldCardLook::BonusIcon(v.cardType));
+                EXPECT_EQ(emoji.back(), scenes::FieldCardLook::BonusIcon(v.cardType));
                 EXPECT_EQ(bonus->_valueText->GetText(), fmt::format("+{0}", bonus->_value));
             }
             EXPECT_EQ(static_cast<bool>(bonus->_pickFX), v.effect.has_value());

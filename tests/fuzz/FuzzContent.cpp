@@ -13,7 +13,7 @@
 #include "content/ContentJson.h"
 #include "content/ContentLoader.h"
 #include "content/FieldContentLoader.h"
-#include "content/SoundSynth.h"
+#include "sound/SoundSynth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // {"synth": {...}}: parsed and checked; rendering is the synthesizer's own matter.
                 const content::Json root = content::ParseContent("sounds.json", input);
                 const content::ContentEntry top("sounds.json", "", root, {"synth"}, "the file");
-                content::ParseSoundDescription(top, "synth");
+                sound::ParseSoundDescription(top, "synth");
                 break;
             }
         }

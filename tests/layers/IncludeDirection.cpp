@@ -44,6 +44,8 @@ IncludeDirection IncludeDirection::FromDocument(std::istream& document) {
         if (arrow == std::string::npos) throw std::runtime_error("no '->' in direction line: " + text);
         std::string folder = FolderName(text.substr(0, arrow));
         if (folder.empty()) throw std::runtime_error("no folder before '->': " + text);
+        if (direction._allowed.contains(folder)) throw std::runtime_error("folder written twice: " + text);
+        direction._layers.push_back(folder);
         std::set<std::string>& allowed = direction._allowed[folder];
         std::stringstream rest(text.substr(arrow + 2));
         std::string item;
@@ -51,6 +53,18 @@ IncludeDirection IncludeDirection::FromDocument(std::istream& document) {
             if (std::string name = FolderName(item); !name.empty()) allowed.insert(name);
     }
     return direction;
+}
+
+std::vector<std::string> IncludeDirection::ArrowsNotDown() const {
+    std::vector<std::string> arrows;
+    for (std::size_t line = 0; line < _layers.size(); ++line) {
+        const std::string& folder = _layers[line];
+        for (const std::string& to : _allowed.at(folder)) {
+            auto below = std::find(_layers.begin(), _layers.begin() + static_cast<std::ptrdiff_t>(line), to);
+            if (below == _layers.begin() + static_cast<std::ptrdiff_t>(line)) arrows.push_back(folder + " -> " + to);
+        }
+    }
+    return arrows;
 }
 
 std::optional<std::string> IncludeDirection::FolderOf(const std::string& path) const {

@@ -3,8 +3,11 @@
 // fenced block "include-direction", one `folder -> allowed, allowed` line per layer), and the
 // scan of a source tree against it.
 //
+// The lines run from the bottom layer up: a line may allow only folders of the lines above it, so
+// the includes between folders run one way and never in a circle.
+//
 // A file belongs to the longest folder of the table that holds it (platform/sdl/X.cpp is in
-// platform, results/feedback/X.h in results/feedback); so does an include's target. A file may
+// platform); so does an include's target. A file may
 // include its own folder and the folders its line allows; anything else is a finding, and so is
 // a file or an include outside every folder of the table.
 #include <filesystem>
@@ -32,6 +35,12 @@ public:
 
     bool Empty() const { return _allowed.empty(); }
     const std::map<std::string, std::set<std::string>>& Allowed() const { return _allowed; }
+    // The folders in the order of their lines.
+    const std::vector<std::string>& Layers() const { return _layers; }
+
+    // Every allowed folder that is not on a line above the one allowing it ("mid -> high" where
+    // high comes later, or a folder allowing itself), as "mid -> high", in line order.
+    std::vector<std::string> ArrowsNotDown() const;
 
     // The folder of the table that holds `path` ("battle/PlayerCard.h" is in "battle").
     std::optional<std::string> FolderOf(const std::string& path) const;
@@ -42,6 +51,7 @@ public:
 
 private:
     std::map<std::string, std::set<std::string>> _allowed;
+    std::vector<std::string> _layers;
 };
 
 }  // namespace include_direction

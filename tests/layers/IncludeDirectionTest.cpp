@@ -14,7 +14,10 @@
 namespace include_direction {
 namespace {
 
-const std::vector<std::string> GameFolders = {"platform", "battle", "results", "progress", "shell", "content", "app"};
+// Every folder of game code, each one layer.
+const std::vector<std::string> GameFolders = {"platform", "progress", "shell",   "feedback", "tutorial",
+                                              "battle",   "results",  "map",     "inventory", "content",
+                                              "sound",    "scenes",   "app"};
 
 std::string Describe(const std::vector<Finding>& findings) {
     std::string text;
@@ -34,6 +37,8 @@ TEST(IncludeDirection, TheGameKeepsTheDirectionWrittenInTheArchitecture) {
     for (const std::string& folder : GameFolders)
         EXPECT_TRUE(direction.Allowed().contains(folder)) << folder << " has no line in the table";
     EXPECT_TRUE(direction.Allowed().at("platform").empty()) << "platform includes nothing of the game";
+    EXPECT_EQ(direction.Layers(), GameFolders) << "one line per folder, no sub-folder lines";
+    EXPECT_TRUE(direction.ArrowsNotDown().empty()) << "each line allows only the lines above it";
 
     std::vector<Finding> findings = direction.Scan(DECK_SOURCE_DIR, GameFolders);
     EXPECT_TRUE(findings.empty()) << "includes against the direction:\n" << Describe(findings);
@@ -42,9 +47,9 @@ TEST(IncludeDirection, TheGameKeepsTheDirectionWrittenInTheArchitecture) {
 TEST(IncludeDirection, AFileBelongsToTheDeepestFolderOfTheTable) {
     IncludeDirection direction = ReadArchitecture();
     EXPECT_EQ(direction.FolderOf("platform/sdl/Window.cpp"), "platform");
-    EXPECT_EQ(direction.FolderOf("results/feedback/CoinsCounter.h"), "results/feedback");
+    EXPECT_EQ(direction.FolderOf("feedback/CoinsCounter.h"), "feedback");
     EXPECT_EQ(direction.FolderOf("results/WinWindow.h"), "results");
-    EXPECT_EQ(direction.FolderOf("progress/tutorial/Tutorial.h"), "progress/tutorial");
+    EXPECT_EQ(direction.FolderOf("scenes/battle/GameSceneBuilder.h"), "scenes");
     EXPECT_EQ(direction.FolderOf("progress/SavedProgress.h"), "progress");
     EXPECT_EQ(direction.FolderOf("resultsX/Y.h"), std::nullopt);
     EXPECT_EQ(direction.FolderOf("support/TestEngine.h"), std::nullopt);
@@ -108,8 +113,25 @@ TEST_F(IncludeDirectionFixture, ADocumentWithoutTheBlockGivesAnEmptyTableThatPas
 }
 
 TEST(IncludeDirection, AnUnreadableLineOfTheBlockIsAnError) {
-    std::istringstream document("```include-direction\nlow, mid\n```\n");
-    EXPECT_THROW(IncludeDirection::FromDocument(document), std::runtime_error);
+    for (const char* block : {"low, mid\n", "low ->\nlow -> mid\n"}) {
+        SCOPED_TRACE(block);
+        std::istringstream document(std::string("```include-direction\n") + block + "```\n");
+        EXPECT_THROW(IncludeDirection::FromDocument(document), std::runtime_error);
+    }
+}
+
+// A line that allows a folder of a later line, or itself, or one the table does not hold, is an
+// arrow that does not run down: the check names each, so the table stays one order of layers.
+TEST(IncludeDirection, ALineAllowingAFolderNotAboveItIsReported) {
+    std::istringstream document(
+        "```include-direction\n"
+        "low -> mid\n"
+        "mid -> low, mid\n"
+        "high -> low, mid, nowhere\n"
+        "```\n");
+    IncludeDirection direction = IncludeDirection::FromDocument(document);
+    EXPECT_EQ(direction.Layers(), (std::vector<std::string>{"low", "mid", "high"}));
+    EXPECT_EQ(direction.ArrowsNotDown(), (std::vector<std::string>{"low -> mid", "mid -> mid", "high -> nowhere"}));
 }
 
 }  // namespace

@@ -4,18 +4,21 @@
 #include <filesystem>
 #include <vector>
 
+#include "feedback/CoinsCounter.h"
+#include "feedback/FlyingImages.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/SaveStore.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/feedback/CoinsCounter.h"
 #include "results/ExpCounter.h"
-#include "results/feedback/FlyingImages.h"
 #include "results/LoseWindow.h"
 #include "support/TestEngine.h"
 
 namespace results {
+
+using feedback::CoinsCounter;
+namespace flying_images = feedback::flying_images;
 
 using namespace platform;
 using testing_support::TestEngine;

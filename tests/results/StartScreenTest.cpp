@@ -27,7 +27,7 @@ struct StartScene {
     Node* menu = nullptr;
 
     StartScene() {
-        game.StartScene(std::string(shell::scenes::Entry), [this](platform::Scene& scene) {
+        game.StartScene(std::string(shell::scene_names::Entry), [this](platform::Scene& scene) {
             Node* root = scene.CreateRoot("Start");
             screen = root->AddBehaviour<GameStartScreen>();
             title = root->CreateChild("Title");
@@ -79,7 +79,7 @@ std::vector<std::string> Cycle(std::vector<std::string> pictures, int calls, int
     TestEngine game;
     BackgroundChanger* changer = nullptr;
     std::vector<platform::Image*> images;
-    game.StartScene(std::string(shell::scenes::Entry), [&](platform::Scene& scene) {
+    game.StartScene(std::string(shell::scene_names::Entry), [&](platform::Scene& scene) {
         Node* root = scene.CreateRoot("Backgrounds");
         changer = root->AddBehaviour<BackgroundChanger>();
         for (int i = 0; i < 2; ++i) {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ResultsFixture.h"
 #include "battle/GameDeck.h"
+#include "feedback/CoinsCounter.h"
 #include "platform/Haptics.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -16,16 +18,16 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Text.h"
 #include "progress/Keys.h"
-#include "results/feedback/CoinsCounter.h"
 #include "results/CollectCardPopup.h"
 #include "results/CollectionCard.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
 #include "support/TestEngine.h"
-#include "ResultsFixture.h"
 
 namespace results {
+
+using feedback::CoinsCounter;
 
 using namespace platform;
 using results_fixture::HeardNames;

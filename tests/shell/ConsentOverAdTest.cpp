@@ -37,8 +37,8 @@ constexpr std::string_view Ad = "FullScreenAd";
 class ConsentOverAdTest : public ::testing::Test {
 protected:
     ConsentOverAdTest() {
-        _engine->RegisterScene(std::string(scenes::Entry), [](platform::Scene&) {});
-        _engine.StartScene(std::string(scenes::Splash), [this](platform::Scene& scene) {
+        _engine->RegisterScene(std::string(scene_names::Entry), [](platform::Scene&) {});
+        _engine.StartScene(std::string(scene_names::Splash), [this](platform::Scene& scene) {
             scene.CreateRoot("Ads")->AddBehaviour<GoogleAdMobController>();
             Node& splash = *scene.CreateRoot("Splash");
             _splash = splash.AddBehaviour<SplashScene>();
@@ -117,16 +117,16 @@ TEST_P(ConsentAnswerOverAdTest, TheFormOverTheAppOpenAdIsAnsweredFirstAndTheAdCl
     EXPECT_EQ(_engine->Consent().GetConsentStatus(), platform::ConsentStatus::Obtained);
     EXPECT_FALSE(Shown(Form));
     EXPECT_TRUE(log.Errors().empty());
-    EXPECT_EQ(SceneName(), scenes::Splash) << "the splash waits while the ad is open";
+    EXPECT_EQ(SceneName(), scene_names::Splash) << "the splash waits while the ad is open";
 
     TapWhereDrawn("CloseAd");
     EXPECT_FALSE(Shown(Ad));
     EXPECT_TRUE(log.Contains("App open ad closed."));
     // The splash's last second, then the entry screen.
     _engine.Frames(59);
-    EXPECT_EQ(SceneName(), scenes::Splash);
+    EXPECT_EQ(SceneName(), scene_names::Splash);
     _engine.Frames(1);
-    EXPECT_EQ(SceneName(), scenes::Entry);
+    EXPECT_EQ(SceneName(), scene_names::Entry);
     EXPECT_FALSE(Shown(Form)) << "an answered consent is not asked again";
 }
 

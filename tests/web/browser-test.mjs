@@ -92,9 +92,9 @@ function numbersAfter(file, text) {
 const number = (file, name) => Number(source(file).match(new RegExp(`\\b${name} = (-?[\\d.]+)`))[1]);
 const vec = (file, name) => numbersAfter(file, ` ${name}{`).slice(0, 2);
 
-const entry = "content/EntryLayout.h", map = "content/MapLayout.h", inventory = "content/InventoryLayout.h";
-const battle = "content/BattleLayout.h", ads = "platform/ads/LocalAdsLayout.h";
-const consent = "platform/ConsentFormLayout.h", hints = "content/TutorialLayout.h";
+const entry = "scenes/entry/EntryLayout.h", map = "scenes/map/MapLayout.h", inventory = "scenes/inventory/InventoryLayout.h";
+const battle = "scenes/battle/BattleLayout.h", ads = "platform/ads/LocalAdsLayout.h";
+const consent = "platform/ConsentFormLayout.h", hints = "scenes/TutorialLayout.h";
 const tutorial = JSON.parse(source("content/data/tutorial.json"));
 const colour = (file, name) => numbersAfter(file, ` ${name}{`).slice(0, 3).map((c) => Math.round(c * 255));
 const mapPathX = numbersAfter(map, " PathX{"), mapFirstY = number(map, "FirstPointY");

@@ -1,0 +1,100 @@
+#include "scenes/PlayerCardLook.h"
+
+#include <string>
+#include <string_view>
+
+#include "battle/CharacterDataSO.h"
+#include "battle/PlayerCard.h"
+#include "content/GameContent.h"
+#include "platform/Node.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ParticleEffect.h"
+#include "platform/ui/Text.h"
+#include "scenes/CardParts.h"
+
+using battle::CharacterDataSO;
+using battle::PlayerCard;
+
+namespace scenes {
+
+using content::GameContent;
+
+namespace {
+
+constexpr float NameY = 137;
+constexpr float PortraitY = 55;
+constexpr float PortraitSize = 120;
+constexpr float LevelY = -18;
+constexpr float BarY = -50;
+constexpr platform::Vec2 BarSize{200, 16};
+constexpr float StatIconY = -90;
+constexpr float StatNumberY = -134;
+constexpr float StatColumn = 78;  // distance between the three stat columns
+constexpr float IconSize = 40;
+
+using card_parts::Label;
+using card_parts::Part;
+using card_parts::Picture;
+
+void Icon(platform::Node& parent, std::string name, std::string_view emoji, platform::Vec3 position) {
+    card_parts::Icon(parent, std::move(name), emoji, position, IconSize);
+}
+
+// Gold stars thrown up and out of the card when its character levels up.
+platform::ParticleBurst LevelUpBurst() {
+    platform::ParticleBurst burst;
+    burst.count = 18;
+    burst.color = {1, 0.86f, 0.3f, 1};
+    burst.speed = 520;
+    burst.lifetime = 1.0f;
+    burst.size = 34;
+    burst.gravity = 500;
+    burst.direction = 90;
+    burst.spreadAngle = 140;
+    burst.emoji = "⭐";
+    return burst;
+}
+
+}  // namespace
+
+void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
+    root.SetSize(CardSize);
+    root.SetCatchesTaps(true);
+    root.SetLayer(platform::DrawLayer::World);
+
+    // The background first: everything else is drawn on it.
+    auto* background = Picture(root, "Background", "", {0, 0, 0}, CardSize);
+    background->SetColor(CardColor);
+    background->SetCornerRadius(CornerRadius);
+
+    auto* card = root.AddBehaviour<PlayerCard>();
+    card->_characterData = &character;
+
+    Label(root, "Name", {0, NameY, 0}, {CardSize.x - 20, 44}, NameFontSize)->SetText(character.Name());
+    // The picture is set from the character when the card is created.
+    card->_iconImage = Picture(root, "Icon", "", {0, PortraitY, 0}, {PortraitSize, PortraitSize});
+    card->_levelText = Label(root, "Level", {0, LevelY, 0}, {CardSize.x - 20, 44}, LevelFontSize);
+
+    Picture(root, "LvlBarTrack", "", {0, BarY, 0}, BarSize)->SetColor(BarTrackColor);
+    auto* bar = Picture(root, "LvlBar", "", {0, BarY, 0}, BarSize);
+    bar->SetColor(BarColor);
+    bar->SetFillMethod(platform::FillMethod::Horizontal);
+    bar->SetFillAmount(0);
+    card->_lvlBarImage = bar;
+
+    // A gap between the columns: numbers that shrink to fit never touch.
+    const platform::Vec2 numberSize{StatColumn - 12, 52};
+    Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
+    Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
+    Icon(root, "ArmorIcon", "🛡️", {StatColumn, StatIconY, 0});
+    card->_livesText = Label(root, "Lives", {-StatColumn, StatNumberY, 0}, numberSize, NumberFontSize);
+    card->_damageText = Label(root, "Damage", {0, StatNumberY, 0}, numberSize, NumberFontSize);
+    card->_armorText = Label(root, "Armor", {StatColumn, StatNumberY, 0}, numberSize, NumberFontSize);
+
+    card->_levelUpFX =
+        Part(root, "LevelUpFX", {0, 0, 1}, {0, 0}).AddBehaviour<platform::ParticleEffect>(LevelUpBurst());
+}
+
+void PlayerCardLook::Install(GameContent& content) { content.SetPlayerCardBuild(&PlayerCardLook::Build); }
+
+}  // namespace scenes

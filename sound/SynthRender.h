@@ -1,0 +1,73 @@
+#pragma once
+// The render of a sound description (sound/SoundSynth.h) into a clip's samples, done a slice at a
+// time. Each layer's notes are laid into the layer, the layer is filtered and added to one pass,
+// the passes are laid one after the other, and the mix is scaled to its peak: the scale needs the
+// whole mix, so no sample is final before the last slice. What a slice leaves off (a note half
+// laid, a filter's state, where the passes have got to) is kept, and the next slice goes on from
+// there with the same arithmetic in the same order: any slicing gives exactly the samples of one
+// render of the whole, which is one call with unlimited work.
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ClipRender.h"
+#include "sound/SoundSynth.h"
+
+namespace sound {
+
+// Where a description's layers and passes fall, in samples: what the render lays out, and the
+// length a clip promises before it is rendered.
+struct SynthLayout {
+    std::vector<std::size_t> layerStarts;  // in a pass
+    std::size_t passSize = 0;              // one pass, every layer's tail included
+    std::size_t passLength = 0;            // from one pass's start to the next one's
+    std::size_t mixedSize = 0;             // all the passes
+    std::size_t size = 0;                  // the clip: the passes cut or padded to the description's length
+    bool cut = false;
+
+    static SynthLayout Of(const SoundDescription& description);
+};
+
+class SynthRender final : public platform::ClipRender {
+public:
+    SynthRender(std::string name, SoundDescription description);
+    ~SynthRender() override;
+    SynthRender(const SynthRender&) = delete;
+    SynthRender& operator=(const SynthRender&) = delete;
+
+    // How many samples the clip has, known before anything is rendered.
+    std::size_t SampleCount() const;
+    // Whether the sound is heard within its first moments (about 23 ms): a small render of its
+    // start, which tells that the whole is not silent without rendering it.
+    bool SoundsEarly() const;
+
+    // Renders about `work` more samples' worth (one sample of one voice, filter or pass each).
+    bool Advance(std::size_t work) override;
+    // Once rendered: whether the whole render is silence (its loudest sample below 1e-9).
+    bool IsSilent() const;
+    // The samples, scaled so that the loudest has the description's peak; all zero when silent.
+    std::vector<float> TakeSamples() override;
+
+private:
+    class PassMix;
+
+    // The passes mixed: the samples before their cut, fades and scale.
+    void TakeMix();
+
+    // Declared before the mix, which reads them.
+    std::string _name;
+    SoundDescription _description;
+    SynthLayout _layout;
+    std::unique_ptr<PassMix> _mix;  // made by the first slice, gone after the mix
+
+    enum class Stage { Mix, Peak, Scale, Done };
+    Stage _stage = Stage::Mix;
+    std::vector<double> _mixed;
+    std::vector<float> _samples;
+    std::size_t _next = 0;  // the next sample of the peak's or the scale's walk
+    double _peak = 0;
+    double _scale = 0;
+};
+
+}  // namespace sound
