@@ -29,6 +29,9 @@ void SkillDataSO::CarryOverFormerLevel(progress::SavedProgress& progress) const 
 }
 
 void SkillDataSO::AddLevel(progress::SavedProgress& progress) {
+    auto batch = progress.Batch();
+    for (const SkillDataSO* renamed : _successors)
+        if (!progress.HasSkillLevel(renamed->Name())) progress.SetSkillLevel(renamed->Name(), _level);
     _level = platform::ClampedAdd(_level, 1);
     Save(progress);
 }

@@ -8,6 +8,7 @@
 // CoeffDamage, the damage it takes by CoeffDefense (0 cancels it), and afterwards the card heals
 // by its remaining health x CoeffRegen.
 #include <string>
+#include <vector>
 
 #include "platform/ClampedMath.h"
 
@@ -50,6 +51,10 @@ public:
     // A renamed skill starts from the level stored under its former name (once; see
     // SavedProgress::CarrySkillLevelOver). Called for every skill when the game starts.
     void CarryOverFormerLevel(progress::SavedProgress& progress) const;
+    // A skill renamed from this one (its former name is this one's name): the first upgrade of
+    // this one stores the renamed skill's level first, if it has none, so that the two part at
+    // the level they shared and the new name never inherits this one's later upgrades.
+    void AddSuccessor(const SkillDataSO& renamed) { _successors.push_back(&renamed); }
 
     const std::string& Name() const { return _name; }
     const std::string& FormerName() const { return _formerName; }
@@ -74,6 +79,7 @@ private:
     int _coeffRegen;
     std::string _iconSprite;
     std::string _formerName;
+    std::vector<const SkillDataSO*> _successors;  // records of the same content
 
     // Progress.
     int _level = 1;

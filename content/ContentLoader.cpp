@@ -96,6 +96,10 @@ void LoadSkills(const Document& document, GameContent& content) {
         if (entry.Has("formerName")) skill.formerName = entry.Text("formerName");
         content.AddSkill(std::move(skill));
     }
+    // A skill still named as another's former name passes its level on when it is first raised.
+    for (const auto& renamed : content.Skills())
+        if (!renamed->FormerName().empty())
+            if (SkillDataSO* former = content.FindSkill(renamed->FormerName())) former->AddSuccessor(*renamed);
 }
 
 void LoadCharacters(const Document& document, const std::string& skillsFile, GameContent& content) {

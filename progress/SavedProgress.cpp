@@ -243,6 +243,9 @@ int SavedProgress::SkillLevel(std::string_view skill) const {
 void SavedProgress::SetSkillLevel(std::string_view skill, int level) {
     WriteInt(Keys::SkillLevel, Named(Keys::SkillLevel, skill), level);
 }
+bool SavedProgress::HasSkillLevel(std::string_view skill) const {
+    return _store->LoadRaw(Named(Keys::SkillLevel, skill)).has_value();
+}
 bool SavedProgress::CarrySkillLevelOver(std::string_view formerName, std::string_view name) {
     if (_store->LoadRaw(Named(Keys::SkillLevel, name)) || !_store->LoadRaw(Named(Keys::SkillLevel, formerName)))
         return false;

@@ -17,6 +17,7 @@
 #include "platform/Members.h"
 #include "platform/Node.h"
 #include "platform/TweenManager.h"
+#include "platform/ui/Text.h"
 #include "results/UpgradeStatsPopup.h"
 
 namespace results {
@@ -64,6 +65,7 @@ void StalemateEnd::OnFrame() {
 
 void StalemateEnd::EndLevel() {
     if (auto* notice = _notice.Get()) GetEngine().Tweens().Scale(*notice, 0, NoticeGrowSeconds);
+    if (auto* reason = _loseReason.Get()) reason->SetText(LoseReason);
     if (auto* finish = _finishAction.Get()) finish->Activate(battle::FinishType::Lose);
 }
 
@@ -75,6 +77,7 @@ DECK_MEMBERS(StalemateEnd,
     DECK_SCENE_FIELD(_startWindow),
     DECK_SCENE_FIELD(_upgradePopup),
     DECK_SCENE_FIELD(_notice),
+    DECK_SCENE_FIELD(_loseReason),
     DECK_FIELD(_isNoticed))
 
 }  // namespace results

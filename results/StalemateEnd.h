@@ -10,6 +10,7 @@
 namespace platform {
 class Members;
 class Node;
+class Text;
 }  // namespace platform
 
 namespace battle {
@@ -43,6 +44,9 @@ public:
     platform::Weak<battle::StartWindow> _startWindow;
     platform::Weak<UpgradeStatsPopup> _upgradePopup;
     platform::Weak<platform::Node> _notice;  // hidden (zero scale) until it is needed
+    // The lose window's line under its title: it says why this level was lost.
+    platform::Weak<platform::Text> _loseReason;
+    static constexpr const char* LoseReason = "Nothing could change any more";
 
 private:
     // Whether the level is between moves with nothing left to settle.

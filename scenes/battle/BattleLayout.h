@@ -115,6 +115,8 @@ inline constexpr double StartCloseDuration = 0.3;
 inline constexpr Vec2 LosePanelSize{840, 760};
 // The notice before a level that can no longer change ends (below the lose window).
 inline constexpr Vec2 StalematePanelSize{840, 280};
+// Over the back rows, so that the front row it speaks of stays in sight.
+inline constexpr Vec3 StalemateNoticePosition{0, 560, 0};
 // The lose window's two ways on, side by side at its foot: back to the map, or the level again.
 inline constexpr Vec2 LoseButtonSize{360, 130};
 inline constexpr Vec3 LoseMapButtonPosition{-195, -250, 0};

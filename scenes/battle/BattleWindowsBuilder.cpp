@@ -228,7 +228,7 @@ void BattleWindowsBuilder::AddStartWindow(platform::Scene& scene, BattleParts& p
 }
 
 void BattleWindowsBuilder::AddStalemateEnd(platform::Scene& scene, BattleParts& parts) {
-    Node& root = SceneKit::Hidden(SceneKit::Root(scene, "StalemateNotice", {}, layout::StalematePanelSize));
+    Node& root = SceneKit::Hidden(SceneKit::Root(scene, "StalemateNotice", layout::StalemateNoticePosition, layout::StalematePanelSize));
     SceneKit::Window(root, "Panel", layout::StalematePanelSize);
     SceneKit::Label(root, "Title", "Stalemate", {0, 70, 0}, {700, 80}, 64, {1, 0.38f, 0.32f, 1});
     SceneKit::Label(root, "Why", "No hero can hurt these enemies,", {0, -15, 0}, {760, 56}, 40, layout::TextColor);
@@ -241,6 +241,8 @@ void BattleWindowsBuilder::AddStalemateEnd(platform::Scene& scene, BattleParts& 
     end->_startWindow = parts.start->_startWindow;
     end->_upgradePopup = parts.upgradePopup;
     end->_notice = &root;
+    if (Node* subtitle = parts.loseWindow->GetNode().FindChild("Subtitle"))
+        end->_loseReason = subtitle->GetBehaviour<platform::Text>();
 }
 
 }  // namespace scenes
