@@ -257,6 +257,12 @@ private:
             return std::abs(at[0].get<float>() - to[0].get<float>()) < 0.5f &&
                    std::abs(at[1].get<float>() - to[1].get<float>()) < 0.5f;
         });
+        // During a level the restart asks "Leave this level?" first: the bot leaves.
+        const std::string scene = _session.Scene();
+        _session.Tap("@" + restart, "the settings menu's restart");
+        if (_session.Scene() != scene) return _session.MarkProgress();
+        if (_session.Get("SettingsMenu.leaveQuestionShown").get<bool>())
+            return TapAway("button:LeaveScene", "the leave question's Leave");
         TapAway("@" + restart, "the settings menu's restart");
     }
 

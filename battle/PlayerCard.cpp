@@ -162,6 +162,8 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
         }
     }
     character->AddExperience(gain.count, progress);
+    // The card reads its new level as "Level UP" shows, not only once a stat is chosen.
+    if (cardShown) UpdateView();
     if (cardShown) TweenBarFill();
     if (bar) engine.Tweens().Scale(bar->GetNode(), 1.0f, 0.5).SetDelay(0.5);
     if (cardShown)

@@ -91,11 +91,16 @@ void PlayerCardMover::SelectCard(PlayerCard& card) {
     _selectedCard = &card;
     feedback::Vibration::VibrateTic(GetEngine().GetHaptics());
     shell::PlayEffect("PickCard");
-    // Each selection records its own card's place when its tween ends: the last to end wins.
-    platform::Weak<platform::Node> node(&card.GetNode());
+    // The card's place in the deck is taken as it is selected, so a card sent off at once still
+    // knows where it came from. When its selection tween ends, a card that is still the selected
+    // one and still waiting in the deck takes its place again (the deck may have laid it out
+    // anew meanwhile); once a move has started, its flight is no place to come back to.
+    _startCardPosition = card.GetNode().WorldPosition();
+    platform::Weak<PlayerCard> selected(&card);
     platform::Weak<PlayerCardMover> self(this);
-    tweens.Scale(card.GetNode(), SelectedScale, 0.3).OnComplete([self, node] {
-        if (self && node) self->_startCardPosition = node->WorldPosition();
+    tweens.Scale(card.GetNode(), SelectedScale, 0.3).OnComplete([self, selected] {
+        if (self && selected && self->_selectedCard.Get() == selected.Get() && self->_canUse)
+            self->_startCardPosition = selected->GetNode().WorldPosition();
     });
 }
 

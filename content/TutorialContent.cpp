@@ -62,6 +62,7 @@ TutorialPlacement ReadPlacement(const ContentEntry& place, bool hasConfirm) {
     }
     read.pointer = place.Has("pointer") ? ReadPoint(place, "pointer") : platform::Vec2{0, 0};
     if (place.Has("completedBy")) read.completedBy = ReadCompletedBy(place, read.scene);
+    read.delay = place.Number("delay", ContentEntry::Range::ZeroOrMore, 0, TutorialContent::MaxHintDelay);
     return read;
 }
 
@@ -86,7 +87,7 @@ std::vector<TutorialHintContent> ReadHints(const ContentEntry& top, std::string_
             const Json& places = hint.List("shownIn");
             for (std::size_t p = 0; p < places.size(); ++p) {
                 ContentEntry place = hint.Item("shownIn", p,
-                                               {"scene", "box", "target", "pointer", "completedBy", "edge"},
+                                               {"scene", "box", "target", "pointer", "completedBy", "edge", "delay"},
                                                "a hint's place");
                 TutorialPlacement placement = ReadPlacement(place, !read.confirm.empty());
                 if (!scenes.insert(placement.scene).second)

@@ -4,7 +4,7 @@
 //    "steps":    [{"text": "Tap level 1 to start your journey.", "confirm": "OK",
 //                  "shownIn": [{"scene": "MapScene", "box": [0, -330], "target": "FirstPoint",
 //                               "pointer": [0, 120], "completedBy": ["FirstPoint"],
-//                               "edge": "bottom"}]}, ...],
+//                               "edge": "bottom", "delay": 2}]}, ...],
 //    "dopSteps": [ the same form ]}
 // One entry per main step (its index is the step number) and per extra step. A step has one short
 // sentence and, optionally, a confirm button's caption; each scene that shows it places the
@@ -37,6 +37,9 @@ struct TutorialPlacement {
     std::string target;
     platform::Vec2 pointer;                // from the target's centre
     std::vector<std::string> completedBy;  // target names whose tap completes the step
+    // "delay": seconds between the step becoming current and its hint fading in, so that a hint
+    // that follows a move waits for the move (and its flying coins) to be over. 0 by default.
+    double delay = 0;
 };
 
 // A scene that completes a step without showing it: the targets whose tap completes it there.
@@ -65,6 +68,8 @@ struct TutorialContent {
     static constexpr std::array<int, 4> GameCompletedSteps{3, 4, 6, 7};
     // A hint is one short sentence.
     static constexpr std::size_t LongestText = 90;
+    // The longest wait before a hint shows, in seconds.
+    static constexpr double MaxHintDelay = 10;
 
     int startStep = 0;
     std::vector<TutorialHintContent> steps;

@@ -41,6 +41,13 @@ void SkillsShower::ShowDamageHP(const std::string& name, Node& skillTransform, f
     });
 }
 
+void SkillsShower::PutAwayFrom(const Node& node) {
+    auto* text = _nameText.Get();
+    if (!text || text->GetNode().Parent() != &node) return;
+    GetEngine().Tweens().Kill(text->GetNode());
+    text->GetNode().SetLocalScale(0);
+}
+
 DECK_MEMBERS(SkillsShower, DECK_SCENE_FIELD(_nameText))
 
 }  // namespace feedback

@@ -30,6 +30,9 @@ public:
 
     // Shows `name` at the origin of `skillTransform`, invisible for `delay` seconds, then rising.
     void ShowDamageHP(const std::string& name, platform::Node& skillTransform, float delay);
+    // Puts the caption away at once if it is shown on `node`: the level-up choice opening over a
+    // card takes over from its "Level UP", which would otherwise rise under the choice.
+    void PutAwayFrom(const platform::Node& node);
 
     void OnCreated() override;
     void DescribeMembers(platform::Members& members) const override;

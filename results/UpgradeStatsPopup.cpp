@@ -12,6 +12,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/Text.h"
 #include "results/WinWindow.h"
+#include "feedback/SkillsShower.h"
 #include "shell/PlayEffect.h"
 
 namespace results {
@@ -23,6 +24,8 @@ namespace {
 constexpr platform::Vec3 WindowOffset{0, 200, 0};
 
 }  // namespace
+
+std::string UpgradeStatsPopup::TitleFor(const std::string& heroName) { return heroName + " levels up!"; }
 
 UpgradeStatsPopup* UpgradeStatsPopup::Instance() { return platform::SingleInstance<UpgradeStatsPopup>::Get(); }
 
@@ -96,9 +99,16 @@ void UpgradeStatsPopup::ShowWindow() {
     for (const auto& button : _buttons)
         if (Node* node = button.Get()) tweens.Kill(*node);
     if (auto* reward = _rewardText.Get()) tweens.Kill(reward->GetNode());
+    battle::PlayerCard* card = _currentCard.Get();
+    if (auto* title = _titleText.Get(); title && card && card->CharacterData())
+        title->SetText(TitleFor(card->CharacterData()->Name()));
     if (window) {
-        if (battle::PlayerCard* card = _currentCard.Get()) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
-        tweens.Scale(*window, 1, 0.3).SetDelay(0.3);
+        if (card) window->SetWorldPosition(card->GetNode().WorldPosition() + WindowOffset);
+        // Grown, the window speaks for the level-up: the card's rising "Level UP" goes.
+        platform::Weak<battle::PlayerCard> shownFor(card);
+        tweens.Scale(*window, 1, 0.3).SetDelay(0.3).OnComplete([shownFor] {
+            if (auto* captions = feedback::SkillsShower::Instance(); captions && shownFor) captions->PutAwayFrom(shownFor->GetNode());
+        });
     }
     tweens.Scale(GetNode(), 1, 0.3).SetDelay(0.3);
     for (const auto& button : _buttons)
@@ -145,6 +155,7 @@ void UpgradeStatsPopup::CloseAfterChoice() {
 
 DECK_MEMBERS(UpgradeStatsPopup,
     DECK_SCENE_FIELD(_rewardText),
+    DECK_FIELD(_titleText),
     DECK_SCENE_FIELD(_windowTransform),
     DECK_SCENE_FIELD(_winWindow),
     DECK_SCENE_FIELD(_buttons),

@@ -15,6 +15,7 @@
 // each owed choice not already queued. A level-up still owed from the previous level is shown about 1 s after the battle starts, while
 // the start window may still be up: its choice window waits until the start window is tapped
 // away (`_startWindow`), so that it never opens underneath it.
+#include <string>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -41,6 +42,8 @@ public:
     UpgradeStatsPopup() = default;
 
     static UpgradeStatsPopup* Instance();
+    // The window's title for the hero whose choice it shows.
+    static std::string TitleFor(const std::string& heroName);
 
     // Tells the win window that a popup is open, so that a win from now on waits for it.
     void UsePopup();
@@ -59,6 +62,8 @@ public:
 
     // Set in the scene.
     platform::Weak<platform::Text> _rewardText;
+    // Optional: the window's title, which names the hero whose choice it is ("Knight levels up!").
+    platform::Weak<platform::Text> _titleText;
     platform::Weak<platform::Node> _windowTransform;
     platform::Weak<WinWindow> _winWindow;
     std::vector<platform::Weak<platform::Node>> _buttons;

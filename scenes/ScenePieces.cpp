@@ -27,6 +27,7 @@
 #include "shell/LoopScaler.h"
 #include "shell/SettingsInfo.h"
 #include "shell/SettingsMenu.h"
+#include "shell/SwitchLook.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialFrame.h"
 #include "tutorial/TutorialHint.h"
@@ -157,6 +158,28 @@ platform::Button& RoundButton(Node& parent, std::string name, const char* pictur
     return *button;
 }
 
+// A settings switch: a round button whose face and word show its state (shell::SwitchLook),
+// built in its "on" look.
+platform::Button& SwitchButton(Node& parent, std::string name, const char* picture, const char* onCaption,
+                               const char* offCaption, std::string operation, std::function<void()> action) {
+    namespace s = settings_layout;
+    platform::Button& button = RoundButton(parent, std::move(name), picture, onCaption, std::move(operation),
+                                           std::move(action));
+    Node& node = button.GetNode();
+    auto* look = node.AddBehaviour<shell::SwitchLook>();
+    if (Node* face = node.FindChild("Face")) look->_face = face->GetBehaviour<platform::Image>();
+    look->_icon = button.TargetGraphic();
+    if (Node* caption = node.FindChild("Caption")) look->_caption = caption->GetBehaviour<platform::Text>();
+    look->_onFaceColor = s::SwitchOnFaceColor;
+    look->_offFaceColor = s::SwitchOffFaceColor;
+    look->_onWordColor = s::SwitchOnWordColor;
+    look->_offWordColor = s::SwitchOffWordColor;
+    look->_onWord = onCaption;
+    look->_offWord = offCaption;
+    look->Show(true);
+    return button;
+}
+
 }  // namespace
 
 void ScenePieces::AddCameraFit(platform::Scene& scene) {
@@ -191,14 +214,19 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
             if (SettingsMenu* m = weak.Get()) (m->*operation)();
         };
     };
-    menu->_soundButton =
-        &RoundButton(root, "SoundButton", s::SoundOn, s::SoundCaption, "SwitchSound", run(&SettingsMenu::SwitchSound));
-    menu->_musicButton =
-        &RoundButton(root, "MusicButton", s::MusicOn, s::MusicCaption, "SwitchMusic", run(&SettingsMenu::SwitchMusic));
-    menu->_vibroButton =
-        &RoundButton(root, "VibroButton", s::VibroOn, s::VibroCaption, "SwitchVibro", run(&SettingsMenu::SwitchVibro));
+    menu->_soundButton = &SwitchButton(root, "SoundButton", s::SoundOn, s::SoundOnCaption, s::SoundOffCaption,
+                                       "SwitchSound", run(&SettingsMenu::SwitchSound));
+    menu->_musicButton = &SwitchButton(root, "MusicButton", s::MusicOn, s::MusicOnCaption, s::MusicOffCaption,
+                                       "SwitchMusic", run(&SettingsMenu::SwitchMusic));
+    menu->_vibroButton = &SwitchButton(root, "VibroButton", s::VibroOn, s::VibroOnCaption, s::VibroOffCaption,
+                                       "SwitchVibro", run(&SettingsMenu::SwitchVibro));
     menu->_ppButton = &RoundButton(root, "PolicyButton", s::PolicyPicture, s::PolicyCaption, "ShowPolicy",
                                    run(&SettingsMenu::ShowPolicy));
+    // The consent form again, beside the policy: the player may change the answer given at start.
+    menu->_consentTestDeviceId = content.privacy.testDeviceHashedId;
+    menu->_consentPoint = &SceneKit::Child(points, "ConsentPoint", s::ConsentPoint);
+    menu->_consentButton = &RoundButton(root, "ConsentButton", s::ConsentPicture, s::ConsentCaption, "AskConsent",
+                                        run(&SettingsMenu::AskConsent));
     menu->_restartButton = &RoundButton(root, "RestartButton", s::RestartPicture, s::RestartCaption, "RestartLevel",
                                         run(&SettingsMenu::RestartLevel));
     // The strip behind the open row reaches from the restart button, the farthest out, to the
@@ -271,6 +299,10 @@ void ScenePieces::AddTutorial(platform::Scene& scene, const TutorialContent& con
         const TutorialPlacement* place = content.steps[i].In(sceneName);
         if (!place) continue;  // an empty panel: the step is shown elsewhere, or nowhere
         tutorial->_stepsInScene.push_back(number);
+        if (place->delay > 0) {
+            tutorial->_stepDelays.resize(content.steps.size(), 0);
+            tutorial->_stepDelays[i] = place->delay;
+        }
         BuildHint(panel, content.steps[i], *place, targets, number);
     }
     for (std::size_t i = 0; i < content.dopSteps.size(); ++i) {

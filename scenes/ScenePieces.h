@@ -28,9 +28,10 @@ struct ScenePieces {
     // scene adds it first.
     static void AddCameraFit(platform::Scene& scene);
     // "Settings": the SettingsMenu on the overlay, top right (scenes/SettingsLayout.h): the menu
-    // button (button:SwitchSettingsMenu) over the five buttons it folds out along the top bar
-    // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, RestartLevel; each with a word
-    // under its icon), their five places and the strip behind the open row; the scene's
+    // button (button:SwitchSettingsMenu) over the six buttons it folds out along the top bar
+    // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, AskConsent, RestartLevel; each
+    // with a word under its icon, the switches' saying "on" or "off" on a face of that state's
+    // colour, shell::SwitchLook), their places and the strip behind the open row; the scene's
     // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
     // starts the music (or keeps it off).
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);

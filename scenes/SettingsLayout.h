@@ -1,11 +1,11 @@
 #pragma once
 // Where the settings menu sits, in overlay units (reference pixels of the 1080 x 1920 screen,
-// origin bottom-left): the menu button in the top bar's right corner, and the row of five
+// origin bottom-left): the menu button in the top bar's right corner, and the row of six
 // buttons it folds out along the top bar, leftwards from the menu button, on a dark strip that
-// covers the scene's title while the row is out. So the open row lies on nothing else of any
-// scene: the coin counter ends left of it, and what lies under the bar (the map's scroll
+// covers the scene's title (and the coin counter) while the row is out. So the open row lies on
+// no control of any scene: what lies under the bar (the map's scroll
 // buttons, the battle's progress line and cards, the inventory's details, the entry screen's
-// picture) stays below the buttons' lower edge (overlay y 1794, world y 834). Folded, the five
+// picture) stays below the buttons' lower edge (overlay y 1794, world y 834). Folded, the six
 // wait under the menu button, which is drawn over them.
 #include <array>
 
@@ -24,13 +24,15 @@ inline constexpr Vec2 ButtonSize{116, 116};
 inline constexpr float ButtonRadius = 30;
 inline constexpr float Edge = 5;
 inline constexpr Vec3 MenuPosition{1004, 1857, 0};
-// 12 between neighbours' edges; the farthest button's left edge (and the strip's) stays right of
-// the coin counter's text (overlay x 245).
+// 12 between neighbours' edges; the farthest button's left edge (and the strip's) stays on the
+// screen (overlay x 113).
 inline constexpr float Spacing = 138;
 // The unfolded places, relative to the menu: 0 sound, 1 music, 2 vibration, 3 privacy policy,
-// 4 restart (the entry screen).
+// 4 restart (the entry screen); the consent button beside the privacy policy, so the restart
+// goes farthest. Open, the row covers the coin counter; folded, the counter is in view again.
 inline constexpr std::array<Vec3, 5> Points{
-    {{-Spacing, 0, 0}, {-2 * Spacing, 0, 0}, {-3 * Spacing, 0, 0}, {-4 * Spacing, 0, 0}, {-5 * Spacing, 0, 0}}};
+    {{-Spacing, 0, 0}, {-2 * Spacing, 0, 0}, {-3 * Spacing, 0, 0}, {-4 * Spacing, 0, 0}, {-6 * Spacing, 0, 0}}};
+inline constexpr Vec3 ConsentPoint{-5 * Spacing, 0, 0};
 // Above the scene's own overlay (coins, counters) and under the consent form and ads.
 inline constexpr int SortingOrder = 50;
 
@@ -53,21 +55,33 @@ inline constexpr float CaptionFontSize = 26;
 inline constexpr float MenuIconSize = 76;  // the menu button's gear stands alone
 
 inline constexpr Color FaceColor{0.12f, 0.15f, 0.21f, 0.96f};
+// A switch that is on has a green face and a white word; one that is off a dark face and a dim
+// word, whatever the switch.
+inline constexpr Color SwitchOnFaceColor{0.13f, 0.42f, 0.24f, 0.98f};
+inline constexpr Color SwitchOffFaceColor{0.10f, 0.11f, 0.14f, 0.96f};
+inline constexpr Color SwitchOnWordColor{1, 1, 1, 1};
+inline constexpr Color SwitchOffWordColor{0.62f, 0.64f, 0.70f, 1};
 inline constexpr Color EdgeColor{0.86f, 0.68f, 0.26f, 1};
 
 inline constexpr const char* MenuPicture = "emoji:⚙️";
 inline constexpr const char* SoundOn = "emoji:🔊";
 inline constexpr const char* SoundOff = "emoji:🔇";
-inline constexpr const char* MusicOn = "emoji:🎵";
-inline constexpr const char* MusicOff = "emoji:🔕";
+inline constexpr const char* MusicOn = "emoji:🎶";
+inline constexpr const char* MusicOff = "emoji:🎵";
 inline constexpr const char* VibroOn = "emoji:📳";
 inline constexpr const char* VibroOff = "emoji:📴";
 inline constexpr const char* PolicyPicture = "emoji:🔒";
 inline constexpr const char* RestartPicture = "emoji:🏠";
+inline constexpr const char* ConsentPicture = "emoji:📝";
 
-inline constexpr const char* SoundCaption = "Sound";
-inline constexpr const char* MusicCaption = "Music";
-inline constexpr const char* VibroCaption = "Vibrate";
+// A switch's word names it and its state.
+inline constexpr const char* SoundOnCaption = "Sound on";
+inline constexpr const char* SoundOffCaption = "Sound off";
+inline constexpr const char* MusicOnCaption = "Music on";
+inline constexpr const char* MusicOffCaption = "Music off";
+inline constexpr const char* VibroOnCaption = "Buzz on";
+inline constexpr const char* VibroOffCaption = "Buzz off";
+inline constexpr const char* ConsentCaption = "Consent";
 inline constexpr const char* PolicyCaption = "Privacy";
 inline constexpr const char* RestartCaption = "Menu";  // the entry screen, the game's main menu
 

@@ -9,7 +9,7 @@ namespace shell {
 // The flow's steps and its state. The service's callbacks keep it alive, so the steps go on
 // after the component (and its scene) are gone.
 struct ConsentPopup::Flow : std::enable_shared_from_this<Flow> {
-    explicit Flow(platform::Engine& engine) : _engine(&engine) {}
+    explicit Flow(platform::Engine& engine, bool askOnce = false) : _engine(&engine), _askOnce(askOnce) {}
 
     // Asked for at every step: the engine outlives every flow, the service it holds may be replaced.
     platform::ConsentService& Consent() const { return _engine->Consent(); }
@@ -44,7 +44,16 @@ struct ConsentPopup::Flow : std::enable_shared_from_this<Flow> {
             return;
         }
         consentForm = form;
-        if (Consent().GetConsentStatus() == platform::ConsentStatus::Required && consentForm)
+        if (!consentForm) return;
+        if (_askOnce) {
+            // Asked for by the player: shown whatever the status, once.
+            _askOnce = false;
+            consentForm->Show([](const auto& showError) {
+                if (showError) platform::Log::Error(showError->message);
+            });
+            return;
+        }
+        if (Consent().GetConsentStatus() == platform::ConsentStatus::Required)
             consentForm->Show([self = shared_from_this()](const auto& showError) { self->OnShowForm(showError); });
     }
 
@@ -57,8 +66,14 @@ struct ConsentPopup::Flow : std::enable_shared_from_this<Flow> {
     }
 
     platform::Engine* _engine;
+    bool _askOnce;
     std::shared_ptr<platform::ConsentForm> consentForm;
 };
+
+void ConsentPopup::AskAgain(platform::Engine& engine, const std::string& testDeviceHashedId) {
+    // The service's callbacks keep the flow alive until the form has been shown.
+    std::make_shared<Flow>(engine, true)->Start(testDeviceHashedId);
+}
 
 ConsentPopup::ConsentPopup() = default;
 ConsentPopup::ConsentPopup(std::string testDeviceHashedId) : _testDeviceHashedId(std::move(testDeviceHashedId)) {}

@@ -10,6 +10,10 @@
 // The flow outlives the splash: the service's callbacks hold the flow's own state (the last
 // form), not the component, so a form that is still required is loaded and shown over the entry
 // scene after the splash has gone.
+//
+// AskAgain is the settings menu's way back to the form: the same request, then one form shown
+// whatever the status, so a player who answered can change the answer; the service stores the
+// new one, and it is the answer from then on.
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +22,7 @@
 #include "platform/ConsentService.h"
 
 namespace platform {
+class Engine;
 class Members;
 }  // namespace platform
 
@@ -38,6 +43,9 @@ public:
 
     // The form last loaded.
     const std::shared_ptr<platform::ConsentForm>& ConsentForm() const;
+
+    // Updates the consent information as the start-up does and shows one form, answered or not.
+    static void AskAgain(platform::Engine& engine, const std::string& testDeviceHashedId);
 
     void OnFirstFrame() override;
     void DescribeMembers(platform::Members& members) const override;

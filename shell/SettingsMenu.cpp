@@ -11,14 +11,20 @@
 #include "platform/ui/Image.h"
 #include "progress/SavedProgress.h"
 #include "shell/AudioManager.h"
+#include "shell/ConsentPopup.h"
 #include "shell/SceneNames.h"
+#include "shell/SwitchLook.h"
 
 namespace shell {
 namespace {
 
-void ShowPicture(const platform::Weak<platform::Button>& button, const std::string& picture) {
-    if (platform::Button* b = button.Get())
-        if (platform::Image* image = b->TargetGraphic()) image->SetPicture(picture);
+// The switch's picture for its state, and its colour and word when the scene gave it a look.
+void ShowSwitch(const platform::Weak<platform::Button>& button, bool on, const std::string& onPicture,
+                const std::string& offPicture) {
+    platform::Button* b = button.Get();
+    if (!b) return;
+    if (platform::Image* image = b->TargetGraphic()) image->SetPicture(on ? onPicture : offPicture);
+    if (auto* look = b->GetNode().GetBehaviour<SwitchLook>()) look->Show(on);
 }
 
 void PlayClick() {
@@ -34,17 +40,17 @@ void SettingsMenu::OnFirstFrame() {
     _vibroEnable = progress.VibrationOn();
     AudioManager* audio = AudioManager::Instance();
     if (!_soundEnable) {
-        ShowPicture(_soundButton, _disabledSoundSprite);
+        ShowSwitch(_soundButton, false, _enabledSoundSprite, _disabledSoundSprite);
         if (audio) audio->_isSoundsPause = true;
     }
     if (_musicEnable) {
         if (audio) audio->PlayMusic();
     } else {
-        ShowPicture(_musicButton, _disabledMusicSprite);
+        ShowSwitch(_musicButton, false, _enabledMusicSprite, _disabledMusicSprite);
         if (audio) audio->SwitchMusic(false);
     }
     if (!_vibroEnable) {
-        ShowPicture(_vibroButton, _disabledVibroSprite);
+        ShowSwitch(_vibroButton, false, _enabledVibroSprite, _disabledVibroSprite);
         GetEngine().GetHaptics().SetEnabled(false);
     }
 }
@@ -68,27 +74,32 @@ void SettingsMenu::SwitchSettingsMenu() {
         }
         GetEngine().Tweens().Move(buttons[i]->GetNode(), target, _openTime);
     }
+    if (platform::Button* consent = _consentButton.Get()) {
+        platform::Node* point = _consentPoint.Get();
+        const platform::Vec3 target = !_isOpen && point ? point->WorldPosition() : GetNode().WorldPosition();
+        GetEngine().Tweens().Move(consent->GetNode(), target, _openTime);
+    }
     PlayClick();
     _isOpen = !_isOpen;
 }
 
 void SettingsMenu::SwitchSound() {
     _soundEnable = !_soundEnable;
-    ShowPicture(_soundButton, _soundEnable ? _enabledSoundSprite : _disabledSoundSprite);
+    ShowSwitch(_soundButton, _soundEnable, _enabledSoundSprite, _disabledSoundSprite);
     if (AudioManager* audio = AudioManager::Instance()) audio->_isSoundsPause = !_soundEnable;
     progress::SavedProgress(GetEngine()).SetSoundOn(_soundEnable);
 }
 
 void SettingsMenu::SwitchMusic() {
     _musicEnable = !_musicEnable;
-    ShowPicture(_musicButton, _musicEnable ? _enabledMusicSprite : _disabledMusicSprite);
+    ShowSwitch(_musicButton, _musicEnable, _enabledMusicSprite, _disabledMusicSprite);
     if (AudioManager* audio = AudioManager::Instance()) audio->SwitchMusic(_musicEnable);
     progress::SavedProgress(GetEngine()).SetMusicOn(_musicEnable);
 }
 
 void SettingsMenu::SwitchVibro() {
     _vibroEnable = !_vibroEnable;
-    ShowPicture(_vibroButton, _vibroEnable ? _enabledVibroSprite : _disabledVibroSprite);
+    ShowSwitch(_vibroButton, _vibroEnable, _enabledVibroSprite, _disabledVibroSprite);
     GetEngine().GetHaptics().SetEnabled(_vibroEnable);
     progress::SavedProgress(GetEngine()).SetVibrationOn(_vibroEnable);
 }
@@ -98,10 +109,38 @@ void SettingsMenu::ShowPolicy() {
     GetEngine().Links().Open(_policyAddress);
 }
 
+void SettingsMenu::AskConsent() {
+    PlayClick();
+    ConsentPopup::AskAgain(GetEngine(), _consentTestDeviceId);
+}
+
 void SettingsMenu::RestartLevel() {
+    PlayClick();
+    platform::Node* question = _leaveQuestion.Get();
+    if (question && (!_leavingLoses || _leavingLoses())) {
+        GetEngine().Tweens().Kill(*question);
+        GetEngine().Tweens().Scale(*question, 1, QuestionPopTime);
+        _leaveAsked = true;
+        return;
+    }
+    GetEngine().LoadScene(scene_names::EntryPosition);
+}
+
+void SettingsMenu::LeaveScene() {
     PlayClick();
     GetEngine().LoadScene(scene_names::EntryPosition);
 }
+
+void SettingsMenu::StayInScene() {
+    PlayClick();
+    _leaveAsked = false;
+    if (platform::Node* question = _leaveQuestion.Get()) {
+        GetEngine().Tweens().Kill(*question);
+        GetEngine().Tweens().Scale(*question, 0, QuestionPopTime);
+    }
+}
+
+bool SettingsMenu::LeaveQuestionShown() const { return _leaveAsked && _leaveQuestion; }
 
 DECK_MEMBERS(SettingsMenu,
     DECK_FIELD(_openTime),
@@ -118,6 +157,11 @@ DECK_MEMBERS(SettingsMenu,
     DECK_SCENE_FIELD(_ppButton),
     DECK_SCENE_FIELD(_pointsForButtons),
     DECK_FIELD(_policyAddress),
+    DECK_SCENE_FIELD(_consentButton),
+    DECK_SCENE_FIELD(_consentPoint),
+    DECK_FIELD(_consentTestDeviceId),
+    DECK_FIELD(_leaveQuestion),
+    DECK_SHOWN(leaveQuestionShown, self.LeaveQuestionShown()),
     DECK_FIELD(_isOpen),
     DECK_FIELD(_soundEnable),
     DECK_FIELD(_musicEnable),

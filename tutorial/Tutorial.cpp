@@ -61,7 +61,7 @@ void Tutorial::OnCreated() {
     // A second tutorial in the same scene stays inert: it neither reads nor writes the step.
     if (!platform::SingleInstance<Tutorial>::RegisterFirstWins(this)) return;
     _currentStepNumber = SavedProgress(GetEngine()).TutorialStep(_currentStepNumber);
-    ShowCurrentStep();
+    ShowCurrentStep(false);
 }
 
 bool Tutorial::IsFinished() const { return _currentStepNumber >= static_cast<int>(_steps.size()); }
@@ -75,7 +75,7 @@ PanelGroup* Tutorial::CurrentStepPanel() const {
     return ShowsCurrentStep() ? _steps[static_cast<std::size_t>(_currentStepNumber)].Get() : nullptr;
 }
 
-void Tutorial::ShowCurrentStep() {
+void Tutorial::ShowCurrentStep(bool justReached) {
     platform::Engine& engine = GetEngine();
     if (IsFinished()) {
         for (auto* list : {&_steps, &_frames})
@@ -89,15 +89,35 @@ void Tutorial::ShowCurrentStep() {
     for (std::size_t i = 0; i < _steps.size(); ++i)
         if (static_cast<int>(i) != _currentStepNumber && _steps[i]) FadeOut(engine, *_steps[i]);
     if (!ShowsCurrentStep()) return;
+    PanelGroup* panel = _steps[static_cast<std::size_t>(_currentStepNumber)].Get();
+    const double delay = justReached ? DelayOf(_currentStepNumber) : 0;
+    if (delay > 0 && panel && !panel->GetNode().ActiveSelf()) {
+        const int step = _currentStepNumber;
+        Invoke(delay, [this, step] {
+            if (_currentStepNumber == step && ShowsCurrentStep()) RevealCurrentStep();
+        });
+        return;
+    }
+    RevealCurrentStep();
+}
+
+void Tutorial::RevealCurrentStep() {
+    platform::Engine& engine = GetEngine();
     if (PanelGroup* panel = _steps[static_cast<std::size_t>(_currentStepNumber)].Get()) FadeIn(engine, *panel);
     if (_currentStepNumber == 0) return;
     for (const auto& frame : _frames)
         if (frame) FadeIn(engine, *frame);
 }
 
+double Tutorial::DelayOf(int step) const {
+    return step >= 0 && static_cast<std::size_t>(step) < _stepDelays.size() ? _stepDelays[static_cast<std::size_t>(step)]
+                                                                             : 0;
+}
+
 void Tutorial::CompleteStep(int number) {
     if (!IsRegistered()) return;
-    if (number == _currentStepNumber) {
+    const bool advances = number == _currentStepNumber;
+    if (advances) {
         _currentStepNumber = number + 1;
         SavedProgress(GetEngine()).SetTutorialStep(_currentStepNumber);
         for (const auto& frame : _frames)
@@ -109,7 +129,7 @@ void Tutorial::CompleteStep(int number) {
     // The last step's panel stays up until the next scene starts, where a finished tutorial
     // hides everything.
     if (!IsFinished())
-        ShowCurrentStep();
+        ShowCurrentStep(advances);
     else
         platform::Log::Info("FinishTutor");
 }

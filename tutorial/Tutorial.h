@@ -16,6 +16,9 @@
 // around the thing to tap) fade in with every step but step 0, and on a completed step they are
 // switched off at once (their 0.1 s fade to nothing runs on while they are off). Each new fade of
 // a panel stops the one it runs, so a panel shown and put away in the same moment ends away.
+// A step with a delay in `_stepDelays` (a hint that follows a move) fades in, with its frames,
+// only that long after it was reached, if it is still current; a scene that starts on it shows it
+// at once.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -66,12 +69,19 @@ public:
     std::vector<platform::Weak<platform::PanelGroup>> _dopSteps;
     std::vector<platform::Weak<platform::PanelGroup>> _frames;
     std::vector<int> _stepsInScene;
+    // Optional, by step number: seconds between a step becoming current and its panel fading in
+    // (missing entries wait 0).
+    std::vector<double> _stepDelays;
     // The next step to complete; as set in the scene it is the start of a fresh install.
     int _currentStepNumber = 0;
 
 private:
-    // Shows the panel of the current step (when this scene lists it) and puts every other away.
-    void ShowCurrentStep();
+    // Shows the panel of the current step (when this scene lists it) and puts every other away;
+    // `justReached`: the step has just become current, so its delay (if any) is waited out.
+    void ShowCurrentStep(bool justReached);
+    // Fades the current step's panel and the frames in.
+    void RevealCurrentStep();
+    double DelayOf(int step) const;
     bool IsRegistered() const;
 };
 

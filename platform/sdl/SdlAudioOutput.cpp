@@ -3,7 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <vector>
+
+#if !defined(__EMSCRIPTEN__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "platform/Log.h"
 #include "platform/sdl/Browser.h"
@@ -19,6 +25,40 @@ void FillFromMixer(void* mixer, Uint8* stream, int bytes) {
     auto& m = *static_cast<AudioMixer*>(mixer);
     int frames = bytes / static_cast<int>(sizeof(float)) / m.Channels();
     m.Mix(reinterpret_cast<float*>(stream), frames);
+}
+
+// While a device is looked for, the sound libraries under SDL (ALSA's above all) write their own
+// complaints to standard error, a dozen lines on a machine without a sound card; the game says
+// what they mean in one line of its own. So standard error points at nothing for that while.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+#if !defined(__EMSCRIPTEN__)
+        std::fflush(stderr);
+        _saved = dup(STDERR_FILENO);
+        const int nothing = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (_saved >= 0 && nothing >= 0) dup2(nothing, STDERR_FILENO);
+        if (nothing >= 0) close(nothing);
+#endif
+    }
+    ~QuietStandardError() {
+#if !defined(__EMSCRIPTEN__)
+        std::fflush(stderr);
+        if (_saved >= 0) {
+            dup2(_saved, STDERR_FILENO);
+            close(_saved);
+        }
+#endif
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved = -1;
+};
+
+void SayNoDevice() {
+    Log::Info(std::string("No sound device, so the game plays silent (") + SDL_GetError() + ")");
 }
 
 }  // namespace
@@ -44,8 +84,9 @@ SdlAudioOutput::SdlAudioOutput() {
 bool SdlAudioOutput::OpenDevice() {
     if (_openTried) return _device != 0;
     _openTried = true;
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Info(std::string("No audio device (") + SDL_GetError() + "): sounds are not played");
+        SayNoDevice();
         return false;
     }
     _subsystemStarted = true;
@@ -63,7 +104,7 @@ bool SdlAudioOutput::OpenDevice() {
                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE |
                                       SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
     if (_device == 0) {
-        Log::Info(std::string("No audio device (") + SDL_GetError() + "): sounds are not played");
+        SayNoDevice();
         _mixer.reset();
         _waiting = WaitingPlays();  // nothing will ever play them
         return false;

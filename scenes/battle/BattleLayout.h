@@ -117,6 +117,19 @@ inline constexpr Vec2 LosePanelSize{840, 760};
 inline constexpr Vec2 StalematePanelSize{840, 280};
 // Over the back rows, so that the front row it speaks of stays in sight.
 inline constexpr Vec3 StalemateNoticePosition{0, 560, 0};
+// The leave question, asked by the settings menu's Menu button during a level: Stay (the safe
+// answer) on the right, under the thumb, Leave on the left.
+inline constexpr Vec2 LeavePanelSize{840, 560};
+inline constexpr Vec3 LeaveQuestionPosition{0, 180, 0};
+inline constexpr Vec2 LeaveQuestionSize{780, 90};
+inline constexpr float LeaveQuestionFontSize = 64;
+inline constexpr Vec3 LeaveWarningPosition{0, 45, 0};
+inline constexpr Vec2 LeaveWarningSize{780, 130};
+inline constexpr float LeaveWarningFontSize = 38;
+inline constexpr Vec3 LeaveButtonPosition{-190, -170, 0};
+inline constexpr Vec3 StayButtonPosition{190, -170, 0};
+inline constexpr Vec2 LeaveButtonSize{340, 130};
+inline constexpr Color LeaveButtonColor{0.62f, 0.24f, 0.22f, 1};
 // The lose window's two ways on, side by side at its foot: back to the map, or the level again.
 inline constexpr Vec2 LoseButtonSize{360, 130};
 inline constexpr Vec3 LoseMapButtonPosition{-195, -250, 0};
@@ -133,9 +146,11 @@ inline constexpr std::array<float, 3> StarTurns{15, 0, -15};
 inline constexpr Vec3 StarsStart{0, 250, 0};  // where the hidden stars wait
 inline constexpr Vec2 StarSize{190, 190};
 inline constexpr Vec2 StarSlotSize{150, 150};
-inline constexpr Vec3 WinRatingPosition{0, 345, 0};
-inline constexpr float WinGainsY = 245;  // the coins and the experience
-inline constexpr Vec3 WinDeckPosition{0, 30, 0};
+inline constexpr Vec3 WinRatingPosition{0, 354, 0};
+inline constexpr float WinGainsY = 272;  // the coins and the experience
+inline constexpr float WinGainsCaptionY = WinGainsY - 50;  // what each of the two counts
+inline constexpr Color GainsCaptionColor{0.72f, 0.76f, 0.86f, 1};
+inline constexpr Vec3 WinDeckPosition{0, 20, 0};
 inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
 inline constexpr Vec3 NextButtonPosition{0, -560, 0};

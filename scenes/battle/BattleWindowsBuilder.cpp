@@ -12,6 +12,7 @@
 #include "content/GameContent.h"
 #include "map/ScenesChanger.h"
 #include "platform/Node.h"
+#include "shell/SettingsMenu.h"
 #include "platform/Scene.h"
 #include "platform/Weak.h"
 #include "platform/ui/Animator.h"
@@ -70,8 +71,10 @@ void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& 
     Node& body = SceneKit::Child(window, "Body", layout::UpgradePanelOffset, layout::UpgradePanelSize);
     SceneKit::Window(body, "Panel", layout::UpgradePanelSize);
     const Vec3 offset = layout::UpgradePanelOffset;
-    SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {460, 50}, 40,
-                    layout::TitleColor);
+    auto& title = SceneKit::Label(window, "Title", "Level up!", offset + layout::UpgradeTitleOffset, {500, 50}, 40,
+                                  layout::TitleColor);
+    title.SetShrinkToFit(true);
+    popup->_titleText = &title;
     const Vec3 buttons = offset + layout::UpgradeButtonsOffset;
     Weak<UpgradeStatsPopup> weak(popup);
     auto& armor = SceneKit::Button(window, "ArmorButton", "🛡️ +1", buttons + Vec3{-layout::UpgradeButtonX, 0, 0},
@@ -146,10 +149,16 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
     auto& coins = SceneKit::Label(root, "CoinsText", "x0", {-250 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58,
                                   layout::TextColor);
     coins.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Picture(root, "ExpIcon", SceneKit::Emoji("✨"), {70, layout::WinGainsY, 0}, {76, 76});
+    // The experience says so in a word (a sparkle read as skill charges), and each number says
+    // what it counts: the coins this level paid, the experience every hero of the deck gets.
+    SceneKit::Label(root, "ExpWord", "EXP", {70, layout::WinGainsY, 0}, {110, 76}, 44, layout::TitleColor);
     auto& totalExp =
         SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58, layout::TextColor);
     totalExp.SetAlignment(platform::TextAlignment::Left);
+    SceneKit::Label(root, "CoinsCaption", "coins won", {-250 + 80, layout::WinGainsCaptionY, 0}, {300, 40}, 30,
+                    layout::GainsCaptionColor);
+    SceneKit::Label(root, "ExpCaption", "for each hero", {70 + 80, layout::WinGainsCaptionY, 0}, {300, 40}, 30,
+                    layout::GainsCaptionColor);
 
     Node& deckNode = SceneKit::Child(root, "WinDeck", layout::WinDeckPosition, layout::WinDeckSize);
     auto* rowLayout = deckNode.AddBehaviour<platform::HorizontalLayoutGroup>(layout::WinDeckSpacing);
@@ -243,6 +252,38 @@ void BattleWindowsBuilder::AddStalemateEnd(platform::Scene& scene, BattleParts& 
     end->_notice = &root;
     if (Node* subtitle = parts.loseWindow->GetNode().FindChild("Subtitle"))
         end->_loseReason = subtitle->GetBehaviour<platform::Text>();
+}
+
+void BattleWindowsBuilder::AddLeaveQuestion(platform::Scene& scene, BattleParts& parts) {
+    Node* settings = scene.FindRoot("Settings");
+    auto* menu = settings ? settings->GetBehaviour<shell::SettingsMenu>() : nullptr;
+    if (!menu) return;
+    Node& root = SceneKit::Hidden(SceneKit::Root(scene, "LeaveQuestion", {}, layout::LeavePanelSize));
+    root.SetSortingOrder(layout::WindowSortingOrder + 1);  // over every window of the level
+    SceneKit::Backdrop(root);
+    SceneKit::Window(root, "Panel", layout::LeavePanelSize);
+    SceneKit::Label(root, "Question", "Leave this level?", layout::LeaveQuestionPosition, layout::LeaveQuestionSize,
+                    layout::LeaveQuestionFontSize, layout::TitleColor);
+    // What goes and what stays: the level's run goes, unrated; coins and experience are saved as
+    // they are won, so they stay.
+    auto& warning = SceneKit::Label(root, "Warning", "The level ends with no stars. Coins and EXP won so far are kept.",
+                                    layout::LeaveWarningPosition, layout::LeaveWarningSize,
+                                    layout::LeaveWarningFontSize, layout::TextColor);
+    warning.SetWrap(true);
+    Weak<shell::SettingsMenu> weak(menu);
+    SceneKit::Button(root, "LeaveButton", "Leave", layout::LeaveButtonPosition, layout::LeaveButtonSize,
+                     layout::LeaveButtonColor, "LeaveScene", [weak] {
+                         if (auto* m = weak.Get()) m->LeaveScene();
+                     });
+    SceneKit::Button(root, "StayButton", "Stay", layout::StayButtonPosition, layout::LeaveButtonSize,
+                     layout::ButtonColor, "StayInScene", [weak] {
+                         if (auto* m = weak.Get()) m->StayInScene();
+                     });
+    menu->_leaveQuestion = &root;
+    // Once the level has ended (won or lost), leaving loses nothing: no question.
+    menu->_leavingLoses = [finish = Weak<battle::FinishAction>(parts.finish)] {
+        return finish && !finish->IsActivated();
+    };
 }
 
 }  // namespace scenes

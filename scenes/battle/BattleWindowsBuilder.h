@@ -29,6 +29,10 @@ struct BattleWindowsBuilder {
     // The end of a level that can no longer change, with its notice (after the start window:
     // it waits for that window and for the upgrade popup).
     static void AddStalemateEnd(platform::Scene& scene, BattleParts& parts);
+    // "LeaveQuestion": "Leave this level?", which the settings menu's restart button asks while the
+    // level is still being played (button:LeaveScene leaves, button:StayInScene stays). Built
+    // after the settings menu, which it is given to.
+    static void AddLeaveQuestion(platform::Scene& scene, BattleParts& parts);
 };
 
 }  // namespace scenes

@@ -108,6 +108,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleFeedbackBuilder::AddExpCounter(scene, parts);
     ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), BattleTutorialTargets(parts));
     ScenePieces::AddSettingsMenu(scene, sceneContent);
+    BattleWindowsBuilder::AddLeaveQuestion(scene, parts);
 
     // Drawn below the win window, but it holds the window back while a choice is open.
     parts.upgradePopup->_winWindow = parts.winWindow;

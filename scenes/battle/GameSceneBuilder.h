@@ -29,6 +29,9 @@
 //   StartWindow    StartWindow with its "Close" animation: tapped away to begin
 //   Coins          CoinsCounter on the overlay (only while none lives: it survives scene changes)
 //   ExpCounter     ExpCounter on the overlay (its icon and count kept out of sight)
+//   Tutorial, Settings  the scene pieces (scenes/ScenePieces.h)
+//   LeaveQuestion  "Leave this level?": the settings menu's Menu button asks it while the level
+//                  runs; LeaveButton (button:LeaveScene), StayButton (button:StayInScene)
 //
 // Every window starts hidden at zero scale. The builder runs with the scene not yet live; the
 // behaviours come to life when the whole scene is built. The sound ("Persistent/Audio") is no part

@@ -76,8 +76,9 @@ inline constexpr Vec3 EraseButtonPosition{-190, -120, 0};
 inline constexpr Vec3 KeepButtonPosition{190, -120, 0};
 inline constexpr Vec2 ConfirmButtonSize{340, 130};
 inline constexpr double ResetConfirmPopDuration = 0.2;
-inline constexpr Vec3 BackgroundButtonPosition{420, -820, 0};
-inline constexpr Vec2 BackgroundButtonSize{130, 130};
+// "🎨 Colours": the picture alone did not say what it changes.
+inline constexpr Vec3 BackgroundButtonPosition{310, -820, 0};
+inline constexpr Vec2 BackgroundButtonSize{340, 120};
 inline constexpr Color BackgroundButtonColor{0.35f, 0.3f, 0.55f, 1};
 
 }  // namespace scenes::entry_layout

@@ -158,10 +158,11 @@ Node& BuildMenu(Node& entry, const SceneContent& content, map::EntryPoint& point
                                                layout::SmallButtonSize, layout::ResetButtonColor, "AskResetSaves",
                                                nullptr);
     Weak<results::BackgroundChanger> changer(&backgrounds);
-    SceneKit::Button(menu, "BackgroundButton", "🎨", layout::BackgroundButtonPosition, layout::BackgroundButtonSize,
-                     layout::BackgroundButtonColor, "ChangeBackground", [changer] {
-                         if (auto* c = changer.Get()) c->ChangeBackground();
-                     });
+    ShrinkCaption(SceneKit::Button(menu, "BackgroundButton", "🎨 Colours", layout::BackgroundButtonPosition,
+                                   layout::BackgroundButtonSize, layout::BackgroundButtonColor, "ChangeBackground",
+                                   [changer] {
+                                       if (auto* c = changer.Get()) c->ChangeBackground();
+                                   }));
     // Last, so that it is drawn over the menu and takes its taps while it is open.
     reset.SetOnClick("AskResetSaves", ScaleTo(BuildResetConfirm(menu), 1));
     return menu;

@@ -96,6 +96,10 @@ inline constexpr Vec2 LockSize{110, 110};
 inline constexpr float BuyButtonY = DeckY - 45;
 inline constexpr Vec2 BuyButtonSize{200, 130};
 inline constexpr Color BuyButtonColor{0.80f, 0.58f, 0.16f, 1};
+// "Need 40 more coins": one line just under the slot, while a refused tap is answered.
+inline constexpr float MissingCoinsY = DeckY - 172;
+inline constexpr Vec2 MissingCoinsSize{350, 50};
+inline constexpr float MissingCoinsFontSize = 34;
 inline constexpr Vec2 RemoveButtonSize{360, 130};
 inline constexpr Color RemoveButtonColor{0.70f, 0.30f, 0.25f, 1};
 

@@ -219,6 +219,15 @@ void BuildDeck(Node& parent, const GameContent& content, Inventory& inventory) {
                                     {layout::DeckX[i], layout::BuyButtonY, 0}, layout::BuyButtonSize,
                                     layout::BuyButtonColor, "BuyUnlock", slots[i], &inventory::InventoryDeckSlot::BuyUnlock);
         slots[i]->_buyButton = &buy;  // shown: a bought slot's button shrinks away as the scene opens
+        Node& slotNode = slots[i]->GetNode();
+        slots[i]->_openedImage = &SceneKit::Hidden(
+            SceneKit::Picture(slotNode, "Opened", Emoji("🔓"), layout::LockOffset, layout::LockSize).GetNode());
+        auto& missing = SceneKit::Label(deckNode, "MissingCoins" + std::to_string(i), "",
+                                        {layout::DeckX[i], layout::MissingCoinsY, 0}, layout::MissingCoinsSize,
+                                        layout::MissingCoinsFontSize, look::TitleColor);
+        missing.SetShrinkToFit(true);
+        slots[i]->_missingText = &missing;
+        SceneKit::Hidden(missing.GetNode());
         platform::Weak<inventory::InventoryDeckSlot> slot(slots[i]);
         buy.Refused().Subscribe(slots[i], [slot] {
             if (inventory::InventoryDeckSlot* owner = slot.Get()) owner->RefuseBuy();

@@ -181,6 +181,23 @@ TEST_F(PlayerCardMoverTest, CardLandsBelowTheFieldCardAndComesBackToItsPlace) {
     EXPECT_EQ(Knight().GetNode().LocalScale(), platform::Vec3::Uniform(0.9f)) << "back at its resting size";
 }
 
+// A card sent off before its selection tween has ended (0.3 s) still comes back to its place in
+// the deck, not to where it was in flight when that tween ended.
+TEST_F(PlayerCardMoverTest, CardSentAtOnceAfterSelectionComesBackToItsPlace) {
+    _battle.Front(battle_test::Enemy(10, 1, 0));
+    Start({.health = 10, .damage = 1});
+    const platform::Vec3 home = Knight().GetNode().WorldPosition();
+    _battle.Tap(Knight());
+    EXPECT_EQ(_battle.mover->StartCardPosition(), home) << "taken as the card is selected";
+    _engine.Frames(Frames(0.1));
+    _battle.Tap(FrontEnemy());
+    _engine.Frames(Frames(0.3));
+    EXPECT_NE(Knight().GetNode().WorldPosition(), home) << "on its way when the selection tween ends";
+    EXPECT_EQ(_battle.mover->StartCardPosition(), home);
+    EXPECT_EQ(FramesUntilFree(), Frames(1.3) - Frames(0.3));
+    EXPECT_EQ(Knight().GetNode().WorldPosition(), home) << "the return flight ends at its place, with no jump";
+}
+
 TEST_F(PlayerCardMoverTest, ArmorAboveDamageDealsZeroAndTheDisplayShowsIt) {
     _battle.Front(battle_test::Enemy(10, 1, 6));
     Start({.health = 10, .damage = 5, .armor = 0});

@@ -134,9 +134,28 @@ TEST(SdlAudioOutput, WithoutADeviceSaysSoOnceAndGoesOnRecording) {
     }
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
-    EXPECT_TRUE(log.Lines()[0].text.starts_with("No audio device (")) << log.Lines()[0].text;
-    EXPECT_TRUE(log.Lines()[0].text.ends_with("): sounds are not played")) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("No sound device, so the game plays silent (")) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Lines()[0].text.ends_with(")")) << log.Lines()[0].text;
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+}
+
+// On a machine without a sound card, ALSA's own complaints (a dozen lines) stay off standard
+// error: the game's one line says it all.
+TEST(SdlAudioOutput, ALookThatFindsNoDeviceWritesNothingToStandardError) {
+    AudioDriver driver("alsa");
+    LogCapture log;
+    ::testing::internal::CaptureStderr();
+    bool found = false;
+    {
+        SdlAudioOutput output;
+        PlayAFew(output);
+        found = output.HasDevice();
+    }
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    if (found) GTEST_SKIP() << "this machine has a sound device";
+    EXPECT_EQ(written, "");
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Lines()[0].text.starts_with("No sound device, so the game plays silent (")) << log.Lines()[0].text;
 }
 
 struct RumbleCase {
