@@ -110,15 +110,23 @@ public:
 private:
     // --- Between levels ----------------------------------------------------------------------------
 
-    // From whatever scene the game shows into a battle that has just been built, the way a player
-    // goes: consent on the splash (which leads on by itself), a press on the entry screen and its
-    // map button, the inventory when it is worth a visit, then the battle button (or the map's
-    // point of a level to replay). One handler per scene; each acts or waits a frame.
+    // From whatever scene the game shows into a battle that has had its first frame, the way a
+    // player goes: consent on the splash (which leads on by itself), a press on the entry screen
+    // and its map button, the inventory when it is worth a visit, then the battle button (or the
+    // map's point of a level to replay). One handler per scene; each acts or waits a frame. A
+    // level with no card to play opens the inventory at its first frame, and the way goes on from
+    // there.
     void GoToBattle() {
         _inventoryVisited = false;
         while (true) {
             const std::string scene = _session.Scene();
-            if (scene == BattleScene) break;
+            if (scene == BattleScene) {
+                // The level loader's first frame reads the level and lays out the field.
+                _battleStartFrame = _session.Frame();
+                _session.Frames(1);
+                if (_session.Scene() == BattleScene) break;
+                continue;
+            }
             if (AnswerConsentForm()) continue;
             if (scene == shell::scene_names::Splash)
                 LeaveSplash();
@@ -358,8 +366,7 @@ private:
 
     // Plays the battle scene that has just been built, up to the moment the level can be left.
     LevelResult PlayLevel() {
-        const long long start = _session.Frame();
-        _session.Frames(1);  // the level loader's first frame reads the level and lays out the field
+        const long long start = _battleStartFrame;  // the level's first frame has run (GoToBattle)
         LevelResult result;
         result.number = _session.Get("LevelLoader._totalLevel").get<int>() + 1;
         _session.SetWhere(fmt::format("in level {}", result.number));
@@ -569,6 +576,7 @@ private:
     std::optional<int> _replay;      // the earlier level to replay from the map
     int _movesWithoutChange = 0;     // in a row, in this level
     std::string _deckPath;
+    long long _battleStartFrame = 0;  // the frame before the battle's first one
     std::map<std::string, int> _fullLives;  // by card path: the most health seen in this level
     long long _progressFrame = 0;
     int _coinsSeen = 0;

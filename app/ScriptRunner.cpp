@@ -508,8 +508,8 @@ void ScriptRunner::SetStore(std::string_view argument) {
     if (!_engine.Store().SaveRaw(key.key, key.rest)) Fail("the save store could not write " + std::string(key.written));
 }
 
-// What the settings' reset of progress does to the saved progress: every save-store value goes
-// (the preference store stays). The scene that runs keeps going; load one to see a fresh start.
+// What the settings' reset of progress does to the saved progress: every save-store value goes,
+// with the level-ups still owed of the preference store (its other entries stay). The scene that runs keeps going; load one to see a fresh start.
 void ScriptRunner::ResetProgress(std::string_view argument) {
     NoArgument("reset-progress", argument);
     progress::SavedProgress(_engine).DeleteAll();

@@ -29,6 +29,7 @@ void BonusCard::OnCreated() {
 
 void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
     if (!playerCard) return;
+    const int healthBefore = playerCard->CurrentLivesCount();
     switch (_cardType) {
         case BonusCardType::Exp:
             playerCard->AddExpirience(_value, false);
@@ -46,7 +47,8 @@ void BonusCard::ActivateCardBy(PlayerCard* playerCard) {
         case BonusCardType::None:
             break;
     }
-    if (std::string caption = BonusCaption(_cardType, _value); !caption.empty())
+    const int healthGained = playerCard->CurrentLivesCount() - healthBefore;
+    if (std::string caption = BonusCaption(_cardType, _value, healthGained); !caption.empty())
         if (auto* shower = feedback::SkillsShower::Instance()) shower->ShowDamageHP(caption, playerCard->GetNode(), 0);
     if (auto* fx = _pickFX.Get()) {
         platform::Node& fxNode = fx->GetNode();

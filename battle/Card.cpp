@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Members.h"
+#include "platform/Node.h"
 #include "platform/TweenManager.h"
 #include "platform/ui/Image.h"
 
@@ -32,9 +33,16 @@ void Card::Deactivate() {
     if (auto* image = _mainImage.Get()) image->SetColor(GreyColor);
 }
 
+void Card::LeavePlay() {
+    _hasLeftPlay = true;
+    IsActive = false;
+    GetNode().SetCatchesTaps(false);
+}
+
 DECK_MEMBERS(Card,
     DECK_SCENE_FIELD(_mainImage),
     DECK_PROPERTY(IsActive),
+    DECK_PROPERTY(HasLeftPlay),
     DECK_EVENT(CoveredByPlayerCard))
 
 }  // namespace battle

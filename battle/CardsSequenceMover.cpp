@@ -75,6 +75,7 @@ void CardsSequenceMover::MoveSequence(Card* coveredCard) {
         Card* card = _cardsFirstRaw.GetCard(i).Get();
         if (!card) continue;
         card->CoveredByPlayerCard.Unsubscribe(this);
+        card->LeavePlay();
         if (card == coveredCard) continue;
         card->Deactivate();
         platform::Node& node = card->GetNode();

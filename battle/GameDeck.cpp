@@ -12,6 +12,7 @@
 #include "platform/TweenManager.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "progress/SavedProgress.h"
+#include "shell/SceneNames.h"
 
 namespace battle {
 namespace {
@@ -21,6 +22,10 @@ constexpr double FallenMarkerDelay = 0.6;
 }  // namespace
 
 void GameDeck::OnEnabled() { CreateCards(); }
+
+void GameDeck::OnFirstFrame() {
+    if (_startCardsCount == 0) GetEngine().LoadScene(shell::scene_names::Inventory);
+}
 
 void GameDeck::CreateCards() {
     auto& engine = GetEngine();

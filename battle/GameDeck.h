@@ -5,8 +5,10 @@
 // cards still alive, and ends the level as lost when the last one dies.
 //
 // A saved name that the card catalogue does not hold (content changed since it was saved): the
-// slot is skipped with one error line, "Deck slot {0}: no card named '{1}'"; nothing else
-// changes (the counts do not include it).
+// slot is skipped with one error line, "Deck slot {0}: no card named '{1}'"; the counts do not
+// include it. A level that starts with no card to play at all (an empty saved deck, or only such
+// names) could never end: at its first frame the deck opens the inventory instead, where the
+// deck is built, as the map's buttons do for an empty deck.
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -38,6 +40,7 @@ public:
     void CheckForAliveCards(PlayerCard* currentCard);
 
     void OnEnabled() override;
+    void OnFirstFrame() override;
     // The bonuses the deck's characters took in this level are dropped with the scene, so that a
     // level's difficulty never depends on how long the app has run.
     void OnDestroyed() override;

@@ -150,7 +150,7 @@ void PlayerCard::ApplyGain(const PendingGain& gain, bool cardShown) {
     auto batch = progress.Batch();
     CharacterDataSO* character = _characterData;
     platform::Image* bar = cardShown ? _lvlBarImage.Get() : nullptr;
-    if (bar) engine.Tweens().Scale(bar->GetNode(), 1.5f, 0.2);
+    if (bar) engine.Tweens().Scale(bar->GetNode(), ExperiencePulseScale, 0.2);
     // A card that is going away updates the record quietly: its log lines tell of the display.
     if (cardShown) platform::Log::Info(fmt::format("add EXP_0 {0}", gain.newExp));
     if (gain.newExp >= Threshold(*character)) {
@@ -179,7 +179,8 @@ void PlayerCard::OnDestroyed() {
 void PlayerCard::CheckForLevelUp() {
     progress::SavedProgress progress(GetEngine());
     const bool recorded = progress.LevelUpOwed(_characterData->Name());
-    // A record without a stored owed choice (a reset of progress keeps the record) still offers one.
+    // A record without a stored owed choice (a store written before owed choices were saved)
+    // still offers one.
     const int owed = std::max(_characterData->StatChoicesOwed(progress), recorded ? 1 : 0);
     if (owed > 0) StatChoicesOwed.Raise(*this, owed);
     if (recorded) progress.SetLevelUpOwed(_characterData->Name(), false);

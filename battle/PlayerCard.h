@@ -32,6 +32,9 @@ class PlayerSkill;
 class PlayerCard : public platform::Behaviour {
     DECK_BEHAVIOUR(PlayerCard, platform::Behaviour)
 public:
+    // An experience gain pulses the experience bar to this scale and back.
+    static constexpr float ExperiencePulseScale = 1.5f;
+
     PlayerCard() = default;
 
     // Raised with this card when a hit leaves it at 0 health or below.

@@ -50,6 +50,8 @@ void PlayerCardMover::OnTap(platform::Node& hit) {
         return;
     }
     PlayerCard* selected = _selectedCard.Get();
+    // A card that has left the front row (covered, or passed and sliding away) is out of play.
+    if (const auto* card = hit.GetBehaviour<Card>(); card && card->HasLeftPlay()) return;
     if (auto* moneyCard = hit.GetBehaviour<MoneyCard>()) {
         if (!selected || !moneyCard->IsActive || !_canUse) return HintWhyNot(*moneyCard);
         platform::Weak<MoneyCard> money(moneyCard);

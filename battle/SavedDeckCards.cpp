@@ -18,4 +18,12 @@ const PlayerCardTemplate* SavedDeckCards::Card(const progress::SavedProgress& pr
     return prefab;
 }
 
+bool SavedDeckCards::HoldsPlayableCard(const progress::SavedProgress& progress, const AllCardsSO* catalogue) {
+    for (int slot = 0; slot < progress::SavedProgress::DeckSlots; ++slot) {
+        const std::string name = progress.DeckCard(slot);
+        if (!name.empty() && (!catalogue || catalogue->GetCardPrefabByName(name))) return true;
+    }
+    return false;
+}
+
 }  // namespace battle

@@ -39,7 +39,8 @@ platform::Routine CoinsCounter::SmoothAddingCoins(int count) {
     return gain_count::CountIn(
         count,
         [this] {
-            ++_currentCount;
+            // The purse holds what the save can: the shown total stops at the same cap.
+            if (_currentCount < progress::SavedProgress::MaxCoins) ++_currentCount;
             --_coinsToCount;
             if (_coinsTakenAhead > 0)
                 --_coinsTakenAhead;  // the level that won this coin has shown it already

@@ -2,7 +2,9 @@
 // The player's coin purse: the total (saved progress; SavedProgress::StartingCoins on a first start) and the
 // coins gained in the level being played. A gain flies the coin images from where it was won to
 // the counter and then counts the label up one coin every 0.1 s, starting 1 s after the gain;
-// the total is saved when the count ends. The deck screen spends coins through TryGetCoins; the
+// the total is saved when the count ends. The total never counts past the most coins the save
+// holds (SavedProgress::MaxCoins), so the label always shows what is saved; the level's gain
+// still counts every coin won. The deck screen spends coins through TryGetCoins; the
 // win and lose windows take the level's gain once each through GetCurrentLevelReward.
 //
 // A level's gain includes the coins still being counted: a money card taken on the winning move

@@ -21,23 +21,24 @@ void PlayClick() {
 
 }  // namespace
 
+void InventoryScroll::OnFirstFrame() { UpdateButtons(); }
+
+void InventoryScroll::UpdateButtons() {
+    SetInteractable(_prevButton, _currentPageNumber > 0);
+    SetInteractable(_nextButton, _currentPageNumber < PageCount() - 1);
+}
+
 void InventoryScroll::ShowNextPage() {
     const int lastPage = PageCount() - 1;
     if (_currentPageNumber < lastPage) ++_currentPageNumber;
-    if (_currentPageNumber >= lastPage) {
-        SetInteractable(_nextButton, false);
-        SetInteractable(_prevButton, true);
-    }
+    UpdateButtons();
     ShowCurrentPage();
     PlayClick();
 }
 
 void InventoryScroll::ShowPreviousPage() {
     if (_currentPageNumber > 0) --_currentPageNumber;
-    if (_currentPageNumber == 0) {
-        SetInteractable(_nextButton, true);
-        SetInteractable(_prevButton, false);
-    }
+    UpdateButtons();
     ShowCurrentPage();
     PlayClick();
 }

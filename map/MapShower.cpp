@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "battle/SavedDeckCards.h"
 #include "feedback/Vibration.h"
 #include "map/MapPoint.h"
 #include "platform/Engine.h"
@@ -161,25 +162,41 @@ void MapShower::ShowCurrentLevel() {
         .AnchoredMoveY(*map, -y, ScrollDuration)
         .SetDelay(ScrollDelay)
         .OnComplete([self] {
-            if (MapShower* shower = self.Get()) shower->_canMoveMap = true;
+            MapShower* shower = self.Get();
+            if (!shower) return;
+            // The slider has read the map of the frame before; it takes the scroll's end.
+            shower->SetSliderFromMap();
+            shower->_canMoveMap = true;
         });
+}
+
+float MapShower::SliderSpan() const {
+    const int count = PathLength();
+    if (count == 0) return 0;
+    // One span both ways: the slider that mirrors the opening scroll stands, when the scroll
+    // ends, exactly where it keeps the map, so the map stays where the scroll left it. The span
+    // reaches the current point at least (a path with fewer than seventeen points after it), or
+    // the slider could not hold the place the scroll went to. A path shorter than the span's end
+    // point has nothing to scroll.
+    int spanEnd = count >= SliderSpanFromEnd ? count - SliderSpanFromEnd : 0;
+    if (_currentLevelNumber < count) spanEnd = std::max(spanEnd, _currentLevelNumber);
+    return PointY(0) - PointY(spanEnd);
+}
+
+void MapShower::SetSliderFromMap() {
+    platform::Node* map = _allMapTransform.Get();
+    platform::Slider* slider = _slider.Get();
+    const float span = SliderSpan();
+    if (map && slider && span != 0) slider->SetValue(map->AnchoredPosition().y / span);
 }
 
 void MapShower::OnFrame() {
     platform::Node* map = _allMapTransform.Get();
     platform::Slider* slider = _slider.Get();
-    const int count = PathLength();
-    if (!map || !slider || count == 0) return;
-    const float first = PointY(0);
-    if (!_canMoveMap) {
-        const float span = first - PointY(count - 1);
-        if (span != 0) slider->SetValue(map->AnchoredPosition().y / span);
-        return;
-    }
-    // A path shorter than the span's end point has nothing to scroll.
-    const int spanEnd = count >= SliderSpanFromEnd ? count - SliderSpanFromEnd : 0;
+    if (!map || !slider || PathLength() == 0) return;
+    if (!_canMoveMap) return SetSliderFromMap();
     // + 0 turns the -0 of a slider at 0 into 0.
-    map->SetAnchoredPosition({map->AnchoredPosition().x, slider->Value() * (first - PointY(spanEnd)) + 0.0f});
+    map->SetAnchoredPosition({map->AnchoredPosition().x, slider->Value() * SliderSpan() + 0.0f});
 }
 
 // After the frame's tweens and the slider have moved the map, before it is drawn.
@@ -199,7 +216,8 @@ void MapShower::LoadLevelByClick(MapPoint& clickedPoint) {
     }
     shell::PlayEffect("Click");
     feedback::Vibration::VibrateTic(GetEngine().GetHaptics());
-    GetEngine().LoadScene(progress.DeckIsEmpty() ? shell::scene_names::Inventory : shell::scene_names::Game);
+    const bool playable = battle::SavedDeckCards::HoldsPlayableCard(progress, _allCardsSO);
+    GetEngine().LoadScene(playable ? shell::scene_names::Game : shell::scene_names::Inventory);
 }
 
 DECK_MEMBERS(MapShower,

@@ -3,8 +3,9 @@
 // it reads the saved level number n: points 0 to n - 1 open with the stars won on them, point n is
 // current and carries the to-battle marker, and the map scrolls up to it (ShowCurrentLevel: only
 // when the point stands higher than 200, over 1 s after 0.5 s). Until that scroll has ended the
-// slider follows the map; from then on the slider drives it, over a span measured from point 0
-// to the seventeenth point from the end. A tap on a point stores its level and starts it.
+// slider follows the map; from then on the slider drives it. Both ways the slider spans the map
+// from point 0 to the seventeenth point from the end (or to the current point, should that lie
+// further), so the map stays where the opening scroll ends. A tap on a point stores its level and starts it.
 //
 // A long path is not built whole. Given a MapPath (the scene's description of every point), the
 // map keeps only a window of at most WindowPoints points built around the point at the centre of
@@ -18,8 +19,9 @@
 //
 // Without a MapPath, `_allPoints` is the whole path, as the scene set it.
 //
-// A level never starts without a card to play: with an empty saved deck the tapped level is still
-// stored, but the inventory opens instead, where the deck is built.
+// A level never starts without a card to play: with no saved deck card that the card catalogue
+// (`_allCardsSO`) knows, the tapped level is still stored, but the inventory opens instead, where
+// the deck is built.
 #include <vector>
 
 #include "map/MapPath.h"
@@ -33,6 +35,10 @@ class Members;
 class Node;
 class Slider;
 }  // namespace platform
+
+namespace battle {
+class AllCardsSO;
+}  // namespace battle
 
 namespace progress {
 class SavedProgress;
@@ -83,12 +89,17 @@ public:
     platform::Weak<platform::Node> _allMapTransform;
     platform::Weak<platform::Slider> _slider;
     MapPath _path;
+    const battle::AllCardsSO* _allCardsSO = nullptr;
 
     // The level of _allPoints[0]: 0 unless a long path's window starts further on.
     int _firstPointLevel = 0;
 
 private:
     int PathLength() const;
+    // The map's travel over the slider's range: from point 0 to the span's end point.
+    float SliderSpan() const;
+    // The slider stands where the map is, as its share of the span.
+    void SetSliderFromMap();
     float PointY(int level) const;
     // The point whose height is nearest to `y` (the path climbs with the index).
     int LevelNearest(float y) const;

@@ -1,5 +1,7 @@
 #include "map/ScenesChanger.h"
 
+#include "battle/AllCardsSO.h"
+#include "battle/SavedDeckCards.h"
 #include "feedback/Vibration.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
@@ -19,7 +21,11 @@ void ScenesChanger::OnFirstFrame() { UpdateButtonsStatus(); }
 void ScenesChanger::UpdateButtonsStatus() {
     platform::Button* button = _battleButton.Get();
     if (!button) return;
-    button->SetInteractable(!SavedProgress(GetEngine()).DeckIsEmpty());
+    button->SetInteractable(DeckHasCardToPlay());
+}
+
+bool ScenesChanger::DeckHasCardToPlay() const {
+    return battle::SavedDeckCards::HoldsPlayableCard(SavedProgress(GetEngine()), _allCardsSO);
 }
 
 void ScenesChanger::LoadMapScene() { ChangeScene(names::Map); }
@@ -27,7 +33,7 @@ void ScenesChanger::LoadMapScene() { ChangeScene(names::Map); }
 void ScenesChanger::LoadInventoryScene() { ChangeScene(names::Inventory); }
 
 void ScenesChanger::LoadGameScene() {
-    ChangeScene(SavedProgress(GetEngine()).DeckIsEmpty() ? names::Inventory : names::Game);
+    ChangeScene(DeckHasCardToPlay() ? names::Game : names::Inventory);
 }
 
 void ScenesChanger::ChangeScene(std::string_view scene) {
@@ -37,6 +43,7 @@ void ScenesChanger::ChangeScene(std::string_view scene) {
 }
 
 DECK_MEMBERS(ScenesChanger,
-    DECK_FIELD(_battleButton))
+    DECK_FIELD(_battleButton),
+    DECK_SCENE_FIELD(_allCardsSO))
 
 }  // namespace map

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
@@ -95,14 +96,27 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
                                QuotedText(key)));
         return;
     }
+    Store(std::move(text), fmt::format("set {}", QuotedText(key)));
+}
+
+void PreferenceStore::RemoveStartingWith(std::string_view prefix) {
+    Json json = LoadObject();
+    const auto removed = std::erase_if(json.get_ref<Json::object_t&>(), [prefix](const auto& entry) {
+        return std::string_view(entry.first).starts_with(prefix);
+    });
+    if (removed == 0) return;
+    // Every key left was read from the file or set through SetInt, so it dumps as it did.
+    Store(json.dump(), fmt::format("remove the keys starting with {}", QuotedText(prefix)));
+}
+
+void PreferenceStore::Store(std::string text, std::string_view what) {
     if (_journal && _journal->IsOpen()) {
         _journal->Hold(SaveJournal::Place::Preferences, FileName, std::move(text));
         return;
     }
     std::string error;
     if (!AtomicFile::Write(_folderText, FileName, text, &error))
-        Log::Error(fmt::format("Preference store: cannot set {} in {}: {}; the old values stay", QuotedText(key),
-                               _filePath, error));
+        Log::Error(fmt::format("Preference store: cannot {} in {}: {}; the old values stay", what, _filePath, error));
 }
 
 }  // namespace platform

@@ -34,6 +34,8 @@ public:
     // The stored integer, or nothing when the key is absent or does not hold an integer.
     std::optional<int> Find(std::string_view key) const;
     void SetInt(std::string_view key, int value);
+    // Removes every key that starts with `prefix`; writes nothing when no key does.
+    void RemoveStartingWith(std::string_view prefix);
 
     // Joins the write groups of the save store that owns journal (which must outlive this store,
     // or the next UseJournal come first); the engine joins its two stores when it makes them.
@@ -43,6 +45,9 @@ private:
     // The stored object; an empty one when the file is missing or (with an error line, moved
     // aside) unusable.
     nlohmann::json LoadObject() const;
+    // Writes the object's text (held by an open write group, if any); `what` names the change
+    // in the error line of a failed write.
+    void Store(std::string text, std::string_view what);
     // Moves the file aside and logs one error line with `problem` and where the file went.
     void SetAside(std::string_view problem) const;
 

@@ -289,7 +289,12 @@ void SavedProgress::SetRewardCounter(int value) {
     WritePreference(ExtraKeys::RewardCounter, ExtraKeys::RewardCounter, value);
 }
 
-void SavedProgress::DeleteAll() { _store->DeleteAll(); }
+void SavedProgress::DeleteAll() {
+    // A level-up still owed belongs to the progress erased here: kept, it would offer the fresh
+    // level-1 character a free stat choice. The reward counter stays.
+    _preferences->RemoveStartingWith(Keys::CharacterNeedLevelUP);
+    _store->DeleteAll();
+}
 platform::Event<>& SavedProgress::Erased() { return _store->Erased(); }
 
 }  // namespace progress

@@ -134,8 +134,8 @@ public:
     // Unspent skill charges; none at first.
     int SkillCharges(std::string_view character) const;
     void SetSkillCharges(std::string_view character, int charges);
-    // A level reached during a level whose display is still owed (kept in the preference store,
-    // so that a reset of progress does not take it).
+    // A level reached during a level whose display is still owed (kept in the preference store;
+    // a reset of progress clears it with the rest of the progress).
     bool LevelUpOwed(std::string_view character) const;
     void SetLevelUpOwed(std::string_view character, bool owed);
 
@@ -171,8 +171,9 @@ public:
     int RewardCounter() const;
     void SetRewardCounter(int value);
 
-    // Erases every value of the save store (and every other file of the app data folder); the
-    // preference store is left as it is.
+    // Erases every value of the save store (and every other file of the app data folder) and
+    // the level-ups still owed of the preference store; its other entries (the reward counter)
+    // stay.
     void DeleteAll();
     // Raised after every DeleteAll. Objects that survive scene changes and keep a stored value in
     // memory subscribe (tied to their own life) and read it again, so that after a reset they

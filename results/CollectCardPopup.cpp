@@ -47,6 +47,7 @@ void CollectCardPopup::ShowPopup(float delay) {
     _currentCard = copy->GetBehaviour<CollectionCard>();
     _filledImage = _currentCard ? _currentCard->FilledImage() : nullptr;
     ShowProgress();
+    EarnShare();
 
     platform::Weak<CollectCardPopup> self(this);
     platform::Weak<Node> card(copy);
@@ -58,34 +59,43 @@ void CollectCardPopup::ShowPopup(float delay) {
     });
 }
 
+void CollectCardPopup::EarnShare() {
+    const int gain = platform::Random::Range(35, 45);
+    progress::SavedProgress progress(GetEngine());
+    _countTo = _currentPercentage + static_cast<float>(gain);
+    _cardGranted = _countTo >= 100;
+    if (!_cardGranted) {
+        progress.SetCollectionCardPercentage(_countTo);
+        return;
+    }
+    _countTo = 100;  // the rest of the gain is dropped
+    // The track moves on only together with the character it grants.
+    auto batch = progress.Batch();
+    progress.SetCollectionCardNumber(_currentCardNumber + 1);
+    progress.SetCollectionCardPercentage(0);
+    if (auto* card = _currentCard.Get()) card->AddToInventory();
+}
+
 platform::Routine CollectCardPopup::ShowPercentage() {
     co_await platform::WaitSeconds(0.5);
-    int gain = platform::Random::Range(35, 45);
-    for (int i = 0; i < gain; ++i) {
+    for (;;) {
+        if (!_cardGranted && _currentPercentage >= _countTo) break;
         _currentPercentage += 1;
-        if (_currentPercentage >= 100) {
+        if (_cardGranted && _currentPercentage >= 100) {
             ShowWinCard();
-            break;  // the rest of the gain is dropped
+            break;
         }
         ShowProgress();
         co_await platform::WaitSeconds(0.05);
     }
-    progress::SavedProgress(GetEngine()).SetCollectionCardPercentage(_currentPercentage);
     if (Node* claim = _buttonClaim.Get()) GetEngine().Tweens().Scale(*claim, 1, 0.5);
 }
 
 void CollectCardPopup::ShowWinCard() {
     auto& engine = GetEngine();
-    progress::SavedProgress progress(engine);
-    {
-        // The track moves on only together with the character it grants.
-        auto batch = progress.Batch();
-        ++_currentCardNumber;
-        progress.SetCollectionCardNumber(_currentCardNumber);
-        _currentPercentage = 0;
-        progress.SetCollectionCardPercentage(0);
-        if (auto* card = _currentCard.Get()) card->AddToInventory();
-    }
+    // Granted and saved when the showing began; the count has caught up with it.
+    ++_currentCardNumber;
+    _currentPercentage = 0;
     if (auto* text = _percentageText.Get()) text->SetText("100 %");
     SetButtonCaption(ClaimCaption);
 
@@ -131,6 +141,8 @@ DECK_MEMBERS(CollectCardPopup,
     DECK_FIELD(_currentCard),
     DECK_FIELD(_filledImage),
     DECK_FIELD(_currentCardNumber),
-    DECK_FIELD(_currentPercentage))
+    DECK_FIELD(_currentPercentage),
+    DECK_FIELD(_countTo),
+    DECK_FIELD(_cardGranted))
 
 }  // namespace results

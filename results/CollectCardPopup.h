@@ -1,10 +1,16 @@
 #pragma once
 // The collection track's popup, opened by the win window on every third level: it shows the card
-// being filled with its progress, counts the percentage up by a gain of 35 to 44 (one percent
-// every 0.05 s) and, when the card reaches 100 %, grants its character to the inventory and moves
-// the track on. Card number and progress are persisted ("CollectionCardNumber_",
+// being filled with its progress and counts the percentage up by a gain of 35 to 44 (one percent
+// every 0.05 s); when the card reaches 100 % its character joins the inventory and the track
+// moves on. Card number and progress are persisted ("CollectionCardNumber_",
 // "CollectionCardPercentage_"), so a card fills in exactly three showings. A complete track only
 // plays the sound. The key W runs a full showing at once (a shortcut for testing the track).
+//
+// The win's share is earned, and saved, the moment the showing starts (ShowPopup): the gain is
+// drawn then, and a card it fills is granted then, with the track moved on. The count-up that
+// follows only shows it, so a player who leaves the battle while the percentage counts keeps it.
+// `_currentPercentage` is the shown progress: it counts up with the label and ends at the saved
+// value (0 once the card is granted).
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -52,10 +58,13 @@ public:
     // "Continue" when it only fills it (the button then just closes the popup).
     platform::Weak<platform::Text> _buttonClaimCaption;
     // The popup's title: when the card is won it names the new hero and pops, the moment the
-    // character joins the collection.
+    // count reaches 100 %.
     platform::Weak<platform::Text> _titleText;
 
 private:
+    // Draws the gain, saves the progress it makes and, when it fills the card, grants the card
+    // and moves the track on.
+    void EarnShare();
     platform::Routine ShowPercentage();
     void ShowWinCard();
     void ShowProgress();
@@ -65,6 +74,9 @@ private:
     platform::Weak<platform::Image> _filledImage;
     int _currentCardNumber = 0;
     float _currentPercentage = 0;
+    // What the count-up shows: the percentage it ends at (100 when the card was granted).
+    float _countTo = 0;
+    bool _cardGranted = false;
 };
 
 }  // namespace results

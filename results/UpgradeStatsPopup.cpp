@@ -10,6 +10,7 @@
 #include "platform/Node.h"
 #include "platform/SingleInstance.h"
 #include "platform/TweenManager.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "results/WinWindow.h"
 #include "feedback/SkillsShower.h"
@@ -99,6 +100,7 @@ void UpgradeStatsPopup::ShowWindow() {
     for (const auto& button : _buttons)
         if (Node* node = button.Get()) tweens.Kill(*node);
     if (auto* reward = _rewardText.Get()) tweens.Kill(reward->GetNode());
+    SetTakesTaps(true);
     battle::PlayerCard* card = _currentCard.Get();
     if (auto* title = _titleText.Get(); title && card && card->CharacterData())
         title->SetText(TitleFor(card->CharacterData()->Name()));
@@ -114,6 +116,16 @@ void UpgradeStatsPopup::ShowWindow() {
     for (const auto& button : _buttons)
         if (Node* node = button.Get()) tweens.Scale(*node, 1, 0.5);
     if (auto* reward = _rewardText.Get()) tweens.Scale(reward->GetNode(), 0, 0.1);
+}
+
+void UpgradeStatsPopup::SetTakesTaps(bool takes) {
+    for (Node* node : {&GetNode(), _windowTransform.Get()}) {
+        if (!node) continue;
+        if (auto* group = node->GetBehaviour<platform::PanelGroup>()) {
+            group->SetBlocksTaps(takes);
+            group->SetInteractable(takes);
+        }
+    }
 }
 
 void UpgradeStatsPopup::UpgradeArmor() {
@@ -141,6 +153,8 @@ void UpgradeStatsPopup::CloseAfterChoice() {
         return;
     }
 
+    // The choice is made: the next tap belongs to the field, while the popup still shrinks away.
+    SetTakesTaps(false);
     auto& tweens = GetEngine().Tweens();
     if (auto* reward = _rewardText.Get()) {
         tweens.Scale(reward->GetNode(), 1, 0.3);

@@ -15,6 +15,9 @@
 // each owed choice not already queued. A level-up still owed from the previous level is shown about 1 s after the battle starts, while
 // the start window may still be up: its choice window waits until the start window is tapped
 // away (`_startWindow`), so that it never opens underneath it.
+// Once the last choice is made the popup lets taps through at once (the panel groups on its own
+// node and on `_windowTransform`, which the scene gives them): the reward still shows and the
+// popup shrinks away over the next second, but the field takes the next move straight away.
 #include <string>
 #include <vector>
 
@@ -74,6 +77,8 @@ private:
     int QueuedChoices(const battle::PlayerCard& card) const;
     bool StartWindowIsUp() const;
     void ShowWindow();
+    // Whether the dim and the window take taps (and their buttons work): only while a choice is shown.
+    void SetTakesTaps(bool takes);
     void CloseAfterChoice();
     // An announced level-up was shown or will not come.
     void SettleLevelUp();

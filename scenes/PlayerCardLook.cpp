@@ -26,7 +26,11 @@ constexpr float PortraitY = 55;
 constexpr float PortraitSize = 120;
 constexpr float LevelY = -18;
 constexpr float BarY = -50;
-constexpr platform::Vec2 BarSize{200, 16};
+// An experience gain pulses the bar to 1.5 times its size (PlayerCard): at that size it still
+// lies inside the card, 7.5 units from either edge.
+constexpr platform::Vec2 BarSize{150, 16};
+static_assert(BarSize.x * PlayerCard::ExperiencePulseScale < PlayerCardLook::CardSize.x,
+              "the pulsed bar stays inside the card");
 constexpr float StatIconY = -90;
 constexpr float StatNumberY = -134;
 constexpr float StatColumn = 78;  // distance between the three stat columns
@@ -75,8 +79,10 @@ void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
     card->_iconImage = Picture(root, "Icon", "", {0, PortraitY, 0}, {PortraitSize, PortraitSize});
     card->_levelText = Label(root, "Level", {0, LevelY, 0}, {CardSize.x - 20, 44}, LevelFontSize);
 
-    Picture(root, "LvlBarTrack", "", {0, BarY, 0}, BarSize)->SetColor(BarTrackColor);
-    auto* bar = Picture(root, "LvlBar", "", {0, BarY, 0}, BarSize);
+    // The track and the fill are two images of one node, so that they pulse together.
+    platform::Image* track = Picture(root, "LvlBar", "", {0, BarY, 0}, BarSize);
+    track->SetColor(BarTrackColor);
+    auto* bar = track->GetNode().AddBehaviour<platform::Image>("");
     bar->SetColor(BarColor);
     bar->SetFillMethod(platform::FillMethod::Horizontal);
     bar->SetFillAmount(0);

@@ -242,13 +242,15 @@ void GoogleAdMobController::AttachFullScreenHandlers(platform::FullScreenAd& ad,
         LeftScreen(ad);
         PrintStatus(lines.closed);
         OnAdClosedEvent.Raise();
-        OnFullScreenClosed(format);
+        RequestAfterUse(format);
     });
     ad.OnAdImpressionRecorded.Subscribe(this, [this, &lines] { PrintStatus(lines.impression); });
     ad.OnAdClicked.Subscribe(this, [this, &lines] { PrintStatus(lines.click); });
-    ad.OnAdFullScreenContentFailed.Subscribe(this, [this, &ad, &lines](const platform::AdError& error) {
+    ad.OnAdFullScreenContentFailed.Subscribe(this, [this, &ad, &lines, format](const platform::AdError& error) {
         LeftScreen(ad);
         PrintStatus(std::string(lines.showFailed) + error.GetMessage());
+        // Kept, a rewarded ad that failed would be tried again at every show, and fail again.
+        RequestAfterUse(format);
     });
     ad.OnAdPaid.Subscribe(this, [this, &lines](const platform::AdValue& value) { PrintPaid(lines.paid, value); });
 }
@@ -288,7 +290,7 @@ void GoogleAdMobController::LeftScreen(platform::FullScreenAd& ad) {
         });
 }
 
-void GoogleAdMobController::OnFullScreenClosed(FullScreenFormat format) {
+void GoogleAdMobController::RequestAfterUse(FullScreenFormat format) {
     if (format == FullScreenFormat::Interstitial) Request_Interstitials();
     else if (format == FullScreenFormat::Rewarded) Request_RewardedAds();
 }

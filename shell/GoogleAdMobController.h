@@ -13,6 +13,9 @@
 // object of its own). Before its first frame it initialises the service and requests the
 // start-up ads: the app-open ad, a rewarded ad, an interstitial.
 //
+// A full-screen ad that fails to show is used up as a closed one is: the interstitial and the
+// rewarded ad then ask for the next one at once, so a later show finds a fresh ad.
+//
 // "Gated" operations (Request_Banners, ShowBannerAd, Request_Interstitials, ShowInterstitialAd,
 // ShowRewardedAd()) return at once, doing and logging nothing, while the network is unreachable.
 //
@@ -134,7 +137,9 @@ private:
     void PrintPaid(std::string_view message, const platform::AdValue& value);
     void AttachBannerHandlers(platform::BannerView& view, bool isRect);
     void AttachFullScreenHandlers(platform::FullScreenAd& ad, platform::FullScreenFormat format);
-    void OnFullScreenClosed(platform::FullScreenFormat format);
+    // After a full-screen ad closed or failed to show: the interstitial and the rewarded ad ask
+    // for their next one (an ad asked to show cannot be shown again, so each loads anew).
+    void RequestAfterUse(platform::FullScreenFormat format);
     // One format's load: on completion its load-error, no-ad or loaded line; a loaded ad goes
     // into `slot` (after `onLoaded`) and gets the format's handlers.
     template <typename Ad>

@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
 #include "results/CollectCardPopup.h"
 #include "results/LoseWindow.h"
@@ -63,11 +64,14 @@ std::function<void()> LoaderCall(LevelLoader* loader, void (LevelLoader::*operat
 void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& parts) {
     Node& root = SceneKit::Hidden(SceneKit::Root(scene, "UpgradePopup"));
     auto* popup = root.AddBehaviour<UpgradeStatsPopup>();
+    // The popup lets taps through these groups once its last choice is made.
+    root.AddBehaviour<platform::PanelGroup>();
     SceneKit::Backdrop(root, 0.35f);
 
     // Outside the popup's own node: it is placed by world position while that node is still at
     // zero scale.
     Node& window = SceneKit::Hidden(SceneKit::Root(scene, "UpgradeWindow", {}, layout::UpgradePanelSize));
+    window.AddBehaviour<platform::PanelGroup>();
     Node& body = SceneKit::Child(window, "Body", layout::UpgradePanelOffset, layout::UpgradePanelSize);
     SceneKit::Window(body, "Panel", layout::UpgradePanelSize);
     const Vec3 offset = layout::UpgradePanelOffset;
@@ -98,7 +102,7 @@ void BattleWindowsBuilder::AddUpgradePopup(platform::Scene& scene, BattleParts& 
     parts.upgradePopup = popup;
 }
 
-void BattleWindowsBuilder::AddLoseWindow(platform::Scene& scene, BattleParts& parts) {
+void BattleWindowsBuilder::AddLoseWindow(platform::Scene& scene, const GameContent& content, BattleParts& parts) {
     Node& root = SceneKit::Hidden(SceneKit::Root(scene, "LoseWindow", {}, layout::LosePanelSize));
     auto* window = root.AddBehaviour<LoseWindow>();
     SceneKit::Backdrop(root);
@@ -111,6 +115,7 @@ void BattleWindowsBuilder::AddLoseWindow(platform::Scene& scene, BattleParts& pa
     coins.SetAlignment(platform::TextAlignment::Left);
     // Back to the map the way the map's own scene buttons go (ScenesChanger), beside Try again.
     auto* changer = root.AddBehaviour<map::ScenesChanger>();
+    changer->_allCardsSO = &content.Catalogue();
     SceneKit::Button(root, "MapButton", "🗺️ Map", layout::LoseMapButtonPosition, layout::LoseButtonSize,
                      layout::MapButtonColor, "LoadMapScene", [weak = Weak<map::ScenesChanger>(changer)] {
                          if (auto* c = weak.Get()) c->LoadMapScene();

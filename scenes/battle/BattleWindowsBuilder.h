@@ -18,7 +18,7 @@ struct BattleWindowsBuilder {
     // "UpgradePopup" (the dim backdrop with UpgradeStatsPopup) and "UpgradeWindow" (the choice).
     static void AddUpgradePopup(platform::Scene& scene, BattleParts& parts);
     // "LoseWindow"; its restart button runs the level loader's RestartLevel.
-    static void AddLoseWindow(platform::Scene& scene, BattleParts& parts);
+    static void AddLoseWindow(platform::Scene& scene, const content::GameContent& content, BattleParts& parts);
     // "WinWindow" with its stars, rewards and WinDeck; its next button runs LoadNextLevel.
     static void AddWinWindow(platform::Scene& scene, const content::GameContent& content, const BattleAssets& assets,
                              BattleParts& parts);

@@ -99,7 +99,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleFeedbackBuilder::AddCaptions(scene);
     AddGame(scene, parts);
     BattleWindowsBuilder::AddUpgradePopup(scene, parts);
-    BattleWindowsBuilder::AddLoseWindow(scene, parts);
+    BattleWindowsBuilder::AddLoseWindow(scene, content, parts);
     BattleWindowsBuilder::AddWinWindow(scene, content, assets, parts);
     BattleWindowsBuilder::AddCollectCardPopup(scene, assets, parts);
     BattleWindowsBuilder::AddStartWindow(scene, parts);

@@ -309,6 +309,7 @@ void BuildSceneButtons(platform::Scene& scene, Inventory& inventory) {
                                    layout::SceneButtonSize, look::ButtonColor, "LoadGameScene", changer,
                                    &map::ScenesChanger::LoadGameScene);
     changer->_battleButton = &battle;
+    changer->_allCardsSO = inventory.deck->_allCardsSO;
     inventory.deck->_scenesButtonChanger = changer;
     for (Node* button : {root.FindChild("MapButton"), &battle.GetNode()})
         button->AddBehaviour<shell::EnableScaler>(layout::ButtonsScaleInDelay, layout::ButtonsScaleInDuration);

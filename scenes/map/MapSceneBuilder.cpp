@@ -151,6 +151,7 @@ map::MapShower& BuildMap(platform::Scene& scene, const GameContent& content, int
         .AddBehaviour<shell::LoopScaler>(layout::MarkerPulseDelay, layout::MarkerPulseDuration, layout::MarkerPulseCoeff);
     shower->_allMapTransform = &map;
     shower->_toBattleButton = &marker;
+    shower->_allCardsSO = &content.Catalogue();
     map::MapPath& path = shower->_path;
     path.length = layout::PointsFor(level);
     path.place = [](int index) {
@@ -204,10 +205,11 @@ std::function<Node*()> Fixed(Node& node) {
     return [weak = Weak<Node>(&node)] { return weak.Get(); };
 }
 
-void BuildButtons(platform::Scene& scene, TutorialTargets& targets) {
+void BuildButtons(platform::Scene& scene, const GameContent& content, TutorialTargets& targets) {
     Node& root = Root(scene, "Buttons");
     root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Bottom);
     auto* changer = root.AddBehaviour<map::ScenesChanger>();
+    changer->_allCardsSO = &content.Catalogue();
     SceneKit::Panel(root, "Bar", layout::BottomBarPosition, layout::BottomBarSize, layout::BarColor, 0);
     Weak<map::ScenesChanger> weak(changer);
     SceneKit::Button(root, "InventoryButton", "🎒 Heroes", layout::InventoryButtonPosition, look::ButtonSize,
@@ -241,7 +243,7 @@ void BuildMapScene(platform::Scene& scene, const SceneContent& content) {
                                  map::MapPoint* point = weak ? weak->PointOf(0) : nullptr;
                                  return point ? &point->GetNode() : nullptr;
                              }}};
-    BuildButtons(scene, targets);
+    BuildButtons(scene, content.Game(), targets);
     ScenePieces::AddCoinsCounter(scene);
     ScenePieces::AddTutorial(scene, content.Tutorial(), targets);
     ScenePieces::AddSettingsMenu(scene, content);

@@ -419,19 +419,32 @@ TEST(Bot, AbandonsALevelWhereNoMoveChangesAnythingAndReplaysAnEarlierOne) {
     ExpectOutputAgreesWithStore(output, folder, 4, SavedProgress::StartingCoins);
 }
 
-TEST(Bot, GivesUpWithStatusThreeWhenNothingCanMove) {
-    // Straight into battle with a deck card that the catalogue does not know: the deck is empty,
-    // no move is possible.
+TEST(Bot, GivesUpWithStatusThreeWhenNothingMovesForItsWatchdogTime) {
+    // The splash leads on 3 s in: a watchdog of 1 s runs out before it does.
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 2, 1, {}, [](BotSettings& settings) { settings.watchdogSeconds = 1; });
+    EXPECT_EQ(run.status, BotExitStopped);
+    EXPECT_EQ(run.err, "bot: no progress for 1 s of game time on the splash screen: waiting for the splash to lead on\n");
+    EXPECT_TRUE(ParseOutput(run.out).lines.empty()) << run.out;
+    // It waited the watchdog's time, and not a frame longer than needed.
+    EXPECT_GE(run.gameSeconds, 1.0);
+    EXPECT_LT(run.gameSeconds, 1.05);
+}
+
+TEST(Bot, ALevelWithNoCardToPlayLeadsItThroughTheInventoryIntoAPlayableOne) {
+    // Straight into battle with a deck card that the catalogue does not know: the level opens the
+    // inventory at once, where the bot builds a deck of the starters and plays.
     TempFolder folder;
     BotRun run = PlayBot(
-        folder, 2, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); },
-        [](BotSettings& settings) { settings.watchdogSeconds = 20; }, shell::scene_names::Game);
-    EXPECT_EQ(run.status, BotExitStopped);
-    EXPECT_EQ(run.err, "bot: no progress for 20 s of game time in level 1: waiting for a card to play\n");
-    EXPECT_TRUE(ParseOutput(run.out).lines.empty()) << run.out;
-    // It waited the watchdog's time from the start window, and not a frame longer than needed.
-    EXPECT_GE(run.gameSeconds, 20.0);
-    EXPECT_LT(run.gameSeconds, 21.0);
+        folder, 1, 1, [](SavedProgress& progress) { progress.SetDeckCard(0, "Nobody"); }, {}, shell::scene_names::Game);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("[error] Deck slot 0: no card named 'Nobody'\n")) << run.out;
+    BotOutput output = ParseOutput(run.out);
+    ASSERT_EQ(output.lines.size(), 1u) << run.out;
+    EXPECT_EQ(output.lines[0].level, 1);
+    EXPECT_FALSE(output.lines[0].abandoned) << run.out;
+    StoredProgress stored(folder);
+    EXPECT_NE(stored.progress.DeckCard(0), "Nobody");
 }
 
 TEST(Bot, ShowsTheGamesErrorLinesAmongItsOwn) {

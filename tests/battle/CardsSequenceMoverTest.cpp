@@ -245,7 +245,10 @@ TEST_F(CardsSequenceMoverTest, PassedCardsGreyAndSlideAwayOnEveryMoveIncludingTh
         Cover(coveredSlot);
         for (int s = 0; s < 3; ++s) {
             EXPECT_EQ(front[s]->CoveredByPlayerCard.SubscriberCount(), 0u);
-            EXPECT_TRUE(front[s]->IsActive);  // left as it was
+            // Out of play, covered or passed: not playable, and a tap at its place goes through.
+            EXPECT_FALSE(front[s]->IsActive);
+            EXPECT_TRUE(front[s]->HasLeftPlay());
+            EXPECT_FALSE(front[s]->GetNode().CatchesTaps());
             EXPECT_EQ(front[s]->_mainImage->GetColor(), s == coveredSlot ? faceColor : Grey);
         }
         test.Frames(89);

@@ -72,13 +72,30 @@ TEST_F(GameDeckTest, TheLastDeathLosesTheLevelAndEachCardCountsOnce) {
     EXPECT_EQ(battle_test::HeardNames(_engine.engine()), (std::vector<std::string>{"Lose"}));
 }
 
-TEST_F(GameDeckTest, EmptyDeckHasNoCardsAndIsNeverLost) {
-    Start();
-    _engine.Seconds(2);
-    EXPECT_TRUE(_battle.DeckCards().empty());
-    EXPECT_EQ(_battle.deck->CurrentCardsCount(), 0);
-    EXPECT_EQ(_battle.deck->StartCardsCount(), 0);
-    EXPECT_FALSE(_battle.finish->IsActivated());
+// A level with no card to play could never end: at its first frame the deck opens the inventory,
+// where the deck is built. A card the catalogue knows keeps the level.
+TEST(GameDeck, ALevelWithNoCardToPlayOpensTheInventoryAtItsFirstFrame) {
+    struct Case {
+        std::vector<std::string> deck;
+        const char* scene;
+    };
+    for (const Case& c : std::vector<Case>{{{"", "", ""}, "InventoryScene"},
+                                          {{"Ghost", "", "Nobody"}, "InventoryScene"},
+                                          {{"Ghost", "Knight", ""}, "GameScene"}}) {
+        SCOPED_TRACE(c.deck[0] + "," + c.deck[1] + "," + c.deck[2]);
+        battle_test::BattleContent content;
+        content.AddHero({.name = "Knight"});
+        battle_test::Battle battle;
+        testing_support::TestEngine engine;
+        for (std::size_t i = 0; i < c.deck.size(); ++i)
+            engine->Store().SaveString(progress::Keys::DeckCard + std::to_string(i), c.deck[i]);
+        engine->RegisterScene("InventoryScene", [](platform::Scene&) {});
+        platform::LogCapture log;
+        battle.Start(engine.engine(), content.Catalogue());
+        EXPECT_EQ(battle.deck->StartCardsCount(), c.deck[1] == "Knight" ? 1 : 0);
+        engine.Frames(1);
+        EXPECT_EQ(engine->ActiveScene()->Name(), c.scene);
+    }
 }
 
 // A bonus lasts the level it was taken in: leaving the battle scene drops the bonus damage and

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -203,34 +205,40 @@ TEST(MapShower, ACurrentPointAtTwoHundredStaysAndAtTwoHundredAndOneScrollsAfterH
     }
 }
 
-TEST(MapShower, TheSliderFollowsTheScrollThenDrivesTheMapToTheSeventeenthPointFromTheEnd) {
-    // 25 points, -700 to 1700; the current one at 1000.
-    MapScene scene(Path(25), {.totalLevel = 17});
-    const float first = -700, last = 1700;
-    scene.game.Frames(1);
-    scene.game.Seconds(1);
-    // While the map scrolls, each frame the slider reads where the map stood before the frame's
-    // tweens moved it.
-    const float before = scene.MapY();
-    ASSERT_LT(before, 0);
-    scene.game.Frames(1);
-    EXPECT_FLOAT_EQ(scene.slider->Value(), before / (first - last));
-    while (!scene.shower->CanMoveMap()) scene.game.Frames(1);
-    EXPECT_FLOAT_EQ(scene.MapY(), -1000);
-    // From the next frame the map follows the slider, over the span to point 25 - 17 = 8 (at 100),
-    // not to the last point: it jumps back to the slider's share of that shorter span.
-    const float value = scene.slider->Value();
-    const float span = first - 100;
-    scene.game.Frames(1);
-    EXPECT_FLOAT_EQ(scene.MapY(), value * span);
-    EXPECT_GT(scene.MapY(), -1000);
-    scene.slider->SetValue(1);
-    scene.game.Frames(1);
-    EXPECT_FLOAT_EQ(scene.MapY(), span);
-    EXPECT_EQ(scene.map->AnchoredPosition().x, 30);
-    scene.slider->SetValue(0);
-    scene.game.Frames(1);
-    EXPECT_FLOAT_EQ(scene.MapY(), 0);
+TEST(MapShower, TheSliderFollowsTheScrollThenDrivesTheMapWhereTheScrollLeftIt) {
+    // Points 100 apart from -700. The slider spans point 0 to the seventeenth point from the end,
+    // or to the current point when fewer than seventeen come after it.
+    struct Case {
+        int count, current, spanEnd;
+    };
+    for (const Case& c : std::vector<Case>{{60, 10, 43}, {25, 17, 17}}) {
+        SCOPED_TRACE(fmt::format("{} points, current {}", c.count, c.current));
+        MapScene scene(Path(c.count), {.totalLevel = c.current});
+        const float first = -700, current = first + 100.0f * static_cast<float>(c.current);
+        const float span = first - (first + 100.0f * static_cast<float>(c.spanEnd));
+        scene.game.Frames(1);
+        scene.game.Seconds(1);
+        // While the map scrolls, each frame the slider reads where the map stood before the
+        // frame's tweens moved it, as its share of the span.
+        const float before = scene.MapY();
+        ASSERT_LT(before, 0);
+        scene.game.Frames(1);
+        EXPECT_FLOAT_EQ(scene.slider->Value(), before / span);
+        while (!scene.shower->CanMoveMap()) scene.game.Frames(1);
+        EXPECT_FLOAT_EQ(scene.MapY(), -current);
+        // From the next frame the slider drives the map, and it stays where the scroll ended.
+        for (int frame = 0; frame < 30; ++frame) {
+            scene.game.Frames(1);
+            ASSERT_NEAR(scene.MapY(), -current, 0.01f) << "frame " << frame;
+        }
+        scene.slider->SetValue(1);
+        scene.game.Frames(1);
+        EXPECT_FLOAT_EQ(scene.MapY(), span);
+        EXPECT_EQ(scene.map->AnchoredPosition().x, 30);
+        scene.slider->SetValue(0);
+        scene.game.Frames(1);
+        EXPECT_FLOAT_EQ(scene.MapY(), 0);
+    }
 }
 
 TEST(MapShower, ATappedPointIsStoredAsLevelAndLayoutAndStartsTheLevel) {

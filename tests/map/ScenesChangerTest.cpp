@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/AllCardsSO.h"
+#include "battle/BattleTestSupport.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
@@ -32,17 +34,19 @@ struct ButtonsScene {
     ScenesChanger* changer = nullptr;
     platform::Button* battle = nullptr;
 
-    explicit ButtonsScene(std::array<std::string, 3> deck = {"", "", ""}, bool withBattleButton = true)
+    explicit ButtonsScene(std::array<std::string, 3> deck = {"", "", ""}, bool withBattleButton = true,
+                          const battle::AllCardsSO* catalogue = nullptr)
         : _withBattleButton(withBattleButton) {
         SavedProgress progress(game.engine());
         for (int slot = 0; slot < 3; ++slot)
             if (!deck[slot].empty()) progress.SetDeckCard(slot, deck[slot]);
         map_test::RegisterOtherScenes(game.engine(), names::Map);
         // The builder outlives this constructor: a change back to the map builds the scene again.
-        game.StartScene(std::string(names::Map), [this](platform::Scene& scene) {
+        game.StartScene(std::string(names::Map), [this, catalogue](platform::Scene& scene) {
             map_test::AddClickAudio(scene);
             platform::Node* root = scene.CreateRoot("Buttons");
             changer = root->AddBehaviour<ScenesChanger>();
+            changer->_allCardsSO = catalogue;
             if (_withBattleButton) {
                 battle = root->CreateChild("BattleButton")->AddBehaviour<platform::Button>();
                 changer->_battleButton = battle;
@@ -114,6 +118,28 @@ TEST(ScenesChanger, IntoALevelWithAnEmptySavedDeckLeadsToTheInventory) {
     scene.changer->LoadGameScene();
     scene.game.Frames(1);
     EXPECT_EQ(scene.Scene(), names::Inventory);
+}
+
+// A name the card catalogue does not hold builds no card: it counts as an empty slot, for the
+// button and for a direct call.
+TEST(ScenesChanger, OnlyNamesTheCatalogueKnowsCountAsACardToPlay) {
+    battle::battle_test::BattleContent content;
+    content.AddHero({.name = "Knight"});
+    struct Case {
+        std::array<std::string, 3> deck;
+        bool interactable;
+        std::string_view loads;
+    };
+    for (const Case& c : std::vector<Case>{{{"Ghost", "", ""}, false, names::Inventory},
+                                          {{"Ghost", "", "Nobody"}, false, names::Inventory},
+                                          {{"Ghost", "Knight", ""}, true, names::Game}}) {
+        ButtonsScene scene(c.deck, true, &content.Catalogue());
+        scene.game.Frames(1);
+        EXPECT_EQ(scene.battle->Interactable(), c.interactable) << c.deck[0] << "," << c.deck[1] << "," << c.deck[2];
+        scene.changer->LoadGameScene();
+        scene.game.Frames(1);
+        EXPECT_EQ(scene.Scene(), c.loads) << c.deck[0] << "," << c.deck[1] << "," << c.deck[2];
+    }
 }
 
 TEST(ScenesChanger, WithoutABattleButtonTheStatusIsLeftAloneAndTheButtonsStillWork) {

@@ -132,18 +132,24 @@ TEST_F(SavedProgressTest, ACharactersValuesAreWrittenOnlyWhenTheyChange) {
     EXPECT_EQ(progress.CharacterHealth("Knight", 17), 30);
 }
 
-// A pending level-up and the reward counter live in the preference store, so a reset of
-// progress keeps them.
-TEST_F(SavedProgressTest, AResetKeepsWhatThePreferenceStoreHolds) {
+// A level-up still owed is progress: a reset of progress clears it with the save store (for
+// every character), while the preference store's other entries, the reward counter and the
+// consent answer, stay.
+TEST_F(SavedProgressTest, AResetClearsTheOwedLevelUpsAndKeepsTheRestOfThePreferenceStore) {
     progress.SetLevelUpOwed("Knight", true);
+    progress.SetLevelUpOwed("Sir Ninja", true);
     progress.SetRewardCounter(150);
+    prefs.SetInt("ConsentDecision", 1);
     progress.SetCoins(59);
     progress.DeleteAll();
     EXPECT_EQ(progress.Coins(), 10);
-    EXPECT_TRUE(progress.LevelUpOwed("Knight"));
+    EXPECT_FALSE(progress.LevelUpOwed("Knight"));
+    EXPECT_FALSE(progress.LevelUpOwed("Sir Ninja"));
+    EXPECT_EQ(prefs.Find("character_need_lvlup_Knight"), std::nullopt);
+    EXPECT_EQ(prefs.Find("character_need_lvlup_Sir Ninja"), std::nullopt);
     EXPECT_EQ(progress.RewardCounter(), 150);
-    EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 1);
     EXPECT_EQ(prefs.GetInt("CC", 0), 150);
+    EXPECT_EQ(prefs.GetInt("ConsentDecision", 0), 1);
 }
 
 // A group spans both stores: the preference store joins the save store's groups as soon as a

@@ -106,6 +106,8 @@ TEST(CollectCardPopup, AFirstShowingStartsTheFirstCardAndEndsBetween35And44) {
         EXPECT_EQ(scene.popup->CurrentCard()->GetNode().Parent(), &scene.popup->GetNode());
         EXPECT_EQ(scene.percentage->GetText(), "0 %");
         EXPECT_EQ(scene.popup->CurrentCard()->FilledImage()->FillAmount(), 0);
+        // The win's share is saved as the showing starts; the count that follows only shows it.
+        EXPECT_EQ(scene.Store().LoadRaw(progress::Keys::CollectionCardPercentage).value_or(""), std::to_string(gain));
 
         scene.game.Frames(59);  // the popup grows 0.5 s, the count waits 0.5 s more
         EXPECT_EQ(scene.popup->CurrentPercentage(), 0);
@@ -137,13 +139,17 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     scene.popup->ShowPopup(0);
     EXPECT_EQ(scene.percentage->GetText(), "70 %");
     EXPECT_FLOAT_EQ(scene.popup->CurrentCard()->FilledImage()->FillAmount(), 0.7f);
+    // Granted and saved as the showing starts, while the label still shows 70 %.
+    EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), 1);
+    EXPECT_EQ(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 0);
+    EXPECT_EQ(scene.Slot(1), "Mage");
     scene.game.Frames(60 + 3 * 28);  // 98 %
     EXPECT_EQ(scene.popup->CurrentPercentage(), 99);
-    EXPECT_EQ(scene.Slot(1), "");
+    EXPECT_EQ(scene.popup->CurrentCardNumber(), 0) << "the popup shows the card it fills";
     EXPECT_EQ(scene.claimCaption->GetText(), "Continue");
     scene.game.Frames(3);
     EXPECT_EQ(scene.percentage->GetText(), "100 %");
-    EXPECT_EQ(scene.claimCaption->GetText(), "Claim") << "set as the card is granted, before the button shows";
+    EXPECT_EQ(scene.claimCaption->GetText(), "Claim") << "set as the count reaches 100 %, before the button shows";
     EXPECT_FLOAT_EQ(scene.claim->LocalScale().x, 0);
     EXPECT_EQ(scene.popup->CurrentPercentage(), 0);
     EXPECT_EQ(scene.popup->CurrentCardNumber(), 1);
@@ -165,6 +171,20 @@ TEST(CollectCardPopup, ReachingAHundredGrantsTheCardAndMovesTheTrackOn) {
     EXPECT_EQ(scene.popup->CurrentCard()->CharacterName(), "Rogue");
     EXPECT_GE(scene.popup->CurrentPercentage(), 35);
     EXPECT_EQ(scene.claimCaption->GetText(), "Continue") << "the next showing grants nothing";
+}
+
+TEST(CollectCardPopup, LeavingWhileThePercentageCountsKeepsTheWinsShare) {
+    TrackScene scene;
+    scene.Progress(0, 40);
+    scene.Start();
+    SeedGain(38);
+    scene.popup->ShowPopup(0);
+    scene.game.Frames(60 + 3 * 10);  // the count stands at 51 %
+    ASSERT_EQ(scene.popup->CurrentPercentage(), 51);
+    scene.game->Destroy(&scene.popup->GetNode());  // the battle is left: the popup goes with it
+    scene.game.Seconds(3);
+    EXPECT_EQ(scene.Store().LoadFloat(progress::Keys::CollectionCardPercentage, -1), 78);
+    EXPECT_EQ(scene.Store().LoadInt(progress::Keys::CollectionCardNumber, -1), 0);
 }
 
 TEST(CollectCardPopup, ACardFillsInExactlyThreeShowings) {

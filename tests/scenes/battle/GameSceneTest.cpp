@@ -22,6 +22,7 @@
 #include "platform/Network.h"
 #include "platform/Node.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progress/SavedProgress.h"
 #include "results/CollectCardPopup.h"
@@ -42,7 +43,11 @@ class GameSceneTest : public ::testing::Test {
 protected:
     GameSceneTest() { scenes::RegisterGameScenes(engine.engine()); }
 
+    // A level is played with a card in the deck (with none it opens the inventory): the Knight,
+    // unless the test saved a deck of its own.
     void LoadBattle() {
+        progress::SavedProgress progress(engine.engine());
+        if (progress.DeckIsEmpty()) progress.SetDeckCard(0, "Knight");
         ASSERT_TRUE(engine->LoadSceneNow(shell::scene_names::Game));
         engine.Frames(2);  // the level is laid out before the first frame's updates
     }
@@ -135,6 +140,40 @@ TEST_F(GameSceneTest, TapsOnCardsReachTheMoverOnceTheStartWindowIsGone) {
     engine->DeliverTap(*engine->HitTest(ScreenPoint(deck.back()->GetNode())));
     auto* mover = field->GetBehaviour<PlayerCardMover>();
     EXPECT_EQ(mover->SelectedCard(), deck.back());
+}
+
+// The rectangle of `node` in world units, from its corners.
+struct WorldBox {
+    float left, right, bottom, top;
+};
+WorldBox BoxOf(const Node& node) {
+    const platform::Affine2D m = node.WorldMatrix();
+    const platform::Vec2 half{node.Size().x / 2, node.Size().y / 2};
+    WorldBox box{1e9f, -1e9f, 1e9f, -1e9f};
+    for (float x : {-half.x, half.x})
+        for (float y : {-half.y, half.y}) {
+            const platform::Vec3 p = m.Apply({x, y, 0});
+            box = {std::min(box.left, p.x), std::max(box.right, p.x), std::min(box.bottom, p.y), std::max(box.top, p.y)};
+        }
+    return box;
+}
+
+// An experience gain pulses the card's bar (1.5 times its size); the bar's track goes with it, and
+// at its largest both still lie inside the card.
+TEST_F(GameSceneTest, TheExperienceBarPulsesWithItsTrackInsideItsCard) {
+    LoadBattle();
+    engine.Seconds(1);
+    auto* card = static_cast<battle::PlayerCard*>(engine.AllBehaviours("PlayerCard").front());
+    platform::Node& bar = card->_lvlBarImage->GetNode();
+    EXPECT_EQ(bar.GetBehaviours<platform::Image>().size(), 2u) << "the track and the fill on one node";
+    card->AddExpirience(1, false);
+    engine.Seconds(0.8 + 0.3);  // the delayed part, then the bar has grown (it holds until 0.5 s)
+    ASSERT_FLOAT_EQ(bar.LocalScale().x, battle::PlayerCard::ExperiencePulseScale);
+    const WorldBox cardBox = BoxOf(card->GetNode()), barBox = BoxOf(bar);
+    EXPECT_GT(barBox.left, cardBox.left);
+    EXPECT_LT(barBox.right, cardBox.right);
+    EXPECT_GT(barBox.bottom, cardBox.bottom);
+    EXPECT_LT(barBox.top, cardBox.top);
 }
 
 TEST_F(GameSceneTest, TheRowsLieBetweenTheDeckAndTheTopAndShrinkTowardsTheBack) {
