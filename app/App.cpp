@@ -9,7 +9,6 @@
 #include <optional>
 #include <random>
 #include <sstream>
-#include <tuple>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -17,7 +16,7 @@
 #include "app/GameScenes.h"
 #include "app/LogPrinter.h"
 #include "app/ScriptRunner.h"
-#include "app/WindowDriver.h"
+#include "app/WindowLibrary.h"
 #include "battle/CharacterDataSO.h"
 #include "battle/PlayerCardTemplate.h"
 #include "content/GameContent.h"
@@ -29,7 +28,6 @@
 #include "platform/Network.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
-#include "platform/sdl/SdlPaths.h"
 
 using battle::PlayerCardTemplate;
 
@@ -107,23 +105,33 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (line.scriptPath && !ReadScript(*line.scriptPath, in, script))
         return BadUsage(err, "cannot read the script '" + *line.scriptPath + "'");
 
-    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : platform::sdl::DefaultDataFolder();
-    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : platform::sdl::DefaultPrefsFolder();
+    // The per-user folders come from the window library (SDL knows where they are), which a run
+    // that names both folders and opens no window never loads.
+    const WindowLibrary* library = nullptr;
+    if (!line.headless || !line.dataDir || !line.prefsDir) {
+        std::string why;
+        library = GetWindowLibrary(&why);
+        if (!library) {
+            err << "deck-heroes: the game cannot start: " << why << '\n';
+            err.flush();
+            return ExitCannotStart;
+        }
+    }
+    fs::path dataFolder = line.dataDir ? fs::path(*line.dataDir) : library->defaultDataFolder();
+    fs::path prefsFolder = line.prefsDir ? fs::path(*line.prefsDir) : library->defaultPrefsFolder();
     if (IsInside(prefsFolder, dataFolder))
         return BadUsage(err, "the preference folder must not lie inside the data folder (a reset of progress would "
                              "erase it)");
 
     // Headless frames, or a real window; the driver outlives the engine it drives.
     std::unique_ptr<Driver> driver;
-    WindowDriver* window = nullptr;
+    WindowRun* window = nullptr;
     if (line.headless) {
         driver = std::make_unique<HeadlessDriver>(line.fps);
     } else {
-        platform::sdl::WindowSettings settings;
-        if (line.screen) std::tie(settings.width, settings.height) = *line.screen;
-        std::unique_ptr<WindowDriver> opened = WindowDriver::Open(line.fps, nullptr, settings);
+        std::unique_ptr<WindowRun> opened = library->openWindow(line.fps, line.screen, nullptr);
         if (!opened) {
-            err << WindowDriver::NoDisplayMessage << '\n';
+            err << WindowRun::NoDisplayMessage << '\n';
             err.flush();
             return ExitBadUsage;
         }

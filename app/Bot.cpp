@@ -26,7 +26,7 @@ using progress::Keys;
 namespace app {
 namespace {
 
-using Json = nlohmann::json;
+using Json = BotSession::Json;
 
 constexpr std::string_view BattleScene = shell::scene_names::Game;
 // The coin counter adds its coins one every 0.1 s after a pause of 1 s: this long without a

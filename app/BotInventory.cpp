@@ -16,7 +16,7 @@ using progress::SavedProgress;
 namespace app {
 namespace {
 
-using Json = nlohmann::json;
+using Json = BotSession::Json;
 
 constexpr float ScaleEpsilon = 1e-3f;
 // The upgrade buttons pulse between 1 and 0.9 while charges are left: at 0.9 they are up.

@@ -6,7 +6,7 @@
 #include <charconv>
 
 #include "app/ScriptNumbers.h"
-#include "platform/JsonLimits.h"
+#include "platform/QuotedText.h"
 
 namespace app {
 
@@ -34,16 +34,42 @@ void BotSession::PointerDown() {
 
 void BotSession::Load(std::string_view scene) { Run("load " + std::string(scene)); }
 
-BotSession::Json BotSession::Get(const std::string& reference) { return Value(reference, Run("get " + reference)); }
-BotSession::Json BotSession::Dump(const std::string& selector) { return Value(selector, Run("dump " + selector)); }
-
-int BotSession::Count(const std::string& selector) {
-    return Value("count " + selector, Run("count " + selector)).get<int>();
+template <typename Query>
+auto BotSession::Ask(std::string_view name, std::string_view argument, Query query) {
+    auto failed = [&](const std::string& why) {
+        std::string command(name);
+        if (!argument.empty()) command += " " + std::string(argument);
+        return BotStopped{"the command '" + command + "' failed: " + platform::PrintableText(why)};
+    };
+    try {
+        return query();
+    } catch (const ScriptRunner::CommandFailed& failure) {
+        throw failed(failure.what);
+    } catch (const std::exception& e) {
+        throw failed(std::string(name) + " stopped the game with an error: " + e.what());
+    }
 }
 
-std::string BotSession::Scene() { return Value("scene", Run("scene")).get<std::string>(); }
+BotSession::Json BotSession::Get(const std::string& reference) {
+    return Ask("get", reference, [&] { return _runner.GetValue(reference); });
+}
+BotSession::Json BotSession::Dump(const std::string& selector) {
+    return Ask("dump", selector, [&] { return _runner.DumpValue(selector); });
+}
 
-BotSession::Json BotSession::Store(const std::string& key) { return Value("store " + key, Run("store " + key)); }
+int BotSession::Count(const std::string& selector) {
+    return Ask("count", selector, [&] { return _runner.CountOf(selector); });
+}
+
+std::string BotSession::Scene() {
+    std::optional<std::string> name = Ask("scene", "", [&] { return _runner.SceneName(); });
+    if (!name) throw BotStopped{"no scene is loaded"};
+    return *name;
+}
+
+BotSession::Json BotSession::Store(const std::string& key) {
+    return Ask("store", key, [&] { return _runner.StoreValue(key); });
+}
 
 std::string BotSession::PathOf(const std::string& selector) { return Get(selector + ".node.path").get<std::string>(); }
 
@@ -99,15 +125,7 @@ std::string BotSession::Run(const std::string& command) {
     return answer;
 }
 
-BotSession::Json BotSession::Value(const std::string& echo, const std::string& answer) {
-    std::string prefix = echo + " = ";
-    if (!answer.starts_with(prefix)) throw BotStopped{"unexpected answer '" + answer + "' to '" + echo + "'"};
-    Json value = platform::ParseJsonLimited<Json>(answer.substr(prefix.size()));
-    if (value.is_discarded()) throw BotStopped{"the answer '" + answer + "' is no JSON value"};
-    return value;
-}
-
-int LabelNumber(const nlohmann::json& text, std::string_view what) {
+int LabelNumber(const BotSession::Json& text, std::string_view what) {
     std::string s = text.is_string() ? text.get<std::string>() : text.dump();
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);

@@ -1,15 +1,15 @@
 #pragma once
 // The bot's eyes and hands: one automation runner command at a time, exactly as a script would
-// write it, with the answer read back from the runner's output. It counts the frames it has run
+// write it. Its queries take the runner's answers as values (ScriptRunner::GetValue ...): the
+// same lookups as the commands, without printing them and reading the text back. It counts the frames it has run
 // and keeps the watchdog: a wait or a tap after the watchdog's time without progress stops the
 // bot (BotStopped), naming what it was waiting for and where.
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 #include "app/ScriptRunner.h"
+#include "platform/Members.h"
 
 namespace platform {
 class Engine;
@@ -26,7 +26,7 @@ struct BotStopped {
 
 class BotSession {
 public:
-    using Json = nlohmann::json;
+    using Json = platform::MemberJson;
 
     BotSession(platform::Engine& engine, Driver& driver, int fps, double watchdogSeconds);
 
@@ -75,8 +75,10 @@ public:
 private:
     // Runs one command; returns its answer line. A failed command stops the bot.
     std::string Run(const std::string& command);
-    // The VALUE of an answer "ECHO = VALUE".
-    static Json Value(const std::string& echo, const std::string& answer);
+    // The answer of one of the runner's queries; a failed one stops the bot, naming the command
+    // (`name` and `argument`) as a script would write it.
+    template <typename Query>
+    auto Ask(std::string_view name, std::string_view argument, Query query);
 
     std::ostringstream _answers;
     std::ostringstream _errors;
@@ -89,6 +91,6 @@ private:
 };
 
 // The number on a label ("12"); `what` names it for the stop message.
-int LabelNumber(const nlohmann::json& text, std::string_view what);
+int LabelNumber(const BotSession::Json& text, std::string_view what);
 
 }  // namespace app

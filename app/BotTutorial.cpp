@@ -9,7 +9,7 @@
 namespace app {
 namespace {
 
-using Json = nlohmann::json;
+using Json = BotSession::Json;
 
 // A panel has faded in when its alpha has reached one (up to the tween's rounding).
 constexpr float ShownAlpha = 1 - 1e-3f;

@@ -12,6 +12,7 @@
 #include "app/Driver.h"
 #include "app/ScriptNumbers.h"
 #include "app/Selector.h"
+#include "app/WindowLibrary.h"
 #include "platform/AudioOutput.h"
 #include "platform/Behaviour.h"
 #include "platform/DeviceClock.h"
@@ -30,7 +31,6 @@
 #include "progress/SavedProgress.h"
 #include "platform/TextFiles.h"
 #include "platform/ads/LocalAdsService.h"
-#include "platform/sdl/Screenshot.h"
 
 namespace app {
 namespace {
@@ -41,11 +41,9 @@ using platform::Node;
 
 // The reference screen of tap-at, in pixels, origin top-left as on a screenshot.
 
-// A command that cannot be carried out; Run turns it into the "line N: WHAT" error.
-struct CommandFailed {
-    std::string what;
-};
+using CommandFailed = ScriptRunner::CommandFailed;
 
+// A command that cannot be carried out; Run turns it into the "line N: WHAT" error.
 [[noreturn]] void Fail(std::string what) { throw CommandFailed{std::move(what)}; }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -211,6 +209,11 @@ void CheckStoreKey(const std::string& key, std::string_view written) {
              " (empty, '.', or holding '/', '\\', '..' or a control character)");
 }
 
+void ReportNotOneValue(std::string_view key, const std::string& why) {
+    platform::Log::Error("The store file of " + platform::QuotedText(key) + " does not hold one JSON value (" + why +
+                         "); shown as a string");
+}
+
 // A stored file's text as one line of compact JSON: its value re-written without blanks, or, for
 // text that is not one JSON value, that text as a JSON string (with an error line saying so).
 std::string StoredValueJson(std::string_view key, const std::string& raw) {
@@ -223,8 +226,7 @@ std::string StoredValueJson(std::string_view key, const std::string& raw) {
         return raw.substr(first, last - first + 1);
     }
     if (!value.is_discarded()) return Compact(value);
-    platform::Log::Error("The store file of " + platform::QuotedText(key) + " does not hold one JSON value (" + why +
-                         "); shown as a string");
+    ReportNotOneValue(key, why);
     return Compact(MemberJson(raw));
 }
 
@@ -453,31 +455,46 @@ void ScriptRunner::Key(std::string_view argument) {
 
 // --- Queries --------------------------------------------------------------------------------------
 
+platform::MemberJson ScriptRunner::GetValue(std::string_view reference) {
+    std::optional<MemberReference> split = SplitMemberReference(reference);
+    if (!split) Fail("get needs SELECTOR.MEMBER, as in #LevelText.text, not " + Quoted(reference));
+    Selector selector = ParseSelectorOrFail(split->selector);
+    Node& node = SelectOrFail(selector, split->selector);
+    return ReadMember(selector, split->selector, node, split->member);
+}
+
+platform::MemberJson ScriptRunner::DumpValue(std::string_view selectorText) {
+    Selector selector = ParseSelectorOrFail(selectorText);
+    return DumpObject(SelectOrFail(selector, selectorText));
+}
+
+int ScriptRunner::CountOf(std::string_view selectorText) {
+    return ParseSelectorOrFail(selectorText).Count(_engine, &_selections);
+}
+
+std::optional<std::string> ScriptRunner::SceneName() {
+    platform::Scene* scene = _engine.ActiveScene();
+    if (!scene) return std::nullopt;
+    return scene->Name();
+}
+
 void ScriptRunner::Get(std::string_view argument) {
     NeedArgument(argument, "get SELECTOR.MEMBER");
-    std::optional<MemberReference> reference = SplitMemberReference(argument);
-    if (!reference) Fail("get needs SELECTOR.MEMBER, as in #LevelText.text, not " + Quoted(argument));
-    Selector selector = ParseSelectorOrFail(reference->selector);
-    Node& node = SelectOrFail(selector, reference->selector);
-    MemberJson value = ReadMember(selector, reference->selector, node, reference->member);
-    Answer(std::string(argument) + " = " + Compact(value));
+    Answer(std::string(argument) + " = " + Compact(GetValue(argument)));
 }
 
 void ScriptRunner::Dump(std::string_view argument) {
-    Selector selector = ParseSelectorOrFail(argument);
-    Node& node = SelectOrFail(selector, argument);
-    Answer(std::string(argument) + " = " + Compact(DumpObject(node)));
+    Answer(std::string(argument) + " = " + Compact(DumpValue(argument)));
 }
 
 void ScriptRunner::Count(std::string_view argument) {
-    Selector selector = ParseSelectorOrFail(argument);
-    Answer("count " + std::string(argument) + " = " + std::to_string(selector.Count(_engine, &_selections)));
+    Answer("count " + std::string(argument) + " = " + std::to_string(CountOf(argument)));
 }
 
 void ScriptRunner::SceneCommand(std::string_view argument) {
     NoArgument("scene", argument);
-    platform::Scene* scene = _engine.ActiveScene();
-    Answer("scene = " + Compact(scene ? MemberJson(scene->Name()) : MemberJson(nullptr)));
+    std::optional<std::string> name = SceneName();
+    Answer("scene = " + Compact(name ? MemberJson(*name) : MemberJson(nullptr)));
 }
 
 // --- Stores ---------------------------------------------------------------------------------------
@@ -488,6 +505,18 @@ void ScriptRunner::Store(std::string_view argument) {
     CheckStoreKey(key.key, key.written);
     std::optional<std::string> raw = _engine.Store().LoadRaw(key.key);
     Answer("store " + std::string(key.written) + " = " + (raw ? StoredValueJson(key.key, *raw) : std::string("null")));
+}
+
+platform::MemberJson ScriptRunner::StoreValue(std::string_view keyText) {
+    const std::string key(keyText);
+    CheckStoreKey(key, keyText);
+    std::optional<std::string> raw = _engine.Store().LoadRaw(key);
+    if (!raw) return nullptr;
+    std::string why;
+    MemberJson value = platform::ParseJsonLimited<MemberJson>(*raw, &why);
+    if (!value.is_discarded()) return value;
+    ReportNotOneValue(key, why);
+    return MemberJson(*raw);
 }
 
 void ScriptRunner::Pref(std::string_view argument) {
@@ -529,7 +558,11 @@ void ScriptRunner::SetPref(std::string_view argument) {
 
 void ScriptRunner::Screenshot(std::string_view argument) {
     NeedArgument(argument, "screenshot FILE");
-    if (!platform::sdl::SaveScreenshot(_engine, std::filesystem::path(std::string(argument))))
+    // The picture is drawn by the window library's renderer, loaded by the first screenshot.
+    std::string why;
+    const WindowLibrary* library = GetWindowLibrary(&why);
+    if (!library) Fail("could not write the screenshot " + Quoted(argument) + ": " + why);
+    if (!library->saveScreenshot(_engine, std::filesystem::path(std::string(argument))))
         Fail("could not write the screenshot " + Quoted(argument));
 }
 

@@ -7,11 +7,13 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Selector.h"
+#include "platform/Members.h"
 
 namespace platform {
 class Engine;
@@ -36,8 +38,24 @@ public:
     ScriptRunner(platform::Engine& engine, Driver& driver, RunnerSettings settings, std::ostream& out,
                  std::ostream& err);
 
+    // A command that cannot be carried out: the WHAT of its "line N: WHAT" error.
+    struct CommandFailed {
+        std::string what;
+    };
+
     // Runs every command of `script`; returns ExitOk, or ExitCommandFailed at the first failure.
     int Run(std::string_view script);
+
+    // The answers of the queries as values, for a caller in this process (the bot): the same
+    // lookups and the same failures (thrown as CommandFailed) as the commands, whose answer lines
+    // print these values, without the text in between.
+    platform::MemberJson GetValue(std::string_view reference);  // get SELECTOR.MEMBER
+    platform::MemberJson DumpValue(std::string_view selector);  // dump SELECTOR
+    int CountOf(std::string_view selector);                     // count SELECTOR
+    std::optional<std::string> SceneName();                     // scene
+    // store KEY: the stored value; a file that holds no JSON value as its text (an error line
+    // says so); null when nothing is stored.
+    platform::MemberJson StoreValue(std::string_view key);
 
 private:
     using Handler = void (ScriptRunner::*)(std::string_view argument);

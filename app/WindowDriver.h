@@ -10,37 +10,30 @@
 //
 // The window build's services (sound device, controller rumble, link opener) go into the engine
 // with InstallServices, before the first scene is built: audio sources take their ids from the
-// output when they are created.
+// output when they are created. It lives in the window library (app/WindowLibrary.h): the
+// program reaches it as a WindowRun.
 #include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "app/Driver.h"
+#include "app/WindowLibrary.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/Window.h"
 
 namespace app {
 
-class WindowDriver final : public Driver {
+class WindowDriver final : public WindowRun {
 public:
-    // The one line the game prints when it has no display to open its window on (exit status 2).
-    static constexpr std::string_view NoDisplayMessage =
-        "No display found: run with --headless --script FILE to play without a window";
-
     // Opens the window; nullptr when there is no display (SDL's reason in `why`).
     static std::unique_ptr<WindowDriver> Open(int fallbackFps, std::string* why = nullptr,
                                               const platform::sdl::WindowSettings& settings = {});
 
-    // Gives the engine the sound device, the controller rumble and the system's link opener.
-    void InstallServices(platform::Engine& engine);
+    void InstallServices(platform::Engine& engine) override;
 
     void Frame(platform::Engine& engine) override;
     bool Running() const override { return !_window->QuitRequested(); }
-    // Frames until the player closes the window: a run without a script. `keepAlive` owns what
-    // the frames use (the engine among it): in a web page this call leaves before the frames run,
-    // and they keep it for the page's life.
-    void RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive = nullptr);
+    void RunUntilClosed(platform::Engine& engine, std::shared_ptr<void> keepAlive = nullptr) override;
 
     platform::sdl::Window& GetWindow() { return *_window; }
 

@@ -13,9 +13,11 @@
 //
 // A behaviour whose node was destroyed gets no further callbacks but OnDisabled and OnDestroyed.
 // Delayed calls and routines started here belong to this behaviour and end with it.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -74,16 +76,35 @@ public:
     void StartRoutine(Routine routine);
     void StopAllRoutines();
 
+    // The per-frame hooks the behaviour's class has of its own (FrameHooksOf): the frame loop calls
+    // only those, the others being the empty ones above.
+    static constexpr std::uint8_t HasOnFrame = 1, HasOnAfterFrame = 2;
+    std::uint8_t FrameHooks() const { return _frameHooks; }
+
 private:
     friend class Node;
     friend class Engine;
 
     Node* _node = nullptr;
+    std::uint8_t _frameHooks = HasOnFrame | HasOnAfterFrame;  // set for its class when it is added
     bool _enabled = true;
     bool _created = false;
     bool _inEnabledState = false;  // OnEnabled ran and OnDisabled has not yet
     bool _started = false;         // OnFirstFrame ran
 };
+
+// Which per-frame hooks class T declares itself or inherits from a class between it and Behaviour.
+// `&T::OnFrame` names Behaviour's own empty hook exactly when no class on the way overrides it; a
+// hook that cannot be named from here (declared private or protected) is an override too.
+template <typename T>
+constexpr std::uint8_t FrameHooksOf() {
+    std::uint8_t hooks = 0;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnFrame), void (Behaviour::*)()>; })
+        hooks |= Behaviour::HasOnFrame;
+    if constexpr (!requires { requires std::is_same_v<decltype(&T::OnAfterFrame), void (Behaviour::*)()>; })
+        hooks |= Behaviour::HasOnAfterFrame;
+    return hooks;
+}
 
 // Declares a behaviour's class name for selectors, and its base for "a base matches subclasses"
 // and for the members printed before its own (DECK_MEMBERS).

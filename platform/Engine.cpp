@@ -256,16 +256,20 @@ void Engine::DestroyNow(Node& node) {
 
 // --- Frame loop ---------------------------------------------------------------------------------
 
-void Engine::CollectBehaviours(std::vector<Weak<Behaviour>>& out) {
-    if (_frameListVersion == Node::StructureVersion()) return;  // nothing changed: the list holds
-    out.clear();
+void Engine::CollectBehaviours() {
+    if (_frameListVersion == Node::StructureVersion()) return;  // nothing changed: the lists hold
+    _frameList.clear();
+    _afterFrameList.clear();
     for (Scene* scene : {_persistentScene.get(), _activeScene.get()}) {
         if (!scene) continue;
         for (std::size_t i = 0; i < scene->Roots().size(); ++i) {
             VisitPreOrder(*scene->Roots()[i], false, [&](Node& node) {
                 if (node.IsDestroyPending()) return;
-                for (auto& b : node.Behaviours())
-                    if (b->_started && b->_enabled) out.emplace_back(b.get());
+                for (auto& b : node.Behaviours()) {
+                    if (!b->_started || !b->_enabled) continue;
+                    if (b->_frameHooks & Behaviour::HasOnFrame) _frameList.emplace_back(b.get());
+                    if (b->_frameHooks & Behaviour::HasOnAfterFrame) _afterFrameList.emplace_back(b.get());
+                }
             });
         }
     }
@@ -278,6 +282,9 @@ void Engine::ForEachNode(const std::function<void(Node&)>& visit, bool includeIn
 }
 
 void Engine::RunFirstFrames() {
+    // Behaviours that wait for activation can start only after a change of the structure (an
+    // activation, an enabling, a new behaviour): while it stays, they all wait on.
+    if (_pendingStart.empty() || _firstFramesVersion == Node::StructureVersion()) return;
     auto pending = std::exchange(_pendingStart, {});
     std::vector<Weak<Behaviour>> waiting;
     for (auto& weak : pending) {
@@ -291,9 +298,12 @@ void Engine::RunFirstFrames() {
         Node::StructureChanged();
         b->OnFirstFrame();
     }
-    // Behaviours created during these calls were appended to _pendingStart; they start next frame.
+    // Behaviours created during these calls were appended to _pendingStart; they start next frame,
+    // whatever changes until then.
+    const bool createdNow = !_pendingStart.empty();
     waiting.insert(waiting.end(), _pendingStart.begin(), _pendingStart.end());
     _pendingStart = std::move(waiting);
+    _firstFramesVersion = createdNow ? ~std::uint64_t{0} : Node::StructureVersion();
 }
 
 void Engine::Step(double realDelta) {
@@ -317,14 +327,14 @@ void Engine::Step(double realDelta) {
     }
     if (pressTakenAbove) _input.TakePointerPress();
 
-    if (!held) CallEveryFrame(&Behaviour::OnFrame);
+    if (!held) CallEveryFrame(_frameList, &Behaviour::OnFrame);
     // The services answer whatever covers the game: a consent form answered over an ad reports
     // its dismissal, and the next form loads, while the ad still holds the game.
     RunPostedCalls(held);
     if (!held) {
         RunDelayedCallsAndRoutines();
         _tweens->Advance(_time.DeltaTime(), _time.UnscaledDeltaTime());
-        CallEveryFrame(&Behaviour::OnAfterFrame);
+        CallEveryFrame(_afterFrameList, &Behaviour::OnAfterFrame);
     }
 
     ProcessDestroys();
@@ -336,13 +346,13 @@ void Engine::Step(double realDelta) {
     if (_presenter) _presenter(*this);
 }
 
-void Engine::CallEveryFrame(void (Behaviour::*callback)()) {
-    CollectBehaviours(_frameList);
+void Engine::CallEveryFrame(std::vector<Weak<Behaviour>>& list, void (Behaviour::*callback)()) {
+    CollectBehaviours();
     // While nothing changes the structure, every behaviour of the list is still started, enabled
     // and active, and the check can be skipped; once something changes, each is checked.
     std::uint64_t listVersion = Node::StructureVersion();
-    for (std::size_t i = 0; i < _frameList.size(); ++i) {
-        Behaviour* b = _frameList[i].Get();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Behaviour* b = list[i].Get();
         if (!b) continue;
         if (Node::StructureVersion() != listVersion && !b->IsActiveAndEnabled()) continue;
         (b->*callback)();

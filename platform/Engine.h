@@ -189,8 +189,11 @@ private:
         double due;
     };
 
-    void CollectBehaviours(std::vector<Weak<Behaviour>>& out);
-    void CallEveryFrame(void (Behaviour::*callback)());
+    // The started, enabled behaviours of both scenes in scene order, those with an OnFrame of
+    // their own into _frameList and those with an OnAfterFrame into _afterFrameList; walked anew
+    // only when the structure changed.
+    void CollectBehaviours();
+    void CallEveryFrame(std::vector<Weak<Behaviour>>& list, void (Behaviour::*callback)());
     void RunFirstFrames();
     void RunDelayedCallsAndRoutines();
     void RunPostedCalls(bool held);
@@ -236,9 +239,11 @@ private:
     std::vector<std::unique_ptr<RunningRoutine>> _routines;
     std::vector<DelayedDestroy> _delayedDestroys;
     std::vector<Weak<Node>> _destroyQueue;
-    std::vector<Weak<Behaviour>> _frameList;     // reused every frame while the structure stays
+    std::vector<Weak<Behaviour>> _frameList;       // reused every frame while the structure stays
+    std::vector<Weak<Behaviour>> _afterFrameList;  // the same, for OnAfterFrame
     std::uint64_t _frameListVersion = ~std::uint64_t{0};
     std::vector<Weak<Behaviour>> _pendingStart;  // created, OnFirstFrame still to come
+    std::uint64_t _firstFramesVersion = ~std::uint64_t{0};  // the structure when they were last looked at
     int _routineDepth = 0;                       // > 0 while a routine step runs
     std::function<void(Engine&)> _presenter;
 };

@@ -8,8 +8,12 @@ MemberJson FloatJson(double value) {
     if (!std::isfinite(value)) return nullptr;
     // The shortest text that reads back as the same float: 0.9f prints as 0.9, not 0.899999976.
     float narrowed = static_cast<float>(value);
-    if (static_cast<double>(narrowed) == value || std::fabs(value - narrowed) < 1e-12)
+    if (static_cast<double>(narrowed) == value || std::fabs(value - narrowed) < 1e-12) {
+        // A whole number below 2^24 prints as its digits, which read back as itself: no text needed
+        // for the scales, counts and positions that most members are.
+        if (std::fabs(narrowed) < 16777216.0f && std::trunc(narrowed) == narrowed) return static_cast<double>(narrowed);
         return std::stod(fmt::format("{}", narrowed));
+    }
     return value;
 }
 

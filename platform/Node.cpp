@@ -212,9 +212,10 @@ std::string Node::Path() const {
     return path;
 }
 
-void Node::Attach(std::unique_ptr<Behaviour> behaviour) {
+void Node::Attach(std::unique_ptr<Behaviour> behaviour, std::uint8_t frameHooks) {
     StructureChanged();
     behaviour->_node = this;
+    behaviour->_frameHooks = frameHooks;
     Behaviour* raw = behaviour.get();
     _behaviours.push_back(std::move(behaviour));
     if (_live) GetEngine()->BehaviourJoined(*raw);

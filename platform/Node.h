@@ -22,6 +22,8 @@ namespace platform {
 class Behaviour;
 class Engine;
 class Scene;
+template <typename T>
+constexpr std::uint8_t FrameHooksOf();  // platform/Behaviour.h
 
 enum class DrawLayer {
     World,    // seen through the orthographic camera
@@ -61,7 +63,7 @@ public:
     T* AddBehaviour(A&&... args) {
         auto owned = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = owned.get();
-        Attach(std::move(owned));
+        Attach(std::move(owned), FrameHooksOf<T>());
         return raw;
     }
     template <typename T>
@@ -174,7 +176,7 @@ private:
     friend class Scene;
     friend class Engine;
 
-    void Attach(std::unique_ptr<Behaviour> behaviour);
+    void Attach(std::unique_ptr<Behaviour> behaviour, std::uint8_t frameHooks);
     std::unique_ptr<Node> DetachFromOwner();
     void AdoptChild(std::unique_ptr<Node> child);
     void SetSceneRecursive(Scene* scene);

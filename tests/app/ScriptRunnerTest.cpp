@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/App.h"
@@ -376,3 +378,59 @@ TEST_F(Runner, LoadRebuildsTheSceneAndKeepsPersistentObjects) {
 }
 
 }  // namespace
+
+// The queries as values (what the bot reads) are the answers the commands print, and fail with
+// the commands' own messages.
+TEST_F(Runner, QueryValuesAreWhatTheQueryCommandsPrint) {
+    std::ostringstream out, err;
+    app::LogPrinter printer(out);
+    platform::Engine engine(platform::EngineConfig{Data(), Prefs()});
+    engine.RegisterScene(std::string(app::AutomationTestSceneName), app::BuildAutomationTestScene);
+    engine.LoadSceneNow(app::AutomationTestSceneName);
+    app::HeadlessDriver driver(60);
+    app::ScriptRunner runner(engine, driver, app::RunnerSettings{60, {}}, out, err);
+    ASSERT_EQ(runner.Run("frames 2\ntap button:PlayChime\nset-store coins 12\nset-store name \"Ann\"\n"), 0) << err.str();
+
+    // What a command prints for one query: its answer line without the echo.
+    auto printed = [&](const std::string& command, const std::string& echo) {
+        out.str({});
+        EXPECT_EQ(runner.Run(command), 0) << command << ": " << err.str();
+        std::string line = out.str();
+        EXPECT_TRUE(line.starts_with(echo + " = ")) << line;
+        return line.substr(echo.size() + 3, line.size() - echo.size() - 4);
+    };
+    for (const char* reference : {"#ScoreText.text", "TestBoard._score", "#Board.node.localScale",
+                                  "@AutomationTestScene/Field/Card[1].TestEnemyCard._health", "TestBoard._firstEnemy"})
+        EXPECT_EQ(runner.GetValue(reference).dump(), printed(std::string("get ") + reference, reference)) << reference;
+    for (const char* selector : {"TestBoard", "#Label[1]"})
+        EXPECT_EQ(runner.DumpValue(selector).dump(), printed(std::string("dump ") + selector, selector)) << selector;
+    for (const char* selector : {"TestEnemyCard", "all:TestEnemyCard", "button:PlayChime", "#Nothing"})
+        EXPECT_EQ(std::to_string(runner.CountOf(selector)),
+                  printed(std::string("count ") + selector, std::string("count ") + selector))
+            << selector;
+    for (const char* key : {"coins", "name", "absent"})
+        EXPECT_EQ(runner.StoreValue(key).dump(), printed(std::string("store ") + key, std::string("store ") + key))
+            << key;
+    EXPECT_EQ(runner.SceneName(), std::optional<std::string>("AutomationTestScene"));
+
+    struct Failure {
+        std::string command;
+        std::function<void()> query;
+    };
+    for (const Failure& f : std::vector<Failure>{{"get #Board.nothing", [&] { runner.GetValue("#Board.nothing"); }},
+                                                 {"get Board", [&] { runner.GetValue("Board"); }},
+                                                 {"dump #Nobody", [&] { runner.DumpValue("#Nobody"); }},
+                                                 {"count ", [&] { runner.CountOf(""); }},
+                                                 {"store ../up", [&] { runner.StoreValue("../up"); }}}) {
+        err.str({});
+        ASSERT_EQ(runner.Run(f.command), app::ScriptRunner::ExitCommandFailed) << f.command;
+        std::string expected = err.str().substr(std::string("line 1: ").size());
+        expected.pop_back();  // the newline
+        try {
+            f.query();
+            ADD_FAILURE() << f.command << " answered";
+        } catch (const app::ScriptRunner::CommandFailed& failed) {
+            EXPECT_EQ(failed.what, expected) << f.command;
+        }
+    }
+}

@@ -105,6 +105,24 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAFrameStartsInTheNextFrame) {
                                "S:AfterFrame"}));
 }
 
+TEST_F(LifecycleTest, ObjectCreatedInAFirstFrameStartsInTheNextFrameAlsoWhenNothingElseChanges) {
+    // Starts in its first frame: the frame loop's list of behaviours waiting to start is quiet.
+    class Spawner : public Behaviour {
+    public:
+        explicit Spawner(const Template& spawn) : _spawn(spawn) {}
+        void OnFirstFrame() override { GetEngine().Instantiate(_spawn, &GetNode()); }
+
+    private:
+        const Template& _spawn;
+    };
+    Template spawn("Spawned", [this](Node& root) { root.AddBehaviour<Recorder>(journal, "S"); });
+    game.StartScene("Test", [&](Scene& scene) { scene.CreateRoot("Root")->AddBehaviour<Spawner>(spawn); });
+    game.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"S:Created", "S:Enabled"}));
+    game.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"S:FirstFrame", "S:Frame", "S:AfterFrame"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectIsCreatedButWaitsForActivationToEnableAndStart) {
     game.StartScene("Test", [this](Scene& scene) {
         parent = scene.CreateRoot("Parent");
@@ -168,6 +186,72 @@ TEST_F(LifecycleTest, ObjectSwitchedOffByAnEarlierBehaviourMissesTheRestOfTheFra
         << "back on before the after-frame calls: it gets them";
     game.Frames(1);
     EXPECT_EQ(Take(), (Journal{"P:Frame", "C:Frame", "P:AfterFrame", "C:AfterFrame"}));
+}
+
+// Classes with some of the per-frame hooks: the frame loop calls only the hooks a class has.
+class FrameOnly : public Behaviour {
+public:
+    explicit FrameOnly(Journal& journal) : _journal(journal) {}
+    void OnFrame() override { _journal.push_back("FrameOnly:Frame"); }
+
+protected:
+    Journal& _journal;
+};
+class AfterFrameOnly : public Behaviour {
+public:
+    explicit AfterFrameOnly(Journal& journal) : _journal(journal) {}
+    void OnAfterFrame() override { _journal.push_back("AfterFrameOnly:AfterFrame"); }
+
+private:
+    Journal& _journal;
+};
+class InheritsFrame : public FrameOnly {  // its OnFrame is its base's
+public:
+    using FrameOnly::FrameOnly;
+};
+class HidesItsHooks : public Behaviour {  // overrides, out of the engine's sight
+public:
+    explicit HidesItsHooks(Journal& journal) : _journal(journal) {}
+
+private:
+    void OnFrame() override { _journal.push_back("Hidden:Frame"); }
+    void OnAfterFrame() override { _journal.push_back("Hidden:AfterFrame"); }
+    Journal& _journal;
+};
+class NoFrameHooks : public Behaviour {
+    void OnFirstFrame() override {}
+};
+
+TEST(FrameHooks, AreTheOverridesOfTheClassAndItsBasesBelowBehaviour) {
+    constexpr std::uint8_t Frame = Behaviour::HasOnFrame, After = Behaviour::HasOnAfterFrame;
+    static_assert(FrameHooksOf<Behaviour>() == 0);
+    static_assert(FrameHooksOf<NoFrameHooks>() == 0);
+    static_assert(FrameHooksOf<FrameOnly>() == Frame);
+    static_assert(FrameHooksOf<InheritsFrame>() == Frame);
+    static_assert(FrameHooksOf<AfterFrameOnly>() == After);
+    static_assert(FrameHooksOf<HidesItsHooks>() == (Frame | After));
+    static_assert(FrameHooksOf<Recorder>() == (Frame | After));
+    Node node("Probe");
+    Journal unused;
+    EXPECT_EQ(node.AddBehaviour<InheritsFrame>(unused)->FrameHooks(), Frame);
+    EXPECT_EQ(node.AddBehaviour<NoFrameHooks>()->FrameHooks(), 0);
+}
+
+TEST_F(LifecycleTest, EachFrameHookReachesTheBehavioursThatHaveItInSceneOrder) {
+    game.StartScene("Test", [this](Scene& scene) {
+        Node* root = scene.CreateRoot("Root");
+        root->AddBehaviour<AfterFrameOnly>(journal);
+        root->AddBehaviour<NoFrameHooks>();
+        root->AddBehaviour<Recorder>(journal, "R");
+        Node* below = root->CreateChild("Below");
+        below->AddBehaviour<InheritsFrame>(journal);
+        below->AddBehaviour<HidesItsHooks>(journal);
+    });
+    game.Frames(1);
+    Take();
+    game.Frames(1);
+    EXPECT_EQ(Take(), (Journal{"R:Frame", "FrameOnly:Frame", "Hidden:Frame", "AfterFrameOnly:AfterFrame",
+                               "R:AfterFrame", "Hidden:AfterFrame"}));
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Members.h"
 
@@ -33,6 +38,17 @@ TEST(Members, ALookupOfOneMemberReadsOnlyThatOne) {
     Members all;
     counted.DescribeMembers(all);
     EXPECT_EQ(all.ToJson().dump(), R"({"Health":7,"Armor":3})");
+}
+
+TEST(Members, AFloatIsTheNumberItsShortestTextReadsAs) {
+    for (float value : {0.9f, 1.0f, -0.0f, 0.0f, -3.0f, 0.1f, 1e-45f, 16777215.0f, 16777216.0f, 3.4028235e38f,
+                        123456.5f, 1e10f, -2.5e-3f}) {
+        const double shortest = std::stod(fmt::format("{}", value));
+        const platform::MemberJson json = platform::FloatJson(value);
+        EXPECT_EQ(json.get<double>(), shortest) << value;
+        EXPECT_EQ(std::signbit(json.get<double>()), std::signbit(shortest)) << value;
+    }
+    EXPECT_TRUE(platform::FloatJson(std::nan("")).is_null());
 }
 
 }  // namespace
