@@ -375,6 +375,26 @@ TEST(Bot, SpendsEverySkillChargeOnTheLowestSkill) {
     EXPECT_EQ(progress.SkillLevel("Quick Step"), 1);
 }
 
+// A character whose name holds a blank: its stored charges are read under the plain identifier,
+// and spent like everyone's.
+TEST(Bot, SpendsTheChargesOfACharacterWithABlankInItsName) {
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 1, 6, [](SavedProgress& progress) {
+        progress.SetFirstInventoryOpen(true);
+        progress.SetDeckCard(0, "Dragon Rider");
+        progress.SetInventoryCard(0, "Knight");
+        progress.SetSkillCharges("Dragon Rider", 2);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    BotOutput output = ParseOutput(run.out);
+    EXPECT_EQ(output.info, (std::vector<std::string>{
+                               "Dragon Rider's Dragon Breath rises to level 2",
+                               "Dragon Rider's Dragon Scales rises to level 2",
+                           }));
+    StoredProgress stored(folder);
+    EXPECT_EQ(stored.progress.SkillCharges("Dragon Rider"), 0);
+}
+
 TEST(Bot, ReplaysAnEarlierLevelAfterThreeLossesInARow) {
     // Nine completed levels: the wolves of preset 9 beat a deck of one starter; level 9 fills
     // the collection track.
