@@ -23,9 +23,11 @@
 #include "platform/AudioOutput.h"
 #include "platform/DeviceClock.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "platform/Haptics.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Network.h"
+#include "platform/QuotedText.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
 
@@ -50,6 +52,7 @@ int BadUsage(std::ostream& err, const std::string& why) {
 // its stack. The printer comes first so that it prints the log lines of the engine's whole life,
 // shutdown too.
 struct GameRun {
+    std::unique_ptr<platform::FolderLock> lock;  // taken first, let go last
     std::optional<LogPrinter> printer;
     std::unique_ptr<platform::Engine> engine;
 };
@@ -123,6 +126,24 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return BadUsage(err, "the preference folder must not lie inside the data folder (a reset of progress would "
                              "erase it)");
 
+    // One game per data folder: a second one on the same folder stops before it reads or writes
+    // anything (a folder not made yet is locked once the run is sure to start, below).
+    auto run = std::make_shared<GameRun>();
+    auto folderInUse = [&](bool create) {
+        std::string why;
+        if (run->lock || platform::FolderLock::Take(dataFolder.native(), create, &run->lock, &why) !=
+                             platform::FolderLock::Result::HeldElsewhere)
+            return false;
+        const std::string message =
+            "Deck Heroes is already running on the data folder " + dataFolder.native() + " (" + why + "); close it first";
+        out.flush();
+        err << "deck-heroes: " << platform::PrintableText(message) << '\n';
+        err.flush();
+        if (!line.headless && library) library->showMessage("Deck Heroes", message);
+        return true;
+    };
+    if (folderInUse(/*create=*/false)) return ExitFolderInUse;
+
     // Headless frames, or a real window; the driver outlives the engine it drives.
     std::unique_ptr<Driver> driver;
     WindowRun* window = nullptr;
@@ -141,9 +162,9 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
     int status = 0;
     try {
-        // The bot prints its own lines instead of the printer, with the log's error lines among them.
-        auto run = std::make_shared<GameRun>();
-        if (!line.botLevels) run->printer.emplace(out);
+        // The bot prints its own lines instead of the printer, with the log's error lines among
+        // them: from the start, so that what the engine says while it is made is seen too.
+        run->printer.emplace(out, line.botLevels ? LogPrinter::Lines::ErrorsOnly : LogPrinter::Lines::All);
         // Headless runs repeat without --seed; a game in the window deals new cards every time.
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         run->engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataFolder, prefsFolder});
@@ -187,10 +208,13 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
             for (auto& n : list) names += (names.empty() ? "" : ", ") + n;
             return BadUsage(err, "--scene " + first + " is not in the build list (" + names + ")");
         }
+        if (folderInUse(/*create=*/true)) return ExitFolderInUse;
         engine.LoadSceneNow(first);
 
         if (line.botLevels) {
-            status = RunBot(engine, *driver, BotSettings{*line.botLevels, line.fps}, out, err);
+            BotSettings settings{*line.botLevels, line.fps};
+            settings.printsErrors = false;  // the run's printer does, from the start
+            status = RunBot(engine, *driver, settings, out, err);
         } else if (line.scriptPath) {
             ScriptRunner runner(engine, *driver, RunnerSettings{line.fps, catalogue}, out, err);
             status = runner.Run(script);

@@ -5,7 +5,8 @@
 //
 // Exit status: 0 when every command ran, 1 when the game cannot start (its content does not
 // load), 2 for bad usage (the reason and a usage line on the error stream), 3 when a script
-// command failed (one line naming the script line).
+// command failed (one line naming the script line), 4 when another game runs on the same data
+// folder (one line saying so; the window build shows it in a message box too).
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -21,6 +22,8 @@ struct AppHooks {
 
 inline constexpr int ExitCannotStart = 1;
 inline constexpr int ExitBadUsage = 2;
+// Another game runs on the same data folder (platform/FolderLock.h): one line says so.
+inline constexpr int ExitFolderInUse = 4;
 
 // `args` are the arguments after the program name; `in` is read when the script is "-".
 int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,

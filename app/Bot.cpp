@@ -589,7 +589,8 @@ private:
 int RunBot(platform::Engine& engine, Driver& driver, const BotSettings& settings, std::ostream& out,
            std::ostream& err) {
     if (settings.levels <= 0) return ScriptRunner::ExitOk;
-    ErrorLinePrinter errors(out);
+    std::optional<ErrorLinePrinter> errors;
+    if (settings.printsErrors) errors.emplace(out);
     Bot bot(engine, driver, settings, out);
     int status = ScriptRunner::ExitOk;
     try {

@@ -66,6 +66,9 @@ struct BotSettings {
     int fps = 60;    // of the driver: one frame is 1/fps s of game time
     // Game seconds without progress after which the bot gives up.
     double watchdogSeconds = 300;
+    // Whether RunBot prints the log's error lines itself (the app prints them from the process's
+    // start instead, engine's making included).
+    bool printsErrors = true;
 };
 
 inline constexpr int BotExitStopped = 3;

@@ -1,6 +1,7 @@
 #include "app/BotPolicy.h"
 
 #include <array>
+#include <cstdint>
 
 #include "battle/Fight.h"
 #include "results/WinRules.h"
@@ -91,9 +92,14 @@ std::optional<BotMove> ChooseMove(const std::vector<BotDeckCard>& deck, const st
     return best;
 }
 
-BotUpgrade ChooseUpgrade(int damage, int armor) { return armor * 2 < damage ? BotUpgrade::Armor : BotUpgrade::Damage; }
+// Stored stats reach 1,000,000,000 each: the sums and products are taken in 64 bits.
+BotUpgrade ChooseUpgrade(int damage, int armor) {
+    return std::int64_t{armor} * 2 < damage ? BotUpgrade::Armor : BotUpgrade::Damage;
+}
 
-int Strength(const BotCharacter& card) { return card.health + card.damage + card.armor; }
+std::int64_t Strength(const BotCharacter& card) {
+    return std::int64_t{card.health} + card.damage + card.armor;
+}
 
 std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& deck,
                                               const std::vector<BotCharacter>& collection) {

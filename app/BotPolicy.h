@@ -10,6 +10,7 @@
 // In the inventory, from the numbers on the cards and the skill rows: the strongest cards go
 // into the deck (a card's strength is the sum of its health, damage and armor), and each skill
 // charge raises the character's lowest skill.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,7 +69,7 @@ struct BotCharacter {
 };
 
 // What a card is worth to the deck: health + damage + armor.
-int Strength(const BotCharacter& card);
+std::int64_t Strength(const BotCharacter& card);
 
 // A deck place of the inventory: locked (not bought), or open with or without a card.
 struct BotDeckPlace {

@@ -6,9 +6,9 @@
 
 namespace app {
 
-LogPrinter::LogPrinter(std::ostream& out)
-    : _sinkId(platform::Log::AddSink([&out](platform::LogLevel level, std::string_view text) {
-          out << platform::Log::Format(level, text) << '\n';
+LogPrinter::LogPrinter(std::ostream& out, Lines lines)
+    : _sinkId(platform::Log::AddSink([&out, lines](platform::LogLevel level, std::string_view text) {
+          if (lines == Lines::All || level == platform::LogLevel::Error) out << platform::Log::Format(level, text) << '\n';
       })) {}
 
 LogPrinter::~LogPrinter() { platform::Log::RemoveSink(_sinkId); }

@@ -65,6 +65,30 @@ std::string Compact(const MemberJson& value) {
     return value.dump(-1, ' ', false, MemberJson::error_handler_t::replace);
 }
 
+// JSON text with every control character left raw by the writer (DEL, U+0080 to U+009F) and the
+// byte-order mark (U+FEFF) escaped as \u00XX / \ufeff: a `store` or `pref` answer is one plain
+// line however the stored text or the key was made. Such characters stand only inside strings.
+std::string EscapedControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F) {
+            out += fmt::format("\\u{:04x}", byte);
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += fmt::format("\\u{:04x}", next);
+            ++i;
+        } else if (text.substr(i, 3) == "\xEF\xBB\xBF") {
+            out += "\\ufeff";
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 std::string MemberNames(const platform::Members& members) {
@@ -357,6 +381,7 @@ void ScriptRunner::LongFrame(std::string_view argument) {
 void ScriptRunner::File(std::string_view argument) {
     NeedArgument(argument, "file NAME");
     std::string text, error;
+    _engine.Files().Forget(argument);  // as it is on the disk, whoever wrote it
     switch (_engine.Files().Read(argument, &text, &error)) {
         case platform::TextFiles::ReadStatus::Ok:
             Answer("file " + std::string(argument) + " = " + Compact(MemberJson(text)));
@@ -373,6 +398,8 @@ void ScriptRunner::SetFile(std::string_view argument) {
     MemberJson text = platform::ParseJsonLimited<MemberJson>(jsonText);
     if (!text.is_string()) Fail("set-file needs the text as a JSON string in quotes, not " + Quoted(jsonText));
     std::string error;
+    // The file may be a save-store value too: the store reads it again.
+    _engine.Store().Forget(name);
     if (!_engine.Files().Write(name, text.get<std::string>(), &error))
         Fail("cannot write the file " + Quoted(name) + ": " + error);
 }
@@ -385,6 +412,9 @@ void ScriptRunner::BlockFile(std::string_view argument) {
     std::filesystem::path path = _engine.Files().Folder() / std::string(argument);
     std::filesystem::remove(path, ec);
     std::filesystem::create_directories(path / "blocked", ec);
+    // Neither the store nor the text files answer from memory for it any more.
+    _engine.Store().Forget(argument);
+    _engine.Files().Forget(argument);
     if (ec) Fail("cannot block the file " + Quoted(argument) + ": " + ec.message());
 }
 
@@ -504,7 +534,8 @@ void ScriptRunner::Store(std::string_view argument) {
     if (!key.rest.empty()) Fail("store takes one key; for a key with blanks write it in double quotes");
     CheckStoreKey(key.key, key.written);
     std::optional<std::string> raw = _engine.Store().LoadRaw(key.key);
-    Answer("store " + std::string(key.written) + " = " + (raw ? StoredValueJson(key.key, *raw) : std::string("null")));
+    Answer("store " + EscapedControls(key.written) + " = " +
+           (raw ? EscapedControls(StoredValueJson(key.key, *raw)) : std::string("null")));
 }
 
 platform::MemberJson ScriptRunner::StoreValue(std::string_view keyText) {
@@ -523,7 +554,7 @@ void ScriptRunner::Pref(std::string_view argument) {
     KeyArgument key = ParseKey(argument, "pref");
     if (!key.rest.empty()) Fail("pref takes one key; for a key with blanks write it in double quotes");
     std::optional<int> value = _engine.Prefs().Find(key.key);
-    Answer("pref " + std::string(key.written) + " = " + (value ? std::to_string(*value) : std::string("null")));
+    Answer("pref " + EscapedControls(key.written) + " = " + (value ? std::to_string(*value) : std::string("null")));
 }
 
 void ScriptRunner::SetStore(std::string_view argument) {

@@ -46,6 +46,9 @@ struct WindowLibrary {
     // The per-user folders: the save store's and the preference store's.
     std::filesystem::path (*defaultDataFolder)();
     std::filesystem::path (*defaultPrefsFolder)();
+    // A message box over the desktop (a second game on a data folder in use); nothing without a
+    // display.
+    void (*showMessage)(const std::string& title, const std::string& text);
 };
 
 // This program's window library, loaded on the first call where it is not linked in; nullptr

@@ -6,6 +6,7 @@
 #include "app/WindowLibrary.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SdlPaths.h"
+#include "platform/sdl/Window.h"
 
 namespace app {
 namespace {
@@ -20,7 +21,7 @@ std::unique_ptr<WindowRun> OpenWindow(int fallbackFps, std::optional<std::pair<i
 
 const WindowLibrary& WindowLibraryFunctions() {
     static const WindowLibrary functions{OpenWindow, platform::sdl::SaveScreenshot, platform::sdl::DefaultDataFolder,
-                                         platform::sdl::DefaultPrefsFolder};
+                                         platform::sdl::DefaultPrefsFolder, platform::sdl::Window::ShowMessage};
     return functions;
 }
 

@@ -3,10 +3,11 @@
 // (bench/level-win.script: three moves, the win window with its stars and experience, the
 // collection popup): the busiest stretch of the game. Each benchmark plays the whole script once and reports the frame
 // times' median, 99th percentile and worst as counters (milliseconds), and the same of the step
-// alone (step_*: the game's logic without the drawing). Targets: median <= 4 ms, 99th
+// alone (step_*: the game's logic without the drawing), and of the frames that drew something
+// (drawn_*: a frame that looks as the last one draws and presents nothing). Targets: median <= 4 ms, 99th
 // percentile <= 8 ms.
 //
-//   WindowBench/LevelOnCanvas    Step + draw onto a 540 x 960 software picture (no display)
+//   WindowBench/LevelOnCanvas    Step + draw (what changed) onto a 540 x 960 software picture (no display)
 //   WindowBench/LevelInWindow/software  Step + draw + present in a real window with SDL's
 //                                software renderer; needs a display (run under xvfb-run)
 //   WindowBench/LevelInWindow/opengl    the same with the OpenGL renderer (under xvfb: Mesa's
@@ -65,23 +66,26 @@ double PeakResidentMegabytes() {
 // Steps frames of exactly 1/60 s and times each frame's step and drawing together.
 class TimedDriver final : public app::Driver {
 public:
-    explicit TimedDriver(std::function<void(platform::Engine&)> draw) : _draw(std::move(draw)) {}
+    // `draw` answers whether it drew anything.
+    explicit TimedDriver(std::function<bool(platform::Engine&)> draw) : _draw(std::move(draw)) {}
     void Frame(platform::Engine& engine) override {
         auto start = Clock::now();
         engine.Step(kFrame);
         auto stepped = Clock::now();
-        _draw(engine);
+        bool drew = _draw(engine);
         auto end = Clock::now();
         times.push_back(Milliseconds(end - start));
         stepTimes.push_back(Milliseconds(stepped - start));
+        if (drew) drawnTimes.push_back(times.back());
     }
     static double Milliseconds(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
     std::vector<double> times;      // step and drawing
     std::vector<double> stepTimes;  // the step alone
+    std::vector<double> drawnTimes; // step and drawing of the frames that drew
 
 private:
-    std::function<void(platform::Engine&)> _draw;
+    std::function<bool(platform::Engine&)> _draw;
 };
 
 double Percentile(std::vector<double> values, double p) {
@@ -122,13 +126,16 @@ void Report(benchmark::State& state, const TimedDriver& driver) {
     state.counters["worst_ms"] = Percentile(driver.times, 1.0);
     state.counters["step_median_ms"] = Percentile(driver.stepTimes, 0.5);
     state.counters["step_p99_ms"] = Percentile(driver.stepTimes, 0.99);
+    state.counters["drawn_frames"] = static_cast<double>(driver.drawnTimes.size());
+    state.counters["drawn_median_ms"] = Percentile(driver.drawnTimes, 0.5);
+    state.counters["drawn_p99_ms"] = Percentile(driver.drawnTimes, 0.99);
     state.counters["peak_rss_mb"] = PeakResidentMegabytes();
 }
 
 void LevelOnCanvas(benchmark::State& state) {
     platform::sdl::SoftwareCanvas canvas(kWidth, kHeight);
     if (!canvas.Valid()) return state.SkipWithError("no software canvas");
-    TimedDriver driver([&canvas](platform::Engine& engine) { canvas.Draw(engine); });
+    TimedDriver driver([&canvas](platform::Engine& engine) { return canvas.DrawChanges(engine); });
     for (auto _ : state) {
         std::string failure;
         if (!PlayLevel(driver, failure)) return state.SkipWithError(("the level script failed: " + failure).c_str());
@@ -145,7 +152,7 @@ void LevelInWindow(benchmark::State& state, const char* renderDriver) {
         return state.SkipWithError(("no " + std::string(renderDriver) + " renderer here").c_str());
     TimedDriver driver([&window](platform::Engine& engine) {
         window->PollEvents(engine);
-        window->Present(engine);
+        return window->Present(engine);
     });
     for (auto _ : state) {
         std::string failure;

@@ -49,8 +49,12 @@ void InventoryCards::GiveStarters() {
         battle::PlayerCard* card = CreateCard(*_firstCardsPrefabs[i], static_cast<int>(i));
         AddCard(card, _inventorySlots[i].Get(), false);
     }
+    // The starter cards and the flag that they were placed go together: a flag saved without
+    // them (a full disk refusing the cards) would lose them for good.
+    SavedProgress progress(GetEngine());
+    auto batch = progress.Batch();
     SaveCards();
-    SavedProgress(GetEngine()).SetFirstInventoryOpen(true);
+    progress.SetFirstInventoryOpen(true);
 }
 
 void InventoryCards::RestoreSaved() {

@@ -76,18 +76,43 @@ std::string FolderReason(int error) {
     return Reason("cannot open the folder", error);
 }
 
-int OpenTemp(int folder, const std::string& name) {
-    // O_NOFOLLOW: a link planted under the temporary name must not make us truncate a file
-    // outside the folder.
-    return Retried([&] {
-        return ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    });
+// The temporary name of the k-th try (k from 1).
+std::string TempNameFor(int attempt) {
+    std::string name = std::string(TempPrefix) + std::to_string(::getpid());
+    if (attempt > 1) name += "-" + std::to_string(attempt);
+    return name + std::string(TempSuffix);
+}
+
+constexpr int TempAttempts = 16;
+
+// A temporary file made afresh: O_EXCL never opens what is already at the name (a FIFO that
+// would block, a folder, a link to elsewhere, a file of another writer); a fresh name is tried
+// instead. *name is the one made.
+int OpenTemp(int folder, std::string* name) {
+    for (int attempt = 1; attempt <= TempAttempts; ++attempt) {
+        *name = attempt == 1 ? AtomicFile::TempName() : TempNameFor(attempt);
+        int fd = Retried([&] {
+            return ::openat(folder, name->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        });
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int lastWriteError = 0;
+
+bool Failed(std::string* error, std::string_view what, int failure) {
+    lastWriteError = failure;
+    *error = Reason(what, failure);
+    return false;
 }
 
 bool WriteAll(int fd, std::string_view content) {
     const char* data = content.data();
     std::size_t left = content.size();
     while (left > 0) {
+        AtomicFile::StopPoint();
         ssize_t written = ::write(fd, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
@@ -118,6 +143,14 @@ bool Exists(int folder, const std::string& name) {
 pid_t TempOwner(std::string_view name) {
     if (!name.starts_with(TempPrefix) || !name.ends_with(TempSuffix)) return 0;
     std::string_view digits = name.substr(TempPrefix.size(), name.size() - TempPrefix.size() - TempSuffix.size());
+    // "PID-K": a fresh name after a clash.
+    if (auto dash = digits.find('-'); dash != std::string_view::npos) {
+        std::string_view attempt = digits.substr(dash + 1);
+        int k = 0;
+        auto [end, ec] = std::from_chars(attempt.data(), attempt.data() + attempt.size(), k);
+        if (ec != std::errc() || end != attempt.data() + attempt.size() || k < 2) return 0;
+        digits = digits.substr(0, dash);
+    }
     long pid = 0;
     auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
     if (ec != std::errc() || end != digits.data() + digits.size() || pid <= 0) return 0;
@@ -144,56 +177,161 @@ long StopAt() {
     return stopAt;
 }
 
+// The changes before which DECK_PAUSE_AT_WRITE="N,M,..." pauses the process (SIGSTOP), for a
+// test to fill or free the disk meanwhile; empty without the variable.
+const std::vector<long>& PauseAt() {
+    static const std::vector<long> pauses = [] {
+        std::vector<long> at;
+        const char* text = std::getenv("DECK_PAUSE_AT_WRITE");
+        for (const char* p = text; p && *p;) {
+            long value = 0;
+            auto [end, ec] = std::from_chars(p, p + std::strlen(p), value);
+            if (ec != std::errc()) break;
+            at.push_back(value);
+            p = *end == ',' ? end + 1 : end;
+            if (*end != ',') break;
+        }
+        return at;
+    }();
+    return pauses;
+}
+
 }  // namespace
 
 void AtomicFile::StopPoint() {
     const long stopAt = StopAt();
-    if (stopAt < 0) return;
+    if (stopAt < 0 && PauseAt().empty()) return;
     ++replacementsMade;
     if (stopAt > 0 && replacementsMade == stopAt) ::raise(SIGKILL);
+    for (long pause : PauseAt())
+        if (pause == replacementsMade) ::raise(SIGSTOP);
+}
+
+FolderHandle::~FolderHandle() {
+    if (_fd >= 0) ::close(_fd);
+}
+
+int FolderHandle::Get() {
+    // A folder removed while it was open takes no more files: the path is opened again.
+    struct stat info {};
+    if (_fd >= 0 && ::fstat(_fd, &info) == 0 && info.st_nlink == 0) {
+        ::close(_fd);
+        _fd = -1;
+    }
+    if (_fd < 0) _fd = OpenFolder(_path);
+    return _fd;
+}
+
+int FolderHandle::GetCreating(std::string* error) {
+    if (_path.empty()) {
+        *error = "no folder given";
+        errno = ENOENT;
+        return -1;
+    }
+    if (Get() < 0 && errno == ENOENT) {
+        // First write, or the folder was removed since: create it and try once more. Trying the
+        // open first keeps the usual write free of any folder check.
+        std::error_code ec;
+        std::filesystem::create_directories(_path, ec);
+        if (ec) {
+            *error = "cannot create the folder: " + ec.message();
+            errno = ec.value();
+            return -1;
+        }
+        Get();
+    }
+    if (_fd < 0) *error = FolderReason(errno);
+    return _fd;
+}
+
+bool AtomicFile::Remove(FolderHandle& folder, std::string_view name, std::string* error) {
+    int dir = folder.Get();
+    if (dir < 0) {
+        if (errno == ENOENT) return true;
+        *error = FolderReason(errno);
+        return false;
+    }
+    StopPoint();
+    // Flag 0: a folder is never removed, a link is removed as a link.
+    if (::unlinkat(dir, std::string(name).c_str(), 0) == 0 || errno == ENOENT) return true;
+    *error = Reason("cannot remove it", errno);
+    return false;
 }
 
 void AtomicFile::Remove(const std::string& folder, std::string_view name) {
-    Descriptor dir(OpenFolder(folder));
-    if (!dir.Valid()) return;
-    ::unlinkat(dir.Get(), std::string(name).c_str(), 0);
+    FolderHandle handle(folder);
+    std::string error;
+    Remove(handle, name, &error);
+}
+
+bool AtomicFile::List(FolderHandle& folder, std::vector<std::string>* names, std::string* error) {
+    names->clear();
+    int dir = folder.Get();
+    if (dir < 0) {
+        if (errno == ENOENT) return true;
+        *error = FolderReason(errno);
+        return false;
+    }
+    int listed = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) {
+        *error = Reason("cannot list the folder", errno);
+        return false;
+    }
+    DIR* listing = ::fdopendir(listed);
+    if (!listing) {
+        *error = Reason("cannot list the folder", errno);
+        ::close(listed);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names->emplace_back(name);
+    }
+    ::closedir(listing);
+    return true;
+}
+
+bool AtomicFile::IsTempName(std::string_view name) { return TempOwner(name) != 0; }
+
+bool AtomicFile::IsAsideNameOf(std::string_view name, std::string_view of) {
+    if (!name.starts_with(of)) return false;
+    std::string_view rest = name.substr(of.size());
+    if (rest == AsideSuffix) return true;
+    if (!rest.starts_with(AsideSuffix) || rest.size() != AsideSuffix.size() + 2 || rest[AsideSuffix.size()] != '-')
+        return false;
+    const char digit = rest.back();
+    return digit >= '2' && digit <= '0' + AsideNames;
 }
 
 const std::string& AtomicFile::TempName() {
     // One name per process: writes happen one at a time on the main thread, and two processes
     // sharing a folder do not overwrite each other's half-written file.
-    static const std::string name = std::string(TempPrefix) + std::to_string(::getpid()) + std::string(TempSuffix);
+    static const std::string name = TempNameFor(1);
     return name;
+}
+
+int AtomicFile::LastWriteError() { return lastWriteError; }
+
+bool AtomicFile::IsForbidden(int error) {
+    return error == EACCES || error == EPERM || error == EROFS || error == ELOOP || error == ENOTDIR;
 }
 
 bool AtomicFile::Write(const std::string& folder, std::string_view name, std::string_view content,
                        std::string* error, Sync sync) {
-    if (folder.empty()) {
-        *error = "no folder given";
+    FolderHandle handle(folder);
+    return Write(handle, name, content, error, sync);
+}
+
+bool AtomicFile::Write(FolderHandle& folder, std::string_view name, std::string_view content, std::string* error,
+                       Sync sync) {
+    const int dir = folder.GetCreating(error);
+    if (dir < 0) {
+        lastWriteError = errno;
         return false;
     }
-    Descriptor dir(OpenFolder(folder));
-    if (!dir.Valid() && errno == ENOENT) {
-        // First write, or the folder was removed since: create it and try once more. Trying the
-        // open first keeps the usual write free of any folder check.
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) {
-            *error = "cannot create the folder: " + ec.message();
-            return false;
-        }
-        dir.Reset(OpenFolder(folder));
-    }
-    if (!dir.Valid()) {
-        *error = FolderReason(errno);
-        return false;
-    }
-    const std::string& temp = TempName();
-    Descriptor file(OpenTemp(dir.Get(), temp));
-    if (!file.Valid()) {
-        *error = Reason("cannot create the temporary file", errno);
-        return false;
-    }
+    std::string temp;
+    Descriptor file(OpenTemp(dir, &temp));
+    if (!file.Valid()) return Failed(error, "cannot create the temporary file", errno);
 
     bool ok = WriteAll(file.Get(), content);
     int failure = ok ? 0 : errno;
@@ -206,18 +344,16 @@ bool AtomicFile::Write(const std::string& folder, std::string_view name, std::st
         failure = errno;
     }
     if (!ok) {
-        ::unlinkat(dir.Get(), temp.c_str(), 0);
-        *error = Reason("cannot write the temporary file", failure);
-        return false;
+        ::unlinkat(dir, temp.c_str(), 0);
+        return Failed(error, "cannot write the temporary file", failure);
     }
 
     const std::string target(name);
     StopPoint();
-    if (::renameat(dir.Get(), temp.c_str(), dir.Get(), target.c_str()) != 0) {
+    if (::renameat(dir, temp.c_str(), dir, target.c_str()) != 0) {
         failure = errno;
-        ::unlinkat(dir.Get(), temp.c_str(), 0);
-        *error = Reason("cannot replace the file", failure);
-        return false;
+        ::unlinkat(dir, temp.c_str(), 0);
+        return Failed(error, "cannot replace the file", failure);
     }
     return true;
 }
@@ -230,8 +366,14 @@ bool AtomicFile::Holds(const std::string& folder, std::string_view name, std::st
 
 AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_view name, std::string* content,
                                         std::string* error) {
-    Descriptor dir(OpenFolder(folder));
-    if (!dir.Valid()) {
+    FolderHandle handle(folder);
+    return Read(handle, name, content, error);
+}
+
+AtomicFile::ReadStatus AtomicFile::Read(FolderHandle& folder, std::string_view name, std::string* content,
+                                        std::string* error) {
+    const int dir = folder.Get();
+    if (dir < 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         *error = FolderReason(errno);
         return ReadStatus::FolderUnusable;
@@ -239,7 +381,7 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_v
     const std::string file(name);
     // Looked at before it is opened, so that opening a device or FIFO never happens at all.
     struct stat info {};
-    if (::fstatat(dir.Get(), file.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(dir, file.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno == ENOENT) return ReadStatus::Missing;
         *error = Reason("cannot look at the file", errno);
         return ReadStatus::Refused;
@@ -259,10 +401,15 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_v
     // O_NONBLOCK and O_NOFOLLOW: should the entry be swapped between the look and the open, a
     // FIFO still does not block and a link is still not followed.
     Descriptor fd(Retried([&] {
-        return ::openat(dir.Get(), file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        return ::openat(dir, file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     }));
     if (!fd.Valid()) {
         if (errno == ENOENT) return ReadStatus::Missing;
+        if (errno == EACCES || errno == EPERM) {
+            // A good file with the wrong owner or mode (after a restore) is not a corrupt one.
+            *error = Reason("cannot open", errno);
+            return ReadStatus::Unreadable;
+        }
         *error = errno == ELOOP ? std::string("it is ") + KindOf(S_IFLNK) : Reason("cannot open", errno);
         return ReadStatus::Refused;
     }
@@ -274,6 +421,9 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_v
     content->clear();
     char buffer[4096];
     for (;;) {
+        // The size looked at says where the end is: no last read that returns nothing, and
+        // nothing past it is read even from a file that grows meanwhile.
+        if (info.st_size > 0 && content->size() >= static_cast<std::size_t>(info.st_size)) break;
         ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
@@ -293,8 +443,13 @@ AtomicFile::ReadStatus AtomicFile::Read(const std::string& folder, std::string_v
 }
 
 bool AtomicFile::SetAside(const std::string& folder, std::string_view name, std::string* keptAs, std::string* error) {
-    Descriptor dir(OpenFolder(folder));
-    if (!dir.Valid()) {
+    FolderHandle handle(folder);
+    return SetAside(handle, name, keptAs, error);
+}
+
+bool AtomicFile::SetAside(FolderHandle& folder, std::string_view name, std::string* keptAs, std::string* error) {
+    const int dir = folder.Get();
+    if (dir < 0) {
         *error = FolderReason(errno);
         return false;
     }
@@ -302,10 +457,10 @@ bool AtomicFile::SetAside(const std::string& folder, std::string_view name, std:
     std::string to;
     for (int i = 1; i <= AsideNames; ++i) {
         to = from + std::string(AsideSuffix) + (i == 1 ? "" : "-" + std::to_string(i));
-        if (!Exists(dir.Get(), to)) break;
+        if (!Exists(dir, to)) break;
     }
     // renameat moves a link or a folder as it is, never what a link points to.
-    if (::renameat(dir.Get(), from.c_str(), dir.Get(), to.c_str()) != 0) {
+    if (::renameat(dir, from.c_str(), dir, to.c_str()) != 0) {
         *error = Reason("cannot move it aside", errno);
         return false;
     }
@@ -314,24 +469,20 @@ bool AtomicFile::SetAside(const std::string& folder, std::string_view name, std:
 }
 
 void AtomicFile::RemoveLeftovers(const std::string& folder) {
-    Descriptor dir(OpenFolder(folder));
-    if (!dir.Valid()) return;
-    int listed = ::dup(dir.Get());
-    if (listed < 0) return;
-    DIR* listing = ::fdopendir(listed);
-    if (!listing) {
-        ::close(listed);
-        return;
-    }
-    std::vector<std::string> leftovers;
-    while (const dirent* entry = ::readdir(listing)) {
-        pid_t owner = TempOwner(entry->d_name);
+    FolderHandle handle(folder);
+    RemoveLeftovers(handle);
+}
+
+void AtomicFile::RemoveLeftovers(FolderHandle& folder) {
+    std::vector<std::string> names;
+    std::string error;
+    if (!List(folder, &names, &error)) return;
+    for (const std::string& name : names) {
+        pid_t owner = TempOwner(name);
         // kill(pid, 0) only asks whether the process exists; EPERM means it does.
         if (owner != 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
-            leftovers.emplace_back(entry->d_name);
+            ::unlinkat(folder.Get(), name.c_str(), 0);
     }
-    ::closedir(listing);
-    for (const std::string& name : leftovers) ::unlinkat(dir.Get(), name.c_str(), 0);
 }
 
 }  // namespace platform

@@ -11,8 +11,30 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
+
+// One folder of a store, opened once (never through a link: O_DIRECTORY | O_NOFOLLOW) and kept
+// open for the store's life, so that a read or a write costs no folder lookup. While it cannot
+// be opened (missing, a link, not a folder) every use tries again.
+class FolderHandle {
+public:
+    explicit FolderHandle(std::string path) : _path(std::move(path)) {}
+    ~FolderHandle();
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+
+    const std::string& Path() const { return _path; }
+    // The descriptor, or -1 with errno saying why (ENOENT: the folder does not exist).
+    int Get();
+    // As Get, creating the folder (with its parents) when it is missing; -1 with *error.
+    int GetCreating(std::string* error);
+
+private:
+    std::string _path;
+    int _fd = -1;
+};
 
 class AtomicFile {
 public:
@@ -29,16 +51,25 @@ public:
     // goes to *error. folder must not be empty; name must be a plain file name.
     static bool Write(const std::string& folder, std::string_view name, std::string_view content,
                       std::string* error, Sync sync = Sync::None);
+    static bool Write(FolderHandle& folder, std::string_view name, std::string_view content, std::string* error,
+                      Sync sync = Sync::None);
+    // Why the last failed Write of this process failed (its errno).
+    static int LastWriteError();
+    // Whether a failed write's error means the folder may not be written at all (EACCES, EPERM,
+    // EROFS, or the folder is a link or no folder): nothing this session can reach it.
+    static bool IsForbidden(int error);
 
     // Missing: the file (or its folder) does not exist. Refused: something is there that is not
     // read (a link, a folder, a FIFO, a device, a file over MaxFileBytes, a file that cannot be
-    // opened or read); it may be set aside. FolderUnusable: the folder is a link or not a folder;
-    // nothing in it is read or set aside.
-    enum class ReadStatus { Ok, Missing, Refused, FolderUnusable };
+    // opened or read); it may be set aside. Unreadable: a regular file that this process may not
+    // open (its owner or mode); it is neither used nor set aside nor overwritten. FolderUnusable:
+    // the folder is a link or not a folder; nothing in it is read or set aside.
+    enum class ReadStatus { Ok, Missing, Refused, Unreadable, FolderUnusable };
     // Reads the whole of folder/name into *content; any status but Ok and Missing puts the
     // reason in *error.
     static ReadStatus Read(const std::string& folder, std::string_view name, std::string* content,
                            std::string* error);
+    static ReadStatus Read(FolderHandle& folder, std::string_view name, std::string* content, std::string* error);
     // Whether folder/name can be read and holds exactly `text` (false, silently, otherwise): the
     // check before a write that would change nothing.
     static bool Holds(const std::string& folder, std::string_view name, std::string_view text);
@@ -48,25 +79,41 @@ public:
     // names hold "..", which no store accepts in an identifier. The new name goes to *keptAs;
     // false with the reason in *error when it cannot be moved.
     static bool SetAside(const std::string& folder, std::string_view name, std::string* keptAs, std::string* error);
+    static bool SetAside(FolderHandle& folder, std::string_view name, std::string* keptAs, std::string* error);
 
-    // Removes folder/name (a plain file name); silently nothing when it is not there.
+    // Removes folder/name (a plain file name, never a folder); true when it is gone or was not
+    // there, false with the reason in *error otherwise.
+    static bool Remove(FolderHandle& folder, std::string_view name, std::string* error);
     static void Remove(const std::string& folder, std::string_view name);
 
-    // A test of crash safety stops the game right before its N-th file replacement: the
-    // environment variable DECK_KILL_AT_WRITE=N (read once, at the first write) kills the
-    // process with SIGKILL just before the rename of that write; every Write counts, the
-    // journal's too, and so does each removal of an erase of progress (StopPoint), the other
-    // change of a file that can be cut short. DECK_KILL_AT_WRITE=0 never kills and prints the
-    // number of such changes to standard error when the process ends normally
-    // ("file replacements: N"). Without the variable nothing is counted or printed.
+    // The names of the entries directly in the folder; false with *error when it cannot be listed.
+    static bool List(FolderHandle& folder, std::vector<std::string>* names, std::string* error);
+    // Whether a name is one of the temporary names a write uses, of any process.
+    static bool IsTempName(std::string_view name);
+    // Whether a name is one SetAside gives: `of` followed by "..bad" or "..bad-2" to "..bad-9".
+    static bool IsAsideNameOf(std::string_view name, std::string_view of);
+
+    // A test of crash safety stops the game right before its N-th change of a file: the
+    // environment variable DECK_KILL_AT_WRITE=N (read once, at the first change) kills the
+    // process with SIGKILL there. Every write() of a temporary file counts, every rename that
+    // replaces a file, and every removal (the journal's, an erase's): each place a stop can cut
+    // a save short (StopPoint). DECK_KILL_AT_WRITE=0 never kills and prints the number of such
+    // changes to standard error when the process ends normally ("file replacements: N").
+    // DECK_PAUSE_AT_WRITE=N,M,... pauses the process (SIGSTOP) before those changes instead, for
+    // a test that fills the disk at one and frees it at the next. Without either variable
+    // nothing is counted or printed.
     static void StopPoint();
 
     // Removes the temporary files that writes of processes no longer running left in folder (a
     // kill between the creation and the rename). Temporary files of a live process stay.
     static void RemoveLeftovers(const std::string& folder);
+    static void RemoveLeftovers(FolderHandle& folder);
 
-    // The name of the temporary file a write in this process uses. It starts with "..", which no
-    // store accepts in an identifier, so it can never be mistaken for a stored value.
+    // The name of the temporary file a write in this process tries first ("..writing-PID.tmp";
+    // when something is already there, "..writing-PID-2.tmp" and on). It starts with "..", which no
+    // store accepts in an identifier, so it can never be mistaken for a stored value. The file is
+    // made with O_CREAT | O_EXCL | O_NOFOLLOW: nothing already at the name (a FIFO, a link, a
+    // folder) is opened, followed or truncated.
     static const std::string& TempName();
 };
 

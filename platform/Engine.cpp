@@ -49,6 +49,12 @@ Engine::Engine(EngineConfig config)
     // The two stores save together, and a save a stop interrupted is finished before anything reads.
     _prefsStore->UseJournal(_saveStore->Journal());
     _saveStore->Journal().Recover();
+    // A write group the disk refused (full) took the stores back to the progress before it: the
+    // scene starts again from that progress, as every scene is built from saved progress, so
+    // nothing in memory saves the refused state back later.
+    _saveStore->SetReverted([this] {
+        if (Scene* scene = ActiveScene()) LoadScene(std::string(scene->Name()));
+    });
     _persistentScene = std::make_unique<Scene>(*this, "Persistent", -1);
     _persistentScene->_live = true;
     _consent = std::make_unique<LocalConsentService>(*this);

@@ -46,9 +46,19 @@ inline std::string JsonErrorText(const char* what) {
 
 // The whole text as one JSON value, or a discarded value when it is not valid JSON, nests deeper
 // than the limit or holds a number beyond double range (1e999); the reason then goes to *error.
+// The reader itself would stop at a NUL byte (reading "1\0" "2" as 1) and skip a leading UTF-8
+// byte-order mark: a text with either is refused here, so that only what is read is accepted.
 // Never throws.
 template <class JsonT = nlohmann::json>
 JsonT ParseJsonLimited(std::string_view text, std::string* error = nullptr) {
+    if (auto nul = text.find('\0'); nul != std::string_view::npos) {
+        if (error) *error = "a NUL byte at byte " + std::to_string(nul + 1);
+        return JsonT(JsonT::value_t::discarded);
+    }
+    if (auto mark = text.find("\xEF\xBB\xBF"); mark != std::string_view::npos) {
+        if (error) *error = "a byte-order mark at byte " + std::to_string(mark + 1);
+        return JsonT(JsonT::value_t::discarded);
+    }
     auto guard = [](int depth, typename JsonT::parse_event_t event, JsonT&) {
         JsonDepthGuard<JsonT>(depth, event);
         return true;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <climits>
 #include <string_view>
 #include <nlohmann/json.hpp>
@@ -17,13 +18,18 @@ namespace platform {
 using Json = nlohmann::json;
 
 PreferenceStore::PreferenceStore(std::filesystem::path folder)
-    : _folder(std::move(folder)), _folderText(_folder.native()), _filePath((_folder / FileName).native()) {
-    if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_folderText);
+    : _folder(std::move(folder)),
+      _folderText(_folder.native()),
+      _filePath((_folder / FileName).native()),
+      _handle(_folderText) {
+    if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_handle);
 }
 
 void PreferenceStore::SetAside(std::string_view problem) const {
     std::string keptAs, error;
-    if (AtomicFile::SetAside(_folderText, FileName, &keptAs, &error))
+    _known = true;
+    _text.clear();
+    if (AtomicFile::SetAside(_handle, FileName, &keptAs, &error))
         Log::Error(fmt::format("Preference store: {} {}; it reads as empty and is kept as {} in {}", _filePath, problem,
                                QuotedText(keptAs), _folderText));
     else
@@ -33,21 +39,71 @@ void PreferenceStore::SetAside(std::string_view problem) const {
 
 void PreferenceStore::UseJournal(SaveJournal& journal) {
     _journal = &journal;
-    journal.SetPreferencesFolder(_folderText);
+    journal.SetPreferencesSide(this);
+}
+
+const std::string* PreferenceStore::Text() const {
+    if (_known) return &_text;
+    return nullptr;
+}
+
+bool PreferenceStore::Holds(std::string_view, std::string_view text) {
+    LoadObject();  // reads the file once
+    return _known && !_unreadable && !_text.empty() && _text == text;
+}
+
+void PreferenceStore::KeepInMemoryOnly(std::string_view why) {
+    if (_inMemoryOnly) return;
+    _inMemoryOnly = true;
+    Log::Error(fmt::format("Preference store: {}; the preferences are kept for this session only, nothing more is "
+                           "written to {}",
+                           why, _filePath));
+}
+
+bool PreferenceStore::Write(std::string_view, const std::string& text, bool journaled, std::string* error) {
+    auto remember = [&] {
+        _known = true;
+        _text = text;
+    };
+    if (_unreadable || _inMemoryOnly) {
+        remember();
+        return true;
+    }
+    if (AtomicFile::Write(_handle, FileName, text, error)) {
+        remember();
+        return true;
+    }
+    const int failure = AtomicFile::LastWriteError();
+    if (AtomicFile::IsForbidden(failure)) {
+        KeepInMemoryOnly(*error);
+        remember();
+        return true;
+    }
+    if (journaled) remember();
+    return false;
 }
 
 Json PreferenceStore::LoadObject() const {
     if (_journal)
         if (const std::string* held = _journal->Held(SaveJournal::Place::Preferences, FileName))
             return Json::parse(*held);  // held by this store, from an object it wrote
+    if (const std::string* known = Text()) return known->empty() ? Json::object() : Json::parse(*known);
+    _known = true;
+    _text.clear();
     if (_folderText.empty()) return Json::object();  // no folder: nothing was ever stored
     std::string text;
     std::string error;
-    switch (AtomicFile::Read(_folderText, FileName, &text, &error)) {
+    switch (AtomicFile::Read(_handle, FileName, &text, &error)) {
         case AtomicFile::ReadStatus::Ok: break;
         case AtomicFile::ReadStatus::Missing: return Json::object();
         case AtomicFile::ReadStatus::Refused:
             SetAside("cannot be read (" + error + ")");
+            return Json::object();
+        case AtomicFile::ReadStatus::Unreadable:
+            _unreadable = true;
+            Log::Error(fmt::format("Preference store: cannot open {} ({}); it is left as it is, not written in this "
+                                   "session, and reads as empty",
+                                   _filePath, error));
             return Json::object();
         case AtomicFile::ReadStatus::FolderUnusable:
             Log::Error(fmt::format("Preference store: cannot read {}: {}; it reads as empty", _filePath, error));
@@ -62,6 +118,7 @@ Json PreferenceStore::LoadObject() const {
         SetAside(fmt::format("does not hold a JSON object but {}", QuotedText(text, 60)));
         return Json::object();
     }
+    _text = std::move(text);
     return json;
 }
 
@@ -110,12 +167,16 @@ void PreferenceStore::RemoveStartingWith(std::string_view prefix) {
 }
 
 void PreferenceStore::Store(std::string text, std::string_view what) {
-    if (_journal && _journal->IsOpen()) {
+    if (_journal && (_journal->IsOpen() || _journal->HasPending())) {
+        // Held with the open group; or, while an older group waits in the journal, made after it.
+        const bool own = !_journal->IsOpen();
+        if (own) _journal->Open();
         _journal->Hold(SaveJournal::Place::Preferences, FileName, std::move(text));
+        if (own) _journal->Close();
         return;
     }
     std::string error;
-    if (!AtomicFile::Write(_folderText, FileName, text, &error))
+    if (!Write(FileName, text, /*journaled=*/false, &error))
         Log::Error(fmt::format("Preference store: cannot {} in {}: {}; the old values stay", what, _filePath, error));
 }
 

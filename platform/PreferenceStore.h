@@ -1,8 +1,10 @@
 #pragma once
 // The preference store: integers by key, for the few values that must outlive a reset of
 // progress (level-ups still to be shown, the reward counter). It lives in its own folder,
-// outside the app data folder, as one JSON object in "preferences.json". Nothing is cached:
-// every read reads the file and every write replaces it at once, atomically.
+// outside the app data folder, as one JSON object in "preferences.json". The file is read once
+// and then kept in memory; every write replaces it at once, atomically. A folder that may not
+// be written keeps the values of the session in memory, with one error line (so a consent
+// answer holds for the session); a file that may not be opened is left as it is.
 //
 // Nothing here throws. A file that cannot be read (see AtomicFile::Read) or is not a JSON object
 // (nested no deeper than JsonLimits::MaxDepth) reads as empty with one error line, and is first
@@ -17,11 +19,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/AtomicFile.h"
+#include "platform/SaveJournal.h"
+
 namespace platform {
 
-class SaveJournal;
-
-class PreferenceStore {
+class PreferenceStore : private SaveJournal::Side {
 public:
     static constexpr std::string_view FileName = "preferences.json";
 
@@ -37,6 +40,14 @@ public:
     // Removes every key that starts with `prefix`; writes nothing when no key does.
     void RemoveStartingWith(std::string_view prefix);
 
+    // Forgets what memory holds of the file, changed behind the store's back: the next read
+    // reads it.
+    void Forget() {
+        _known = false;
+        _unreadable = false;
+        _text.clear();
+    }
+
     // Joins the write groups of the save store that owns journal (which must outlive this store,
     // or the next UseJournal come first); the engine joins its two stores when it makes them.
     void UseJournal(SaveJournal& journal);
@@ -51,10 +62,24 @@ private:
     // Moves the file aside and logs one error line with `problem` and where the file went.
     void SetAside(std::string_view problem) const;
 
+    // SaveJournal::Side
+    bool Holds(std::string_view name, std::string_view text) override;
+    bool Write(std::string_view name, const std::string& text, bool journaled, std::string* error) override;
+    bool InMemoryOnly() const override { return _inMemoryOnly; }
+    void KeepInMemoryOnly(std::string_view why) override;
+    void Revert() override {}
+    // The file's text as memory holds it; read from the file the first time.
+    const std::string* Text() const;
+
     std::filesystem::path _folder;
     std::string _folderText;
     std::string _filePath;
+    mutable FolderHandle _handle;
     SaveJournal* _journal = nullptr;
+    mutable bool _known = false;      // _text holds what the file holds (or would)
+    mutable bool _unreadable = false;  // the file may not be opened: never written this session
+    mutable std::string _text;         // empty: no file
+    bool _inMemoryOnly = false;
 };
 
 }  // namespace platform

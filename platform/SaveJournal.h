@@ -15,16 +15,25 @@
 // it. A write that would not change its file is dropped, and a group left with a single write and
 // no erase makes it directly: one value costs one atomic replace, never a journal.
 //
+// When the journal cannot be written (a full disk), none of the group's writes are made: the
+// group is refused with one error line and the stores are told (Side::Revert), so that memory
+// and disk agree on the progress before it; the next group writes normally once there is room.
+// When it may not be written at all (a read-only folder), the stores keep this session's
+// progress in memory only (Side::KeepInMemoryOnly). A step 2 write that fails leaves the journal
+// in place: it is made again before the next group, or at the next start.
+//
 // A journal that cannot be used (not a file, not JSON, not this shape, a name that could reach
 // outside its folder) is moved aside as "..journal..bad" with one error line; nothing of it is
-// applied. The name holds "..", which no identifier can, so it is never read as a value.
-#include <functional>
+// applied. The name holds "..", which no identifier can, so it is never read as a value. A
+// journal whose writes fail when it is finished is kept, with one error line, for the next start.
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace platform {
+
+class FolderHandle;
 
 class SaveJournal {
 public:
@@ -34,14 +43,29 @@ public:
     // preference store's folder.
     enum class Place { Data, Preferences };
 
-    explicit SaveJournal(std::string dataFolder);
+    // What a store does for the journal.
+    class Side {
+    public:
+        virtual ~Side() = default;
+        // Whether the store holds exactly this text under name already (from memory).
+        virtual bool Holds(std::string_view name, std::string_view text) = 0;
+        // Writes one file and keeps the text in memory. `journaled`: the group's journal is on
+        // the disk, so the text is the store's truth even when the file cannot be written now.
+        virtual bool Write(std::string_view name, const std::string& text, bool journaled, std::string* error) = 0;
+        // Whether the store keeps its writes in memory only, for the rest of the session.
+        virtual bool InMemoryOnly() const = 0;
+        // From now on the store keeps its writes in memory only (with one error line saying why).
+        virtual void KeepInMemoryOnly(std::string_view why) = 0;
+        // A refused group: what the store held of it in memory is dropped.
+        virtual void Revert() = 0;
+        // The data side: removes the game's files of the folder (the erase of progress).
+        virtual void EraseAll() {}
+    };
 
-    // The preference store's folder, given when that store joins (PreferenceStore::UseJournal).
-    void SetPreferencesFolder(std::string folder) { _preferencesFolder = std::move(folder); }
-    // Called with every save-store value the group wrote to its file (the store's write observer).
-    void SetDataWritten(std::function<void(std::string_view id, std::string_view text)> written) {
-        _dataWritten = std::move(written);
-    }
+    explicit SaveJournal(FolderHandle& dataFolder);
+
+    void SetDataSide(Side* side) { _data = side; }
+    void SetPreferencesSide(Side* side) { _preferences = side; }
 
     // Opens a group, or joins the one open: only the outermost Close makes the writes.
     void Open() { ++_depth; }
@@ -57,12 +81,12 @@ public:
     // Whether the open group erases the data folder (a file it holds no write for reads as absent).
     bool ErasesData() const { return _held.erase; }
 
+    // Whether a journal on the disk waits for room to be finished: until it is, every write goes
+    // through a group (a single one too), so that nothing newer reaches a file before it.
+    bool HasPending() const { return _pending; }
+
     // Finishes the journal a killed game left, if any: called once the stores are made.
     void Recover();
-
-    // Removes every entry of a folder but the journal; the save store's erase.
-    using EraseFolder = std::function<void()>;
-    void SetEraseFolder(EraseFolder erase) { _eraseFolder = std::move(erase); }
 
 private:
     // Writes in the order they were held (a later write of a file takes the earlier one's place).
@@ -74,19 +98,26 @@ private:
     };
 
     void Commit(Group group);
-    void Apply(const Group& group);
+    // Makes every write of the group; false when one failed (with its reason in *error).
+    bool Apply(const Group& group, bool journaled, std::string* error);
+    // Makes a journal a failed Apply left, before anything newer; false when it still fails.
+    bool FinishPending();
     // Drops writes that would leave their file as it is.
     void DropUnchanged(Group& group) const;
     std::string ToText(const Group& group) const;
     bool FromText(std::string_view text, Group* group, std::string* why) const;
     void SetAside(std::string_view problem) const;
+    void KeepInMemoryOnly(std::string_view why);
+    void Revert();
 
-    std::string _dataFolder;
-    std::string _preferencesFolder;
-    std::function<void(std::string_view, std::string_view)> _dataWritten;
-    EraseFolder _eraseFolder;
+    FolderHandle* _dataFolder;
+    Side* _data = nullptr;
+    Side* _preferences = nullptr;
     int _depth = 0;
     Group _held;
+    // A journal on the disk whose writes did not all reach their files.
+    bool _pending = false;
+    Group _pendingGroup;
 };
 
 }  // namespace platform

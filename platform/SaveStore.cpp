@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -76,12 +78,9 @@ std::string WrongType(std::string_view text, std::string_view typeName, std::str
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path folder)
-    : _folder(std::move(folder)), _folderText(_folder.native()), _journal(_folderText) {
-    if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_folderText);
-    _journal.SetEraseFolder([this] { RemoveEverything(/*keepJournal=*/true); });
-    _journal.SetDataWritten([this](std::string_view id, std::string_view text) {
-        if (_writeObserver) _writeObserver(id, text);
-    });
+    : _folder(std::move(folder)), _folderText(_folder.native()), _handle(_folderText), _journal(_handle) {
+    if (!_folderText.empty()) AtomicFile::RemoveLeftovers(_handle);
+    _journal.SetDataSide(this);
 }
 
 bool SaveStore::IsValidIdentifier(std::string_view id) {
@@ -101,6 +100,25 @@ bool SaveStore::CheckIdentifier(std::string_view id) {
     return false;
 }
 
+const SaveStore::Known* SaveStore::Look(std::string_view id, std::string* error, bool* folderUnusable) const {
+    if (auto it = _known.find(id); it != _known.end()) return &it->second;
+    if (_folderText.empty() || _erasedInMemory) return &_known[std::string(id)];  // absent
+    Known known;
+    switch (AtomicFile::Read(_handle, id, &known.text, error)) {
+        case AtomicFile::ReadStatus::Ok: known.state = Known::State::Text; break;
+        case AtomicFile::ReadStatus::Missing: known.text.clear(); break;
+        case AtomicFile::ReadStatus::Unreadable: known.state = Known::State::Unreadable; known.text.clear(); break;
+        case AtomicFile::ReadStatus::Refused: return nullptr;
+        case AtomicFile::ReadStatus::FolderUnusable: *folderUnusable = true; return nullptr;
+    }
+    auto [it, added] = _known.emplace(std::string(id), std::move(known));
+    if (it->second.state == Known::State::Unreadable)
+        Log::Error(fmt::format("Save store: cannot open {} in {} ({}); the file is left as it is, not saved over "
+                               "in this session, and reads as the default",
+                               QuotedText(id), _folderText, *error));
+    return &it->second;
+}
+
 bool SaveStore::ReadText(std::string_view id, std::string* text, std::string_view defaultText) const {
     if (!CheckIdentifier(id)) return false;
     if (const std::string* held = _journal.Held(SaveJournal::Place::Data, id)) {
@@ -110,24 +128,31 @@ bool SaveStore::ReadText(std::string_view id, std::string* text, std::string_vie
     if (_journal.ErasesData()) return false;  // gone with the erase the open group holds
     if (_folderText.empty()) return false;  // no folder: nothing was ever stored
     std::string error;
-    switch (AtomicFile::Read(_folderText, id, text, &error)) {
-        case AtomicFile::ReadStatus::Ok: return true;
-        case AtomicFile::ReadStatus::Missing: return false;
-        case AtomicFile::ReadStatus::Refused:
-            if (!defaultText.empty()) {
-                SetAside(id, fmt::format("cannot be read ({}); reading the default {}", error, defaultText));
-                return false;
-            }
-            break;
-        case AtomicFile::ReadStatus::FolderUnusable: break;
+    bool folderUnusable = false;
+    if (const Known* known = Look(id, &error, &folderUnusable)) {
+        switch (known->state) {
+            case Known::State::Text: *text = known->text; return true;
+            case Known::State::Absent: return false;
+            case Known::State::Unreadable:
+                if (!known->saved) return false;
+                *text = known->text;
+                return true;
+        }
+    }
+    if (!folderUnusable && !defaultText.empty()) {
+        SetAside(id, fmt::format("cannot be read ({}); reading the default {}", error, defaultText));
+        return false;
     }
     Log::Error(fmt::format("Save store: cannot read {} in {}: {}", QuotedText(id), _folderText, error));
+    // A folder that cannot be used reads as empty from now on, with this one line for the value.
+    if (folderUnusable) _known[std::string(id)] = Known{};
     return false;
 }
 
 void SaveStore::SetAside(std::string_view id, std::string_view problem) const {
     std::string keptAs, error;
-    if (AtomicFile::SetAside(_folderText, id, &keptAs, &error))
+    _known[std::string(id)] = Known{};  // read as absent from now on, whatever is left there
+    if (AtomicFile::SetAside(_handle, id, &keptAs, &error))
         Log::Error(fmt::format("Save store: {} {}; the file is kept as {} in {}", QuotedText(id), problem,
                                QuotedText(keptAs), _folderText));
     else
@@ -136,19 +161,79 @@ void SaveStore::SetAside(std::string_view id, std::string_view problem) const {
 
 bool SaveStore::WriteText(std::string_view id, std::string_view jsonText) {
     if (!CheckIdentifier(id)) return false;
-    if (_journal.IsOpen()) {
+    if (_journal.IsOpen() || _journal.HasPending()) {
+        if (_journal.IsOpen()) {
+            _journal.Hold(SaveJournal::Place::Data, id, std::string(jsonText));
+            return true;
+        }
+        // An older group waits in the journal: this write goes after it, or not at all.
+        _journal.Open();
         _journal.Hold(SaveJournal::Place::Data, id, std::string(jsonText));
+        _journal.Close();
         return true;
     }
     std::string error;
-    if (AtomicFile::Write(_folderText, id, jsonText, &error)) {
-        if (_writeObserver) _writeObserver(id, jsonText);
-        return true;
-    }
+    if (Write(id, std::string(jsonText), /*journaled=*/false, &error)) return true;
     Log::Error(fmt::format("Save store: cannot save {} in {}: {}; the old value stays", QuotedText(id),
                            _folderText, error));
     return false;
 }
+
+bool SaveStore::Write(std::string_view id, const std::string& text, bool journaled, std::string* error) {
+    auto it = _known.find(id);
+    if (it != _known.end() && it->second.state == Known::State::Unreadable) {
+        // Never saved over: the value lives in memory for the session.
+        it->second.text = text;
+        it->second.saved = true;
+        return true;
+    }
+    auto remember = [&] {
+        Known& known = _known[std::string(id)];
+        known.state = Known::State::Text;
+        known.text = text;
+    };
+    if (_inMemoryOnly) {
+        remember();
+        return true;
+    }
+    if (AtomicFile::Write(_handle, id, text, error)) {
+        remember();
+        if (_writeObserver) _writeObserver(id, text);
+        return true;
+    }
+    const int failure = AtomicFile::LastWriteError();
+    if (AtomicFile::IsForbidden(failure)) {
+        // The folder may not be written: the session goes on from memory.
+        KeepInMemoryOnly(fmt::format("cannot save {}: {}", QuotedText(id), *error));
+        remember();
+        return true;
+    }
+    // The journal of the group holds the text: memory follows it, the file catches up.
+    if (journaled) remember();
+    return false;
+}
+
+bool SaveStore::Holds(std::string_view name, std::string_view text) { return HoldsText(name, text); }
+
+void SaveStore::KeepInMemoryOnly(std::string_view why) {
+    if (_inMemoryOnly) return;
+    _inMemoryOnly = true;
+    Log::Error(fmt::format("Save store: {}; progress is kept for this session only, nothing more is written to {}",
+                           why, _folderText));
+}
+
+void SaveStore::Revert() {
+    // The group's writes were only ever held by the journal: memory already holds the values
+    // before it. What keeps them elsewhere reads them again.
+    _erased.Raise();
+    if (_reverted) _reverted();
+}
+
+void SaveStore::Forget(std::string_view id) {
+    if (auto it = _known.find(id); it != _known.end()) _known.erase(it);
+}
+
+void SaveStore::ForgetAll() { _known.clear(); }
 
 void SaveStore::SaveInt(std::string_view id, int value) {
     fmt::format_int text(value);
@@ -158,15 +243,18 @@ void SaveStore::SaveInt(std::string_view id, int value) {
 void SaveStore::SaveIntIfChanged(std::string_view id, int value) {
     fmt::format_int text(value);
     std::string_view wanted(text.data(), text.size());
-    if (Holds(id, wanted)) return;
+    if (HoldsText(id, wanted)) return;
     WriteText(id, wanted);
 }
 
-bool SaveStore::Holds(std::string_view id, std::string_view text) const {
+bool SaveStore::HoldsText(std::string_view id, std::string_view text) const {
     if (!IsValidIdentifier(id)) return false;
     if (const std::string* held = _journal.Held(SaveJournal::Place::Data, id)) return *held == text;
-    if (_journal.ErasesData()) return false;
-    return AtomicFile::Holds(_folderText, id, text);
+    if (_journal.ErasesData() || _folderText.empty()) return false;
+    std::string error;
+    bool folderUnusable = false;
+    const Known* known = Look(id, &error, &folderUnusable);
+    return known && known->state == Known::State::Text && known->text == text;
 }
 
 void SaveStore::SaveBool(std::string_view id, bool value) { WriteText(id, value ? "true" : "false"); }
@@ -249,38 +337,60 @@ bool SaveStore::SaveRaw(std::string_view id, std::string_view jsonText) {
 }
 
 void SaveStore::DeleteAll() {
-    if (_journal.IsOpen())
+    if (_journal.IsOpen()) {
         _journal.HoldErase();
-    else
+    } else if (_journal.HasPending()) {
+        // After the older group that waits in the journal, as every write.
+        _journal.Open();
+        _journal.HoldErase();
+        _journal.Close();
+    } else {
         RemoveEverything(/*keepJournal=*/false);
+    }
     _erased.Raise();
+}
+
+bool SaveStore::IsOwnFile(std::string_view name) const {
+    if (name == SaveJournal::FileName || AtomicFile::IsAsideNameOf(name, SaveJournal::FileName) ||
+        AtomicFile::IsTempName(name))
+        return true;
+    auto isValue = [this](std::string_view id) {
+        return IsValidIdentifier(id) && (_ownFiles ? _ownFiles(id) : true);
+    };
+    if (isValue(name)) return true;
+    // What was kept aside of a value: ID..bad, ID..bad-2 ...
+    if (auto mark = name.rfind("..bad"); mark != std::string_view::npos && mark > 0)
+        return isValue(name.substr(0, mark)) && AtomicFile::IsAsideNameOf(name, name.substr(0, mark));
+    return false;
 }
 
 void SaveStore::RemoveEverything(bool keepJournal) {
     if (_folderText.empty()) return;
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::directory_iterator it(_folder, ec);
-    if (ec) {
-        if (ec != std::errc::no_such_file_or_directory)
-            Log::Error(fmt::format("Save store: cannot list {}: {}", _folderText, ec.message()));
+    _known.clear();
+    if (_inMemoryOnly) {
+        // Nothing reaches the folder this session: the erase is made in memory.
+        _erasedInMemory = true;
         return;
     }
-    // Collect first, then remove, so the listing is not changed while it is read.
-    std::vector<fs::path> entries;
-    for (; it != fs::directory_iterator(); it.increment(ec))
-        if (!keepJournal || it->path().filename() != SaveJournal::FileName) entries.push_back(it->path());
-    if (ec) Log::Error(fmt::format("Save store: cannot list all of {}: {}", _folderText, ec.message()));
-
-    for (const auto& entry : entries) {
-        AtomicFile::StopPoint();
-        // remove_all takes a link itself, never what it points to, and does not descend through
-        // links inside sub-folders either.
-        fs::remove_all(entry, ec);
-        if (ec)
-            Log::Error(fmt::format("Save store: cannot delete {} in {}: {}", QuotedText(entry.filename().native()),
-                                   _folderText, ec.message()));
+    std::vector<std::string> names;
+    std::string error;
+    if (!AtomicFile::List(_handle, &names, &error)) {
+        Log::Error(fmt::format("Save store: cannot erase progress in {}: {}; nothing in it is removed", _folderText,
+                               error));
+        _erasedInMemory = true;
+        return;
     }
+    bool allGone = true;
+    for (const std::string& name : names) {
+        if (keepJournal && name == SaveJournal::FileName) continue;
+        if (!IsOwnFile(name)) continue;  // not the game's: it stays
+        if (AtomicFile::Remove(_handle, name, &error)) continue;
+        // A folder under one of the game's names was not made by the game: it is left as it is.
+        if (error.find(std::strerror(EISDIR)) != std::string::npos) continue;
+        allGone = false;
+        Log::Error(fmt::format("Save store: cannot delete {} in {}: {}", QuotedText(name), _folderText, error));
+    }
+    _erasedInMemory = !allGone;
 }
 
 }  // namespace platform

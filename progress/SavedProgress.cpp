@@ -114,9 +114,19 @@ bool SavedProgress::IsStorableName(std::string_view name) {
     return true;
 }
 
+bool SavedProgress::IsOwnFile(std::string_view name) {
+    if (name == SettingsFileName) return true;
+    for (const std::string* prefix : Keys::All())
+        if (name.starts_with(*prefix)) return true;
+    for (const std::string* prefix : {&ExtraKeys::CollectionPendingCards, &ExtraKeys::StatChoicesOwed})
+        if (name.starts_with(*prefix)) return true;
+    return false;
+}
+
 SavedProgress::SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences)
     : _store(&store), _preferences(&preferences) {
     preferences.UseJournal(store.Journal());
+    store.SetOwnFiles(&SavedProgress::IsOwnFile);
 }
 
 platform::SaveBatch SavedProgress::Batch() const { return platform::SaveBatch(*_store); }

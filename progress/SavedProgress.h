@@ -63,6 +63,13 @@ public:
     // it is one the save store accepts.
     static bool IsStorableName(std::string_view name);
 
+    // The settings file (shell::SettingsInfo) lives in the app data folder beside the values.
+    static constexpr std::string_view SettingsFileName = "Settings.txt";
+    // Whether a file of the app data folder is one of the game's: an identifier built from a
+    // prefix of Keys or ExtraKeys, or the settings file. A reset of progress removes these (and
+    // the store's own journal, temporary and kept-aside files) and nothing else.
+    static bool IsOwnFile(std::string_view name);
+
     // Joins the preference store to the save store's write groups.
     SavedProgress(platform::SaveStore& store, platform::PreferenceStore& preferences);
     // The engine's save store and preference store.
@@ -171,9 +178,9 @@ public:
     int RewardCounter() const;
     void SetRewardCounter(int value);
 
-    // Erases every value of the save store (and every other file of the app data folder) and
-    // the level-ups still owed of the preference store; its other entries (the reward counter)
-    // stay.
+    // Erases every value of the save store and the settings file (IsOwnFile; other files of the
+    // app data folder stay) and the level-ups still owed of the preference store; its other
+    // entries (the reward counter) stay.
     void DeleteAll();
     // Raised after every DeleteAll. Objects that survive scene changes and keep a stored value in
     // memory subscribe (tied to their own life) and read it again, so that after a reset they

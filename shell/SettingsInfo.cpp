@@ -6,11 +6,14 @@
 #include "platform/JsonLimits.h"
 #include "platform/Log.h"
 #include "platform/Members.h"
+#include "progress/SavedProgress.h"
 
 namespace shell {
 namespace {
 
 const std::string kFile(SettingsInfo::SettingsFile);
+// A reset of progress removes the settings file by this name.
+static_assert(SettingsInfo::SettingsFile == progress::SavedProgress::SettingsFileName);
 
 using Member = bool SettingsData::*;
 constexpr std::pair<std::string_view, Member> kMembers[] = {

@@ -4,6 +4,9 @@
 # says what is checked).
 #   bash tools/crash-test.sh           a few stops per session, as the suite does
 #   bash tools/crash-test.sh --full    a stop before every replacement of every session
+#   bash tools/crash-test.sh --full-disk   the bot sessions' disk filled at 40 points each
+#                                          (a tmpfs; root, or skipped with a line saying so)
+#   bash tools/crash-test.sh --second-process   a second game on a playing game's folder
 # GAME names the binary (default build/test/deck-heroes, built first); JOBS (6) stops run side
 # by side.
 set -euo pipefail
@@ -13,6 +16,12 @@ jobs=${JOBS:-6}
 if [ -z "${GAME:-}" ]; then
   cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build build/test -j 6 --target deck-heroes >/dev/null
+fi
+if [ "${1:-}" = "--full-disk" ]; then
+  exec python3 tools/crash_test.py "$game" --case full-disk --indexes 40
+fi
+if [ "${1:-}" = "--second-process" ]; then
+  exec python3 tools/crash_test.py "$game" --case second-process
 fi
 if [ "${1:-}" = "--full" ]; then
   exec python3 tools/crash_test.py "$game" --full --jobs "$jobs"

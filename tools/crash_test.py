@@ -25,10 +25,20 @@ after each restart. Its run is too long for a before/after pair, so each restart
 checked against what any store must hold (the checks of `state_problems`), and then the bot
 plays M more levels from it and the store is checked again: progress after a stop keeps going.
 
-Usage: crash_test.py GAME [--full | --indexes K] [--session NAME ...] [--jobs J]
+Two more cases run a bot session another way (--case):
+- second-process: while the bot plays, a second game is started on the same folders; it must
+  stop at once with status 4 and one line saying so, and the first game's store must hold.
+- full-disk: the store lives on a small tmpfs; at a chosen change the bot is paused
+  (DECK_PAUSE_AT_WRITE), the disk is filled to the last byte, the bot goes on for a while on the
+  full disk, is paused again, the disk is freed and the bot plays to its end. Whatever the point,
+  the store must hold (state_problems) and the bot play on from it. Where no tmpfs can be
+  mounted (not root, no mount rights) the case is skipped with a line saying so (exit 77).
+
+Usage: crash_test.py GAME [--full | --indexes K] [--session NAME ...] [--jobs J] [--case CASE]
   --full       every index of every session (the documented full run)
   --indexes K  at most K indexes per session, spread over its writes (default 5)
   --jobs J     stops run side by side (default 1)
+  --case CASE  stop (default), second-process or full-disk
 """
 import argparse
 import json
@@ -418,7 +428,7 @@ class Session:
         self.is_reset = not self.is_bot and any("ResetSaves" in line for line in self.actions)
 
 
-def run_session(game, path, characters, skills, limit, work, jobs):
+def run_session(game, path, characters, skills, limit, work, jobs, case="stop"):
     session = Session(path)
     name, args, actions = session.name, session.args, session.actions
     base = os.path.join(work, name + "-before")
@@ -452,6 +462,14 @@ def run_session(game, path, characters, skills, limit, work, jobs):
     else:
         problems += invariant_problems(State(before), State(after), State(after), characters, skills, session.is_reset)
     failures += [f"without a stop: {p}" for p in problems]
+    if case == "second-process":
+        return name, count, 1, failures + second_process_case(game, session, base, work, characters, skills)
+    if case == "full-disk":
+        outcome, why = full_disk_case(game, session, base, work, count, limit, characters, skills)
+        if outcome is None:
+            raise SkipCase(f"skipped: no tmpfs can be mounted here ({why})")
+        found, stops = outcome
+        return name, count, stops, failures + found
 
     def stop_at(index):
         """Stops the session before its index-th replacement and checks what the restart finds."""
@@ -488,6 +506,163 @@ def run_session(game, path, characters, skills, limit, work, jobs):
     return name, count, kills, failures
 
 
+SKIPPED = 77
+BOT_STOPPED = 3
+# The full disk lasts this many changes of files (about a level of play) before it is freed.
+FULL_DISK_CHANGES = 40
+# Lines the game writes while its disk is full: the case expects them.
+FULL_DISK_LINES = ("cannot write the journal", "cannot save", "the old value stays", "cannot set",
+                   "could not be finished", "still waiting for room", "cannot create the temporary file",
+                   "cannot write the temporary file", "cannot write", "Settings.txt")
+
+
+def copy_state(base, folder):
+    shutil.copytree(os.path.join(base, "data"), os.path.join(folder, "data"), dirs_exist_ok=True)
+    shutil.copytree(os.path.join(base, "prefs"), os.path.join(folder, "prefs"), dirs_exist_ok=True)
+    return os.path.join(folder, "data"), os.path.join(folder, "prefs")
+
+
+def play_on(game, session, data, prefs, args, characters, skills, label):
+    """The checks of a store after a case (and the start after it), then the bot's levels from it,
+    checked again."""
+    problems, now = restart_problems(game, data, prefs, args)
+    found = [f"{label}: {p}" for p in problems + state_problems(State(now), characters, skills)]
+    if session.then_levels:
+        then_args = without(args, "--bot") + ["--bot", str(session.then_levels)]
+        played = run(game, None, data, prefs, then_args)
+        later = snapshot(data, prefs)
+        problems = bot_problems(played, session.then_levels) + parse_problems(later)
+        problems += state_problems(State(later), characters, skills)
+        found += [f"{label}, {session.then_levels} levels later: {p}" for p in problems]
+    return found
+
+
+def second_process_case(game, session, base, work, characters, skills):
+    """A second game on the folders of a game that is playing stops at once and changes nothing."""
+    folder = os.path.join(work, session.name + "-second")
+    data, prefs = copy_state(base, folder)
+    command = [game, "--headless", "--data-dir", data, "--prefs-dir", prefs] + session.args
+    out_path = os.path.join(folder, "first.out")
+    with open(out_path, "w") as out:
+        first = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT)
+    problems = []
+    try:
+        # The first game is surely playing once it has printed a level.
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline and first.poll() is None:
+            with open(out_path, errors="replace") as f:
+                if "level " in f.read():
+                    break
+            time.sleep(0.01)
+        if first.poll() is not None:
+            return [f"second process: the first game ended before a second could start ({first.returncode})"]
+        second = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=60)
+        if second.returncode != 4:
+            problems.append(f"second process: the second game exited {second.returncode}, not 4")
+        if second.stdout:
+            problems.append(f"second process: the second game printed {second.stdout[:200]!r}")
+        if len(second.stderr.splitlines()) != 1 or "already running" not in second.stderr:
+            problems.append(f"second process: the second game said {second.stderr!r}")
+    finally:
+        first.wait(timeout=600)
+    with open(out_path, errors="replace") as f:
+        stdout = f.read()
+    result = subprocess.CompletedProcess(command, first.returncode, stdout, "")
+    problems += [f"second process, the first game: {p}" for p in bot_problems(result, session.levels)]
+    problems += play_on(game, session, data, prefs, session.args, characters, skills, "second process")
+    shutil.rmtree(folder, ignore_errors=True)
+    return problems
+
+
+def mount_tmpfs(folder, size):
+    os.makedirs(folder, exist_ok=True)
+    try:
+        done = subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={size}", "tmpfs", folder], capture_output=True,
+                              text=True)
+    except OSError as e:
+        return str(e)
+    return None if done.returncode == 0 else (done.stderr.strip() or f"mount exited {done.returncode}")
+
+
+def fill(folder):
+    """Writes a file until the disk has no byte left."""
+    path = os.path.join(folder, "filler")
+    block = b"\0" * 4096
+    with open(path, "wb", buffering=0) as f:
+        try:
+            while True:
+                f.write(block)
+        except OSError:
+            pass
+        try:
+            while True:
+                f.write(b"\0")
+        except OSError:
+            pass
+    return path
+
+
+def wait_stopped(pid):
+    """Waits until the process stops (True) or ends (False, with its status)."""
+    _, status = os.waitpid(pid, os.WUNTRACED)
+    if os.WIFSTOPPED(status):
+        return True, None
+    return False, os.waitstatus_to_exitcode(status)
+
+
+def full_disk_case(game, session, base, work, count, limit, characters, skills):
+    """The bot's disk full at chosen points, for a while; then freed. Returns (problems, stops) or None."""
+    problems, stops = [], 0
+    for index in choose_indexes(count, limit):
+        folder = os.path.join(work, f"{session.name}-full{index}")
+        why = mount_tmpfs(folder, "2m")
+        if why:
+            return None, why
+        try:
+            data, prefs = copy_state(base, folder)
+            env = dict(os.environ)
+            env.pop("DECK_KILL_AT_WRITE", None)
+            env["DECK_PAUSE_AT_WRITE"] = f"{index},{index + FULL_DISK_CHANGES}"
+            command = [game, "--headless", "--data-dir", data, "--prefs-dir", prefs] + session.args
+            out_path = os.path.join(work, f"{session.name}-full{index}.out")
+            with open(out_path, "w") as out:
+                bot = subprocess.Popen(command, stdout=out, stderr=subprocess.STDOUT, env=env)
+            filler = None
+            status = None
+            for step in ("fill", "free"):
+                stopped, status = wait_stopped(bot.pid)
+                if not stopped:
+                    break
+                if step == "fill":
+                    filler = fill(folder)
+                else:
+                    os.unlink(filler)
+                    filler = None
+                os.kill(bot.pid, signal.SIGCONT)
+            else:
+                _, status = wait_stopped(bot.pid)
+            bot.returncode = status
+            if filler:
+                os.unlink(filler)
+            stops += 1
+            with open(out_path, errors="replace") as f:
+                stdout = f.read()
+            label = f"disk full at {index} of {count}"
+            # A refused save starts the scene again from the progress before it, which the bot
+            # does not always follow (it may stop where it waited for something of the old
+            # scene): the store is what must hold, and the bot must play on from it.
+            if status not in (0, BOT_STOPPED):
+                problems.append(f"{label}: the game failed ({status}): {stdout[-600:]}")
+            for error in logged_errors(stdout):
+                if not any(word in error for word in FULL_DISK_LINES):
+                    problems.append(f"{label}: the bot logged {error}")
+            problems += play_on(game, session, data, prefs, session.args, characters, skills, label)
+        finally:
+            subprocess.run(["umount", "-l", folder], capture_output=True)
+            shutil.rmtree(folder, ignore_errors=True)
+    return (problems, stops), None
+
+
 def session_files(names):
     files = sorted(f for f in os.listdir(SESSIONS) if f.endswith((".script", ".bot")))
     if not names:
@@ -499,6 +674,10 @@ def session_files(names):
     return [by_name[n] for n in names]
 
 
+class SkipCase(Exception):
+    pass
+
+
 def main():
     parser = argparse.ArgumentParser(description="Stops the game at its file replacements and checks the next start.")
     parser.add_argument("game")
@@ -506,23 +685,31 @@ def main():
     parser.add_argument("--indexes", type=int, default=5)
     parser.add_argument("--session", action="append")
     parser.add_argument("--jobs", type=int, default=1)
+    parser.add_argument("--case", choices=("stop", "second-process", "full-disk"), default="stop")
     options = parser.parse_args()
     characters, skills = load_content()
     paths = session_files(options.session)
     limit = None if options.full else max(2, options.indexes)
-    total_writes = total_kills = total_failures = 0
+    total_writes = total_kills = total_failures = sessions_run = 0
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="deck-crash-") as work:
         for path in paths:
-            session, count, kills, failures = run_session(options.game, path, characters, skills, limit, work,
-                                                          options.jobs)
+            if options.case != "stop" and not path.endswith(".bot"):
+                continue  # the other cases play the bot's sessions
+            try:
+                session, count, kills, failures = run_session(options.game, path, characters, skills, limit, work,
+                                                              options.jobs, options.case)
+            except SkipCase as skip:
+                print(skip, flush=True)
+                return SKIPPED
+            sessions_run += 1
             total_writes += count
             total_kills += kills
             total_failures += len(failures)
             print(f"{session}: {count} replacements, {kills} stops, {len(failures)} failures", flush=True)
             for failure in failures:
                 print(f"  {failure}", flush=True)
-    print(f"{len(paths)} sessions, {total_writes} replacements, {total_kills} stops, {total_failures} failures "
+    print(f"{sessions_run} sessions, {total_writes} replacements, {total_kills} stops, {total_failures} failures "
           f"in {time.monotonic() - started:.0f} s")
     return 1 if total_failures else 0
 

@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth
-  python3
+  python3 python3-fonttools
 )
 
 missing=()

@@ -96,10 +96,13 @@ for text in out:
 if len(lines) != levels:
     faults.append(f"{len(lines)} level lines, not {levels}")
 
-# Every save file is one JSON value; the preference file is one JSON document.
+# Every save file is one JSON value; the preference file is one JSON document. The game's
+# lock file ("..lock", empty) holds no value.
 store = {}
 for folder, _, files in os.walk(data):
     for name in files:
+        if folder == data and name == "..lock":
+            continue
         path = os.path.join(folder, name)
         try:
             value = json.loads(open(path, encoding="utf-8").read())

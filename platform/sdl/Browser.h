@@ -13,9 +13,15 @@
 //   changed since the last call into the browser's local storage at once (web/storage.js), and
 //   the page puts them back before the game starts. See docs/architecture.md, "The web build".
 //   EndFrame also gives the page the frame's work time and marks the first drawn frame.
+// - Pictures: ShowPixels puts only the changed parts of the window's picture on the canvas
+//   (SDL's own update copies the whole 1170 x 2532 picture every frame).
 // - Vibration: navigator.vibrate where the browser has it.
 #include <filesystem>
 #include <functional>
+#include <vector>
+
+struct SDL_Rect;
+struct SDL_Surface;
 
 namespace platform::sdl::browser {
 
@@ -33,6 +39,13 @@ bool CanvasPixels(int& width, int& height);
 // A frame was drawn: the files of both folders become durable in the browser's storage, and the
 // page records the frame. Nothing on the desktop, where every write is on disk already.
 void EndFrame(const std::filesystem::path& dataFolder, const std::filesystem::path& prefsFolder);
+
+// Puts the `parts` of `picture` (the window's surface, as large as the canvas) on the canvas;
+// false when it cannot (outside a page, or another layout): SDL's own update is the way then.
+// `opaque`: the unused byte of every pixel is 0xFF (the game drew all of the picture itself), so
+// the canvas takes the parts straight from the game's memory; otherwise they are copied and made
+// opaque on the way.
+bool ShowPixels(const SDL_Surface& picture, const std::vector<SDL_Rect>& parts, bool opaque);
 
 // Vibrates the phone for `milliseconds` through navigator.vibrate; false where there is none.
 bool Vibrate(int milliseconds);

@@ -9,6 +9,14 @@ constexpr int kOpeningSize = 32;
 
 }  // namespace
 
+std::filesystem::path DefaultEmojiFace() {
+#ifdef DECK_EMOJI_FACE
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(DECK_EMOJI_FACE, ignored)) return DECK_EMOJI_FACE;
+#endif
+    return "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+}
+
 Fonts::Fonts(FontFiles files) {
     if (TTF_Init() != 0) {
         Log::Error(std::string("Text cannot be drawn: the font library did not start (") + TTF_GetError() + ")");

@@ -10,10 +10,14 @@
 
 namespace platform::sdl {
 
+// The emoji face cut at build time to the game's emoji (the build's fonts/ folder) when it is
+// there, else the system's whole face.
+std::filesystem::path DefaultEmojiFace();
+
 struct FontFiles {
     std::filesystem::path regular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     std::filesystem::path bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    std::filesystem::path emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    std::filesystem::path emoji = DefaultEmojiFace();
 };
 
 class Fonts {

@@ -43,6 +43,9 @@ bool FillPixels(SDL_Surface& surface, const SDL_Rect& area, const SDL_Rect& clip
 
     std::uint32_t alpha = color.a;
     std::uint32_t colour = SDL_MapRGBA(format, color.r, color.g, color.b, 255);
+    // The byte no channel uses is kept at 0xFF too, so that the picture is opaque to whoever reads
+    // it as having alpha there (the page's canvas takes the window's picture as it is).
+    if (format->Amask == 0) colour |= ~(format->Rmask | format->Gmask | format->Bmask);
     Mix mix{255 - alpha, (colour & kLowBytes) * alpha + 0x00800080u, ((colour >> 8) & kLowBytes) * alpha + 0x00800080u};
 
     bool locked = SDL_MUSTLOCK(&surface);

@@ -10,7 +10,8 @@ namespace platform::sdl {
 
 // Fills the part of `area` inside `clip` on a 32-bit surface with `color` (straight alpha):
 // every channel becomes (colour · a + pixel · (255 − a)) / 255, rounded, the alpha channel too
-// (as if the colour were opaque), which is SDL's blend; an opaque colour replaces the pixels.
+// (as if the colour were opaque), which is SDL's blend; an opaque colour replaces the pixels. On
+// a surface without alpha the unused byte is treated as alpha: an opaque fill sets it to 0xFF.
 // False, drawing nothing, for a surface with another pixel layout.
 bool FillPixels(SDL_Surface& surface, const SDL_Rect& area, const SDL_Rect& clip, SDL_Color color);
 

@@ -10,9 +10,11 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/sdl/PictureCopy.h"
 #include "platform/sdl/PixelFill.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
+#include "platform/sdl/TurnedPictures.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
@@ -86,9 +88,9 @@ Color PictureColor(std::string_view name) {
     return {r + m, g + m, b + m, 1};
 }
 
-void SetTint(SDL_Texture* texture, Color tint) {
-    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+void SetTint(SDL_Texture* texture, SDL_Color tint) {
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
 }
 
 }  // namespace
@@ -117,9 +119,19 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
     : _target(target),
       _fonts(std::move(fonts)),
       _shapes(std::make_unique<ShapeCache>(target)),
-      _texts(std::make_unique<TextCache>(target, _fonts)) {}
+      _texts(std::make_unique<TextCache>(target, _fonts)),
+      _turned(std::make_unique<TurnedPictures>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::SetDirectSurface(SDL_Surface* surface) {
+    if (surface != _direct) _invalid = true;
+    _direct = surface;
+    if (surface) {
+        _shapes->KeepPixels();
+        _texts->KeepPixels();
+    }
+}
 
 SurfacePtr Renderer::TextPicture(std::string_view text, int pixelSize) {
     TextStyle style;
@@ -129,14 +141,45 @@ SurfacePtr Renderer::TextPicture(std::string_view text, int pixelSize) {
 
 std::size_t Renderer::CachedPictures() const { return _shapes->Size() + _texts->Size(); }
 
-void Renderer::Draw(Engine& engine) {
+bool Renderer::Draw(Engine& engine) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(_target, &outW, &outH);
+    const SDL_Rect output{0, 0, outW, outH};
+    _list.Clear();
+    Record(engine, output);
+
+    // What to draw: nothing when the list is the last one's; where the output keeps its pixels
+    // (drawn straight into a surface of ours), only the changed parts; elsewhere all of it.
+    const bool sameOutput = !_invalid && outW == _lastOutput.w && outH == _lastOutput.h;
+    if (!sameOutput) _drawn = {output};
+    else if (_direct) _drawn = _list.ChangedSince(_previous, output);
+    else if (_list.SameAs(_previous)) _drawn.clear();
+    else _drawn = {output};
+
+    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+    _sdlDrewThisFrame = false;
+    for (const SDL_Rect& region : _drawn)
+        for (const DrawOp& op : _list.Ops())
+            if (SDL_HasIntersection(&op.bounds, &region)) Execute(op, region);
+    SDL_RenderSetClipRect(_target, nullptr);
+    _clipSet = false;
+    const bool whole = _drawn.size() == 1 && _drawn[0].w == output.w && _drawn[0].h == output.h;
+    _sdlDrewOnSurface = (whole ? false : _sdlDrewOnSurface) || _sdlDrewThisFrame;
+    _shapes->EndFrame();
+    _texts->EndFrame();
+    _turned->EndFrame();
+    std::swap(_list, _previous);
+    _lastOutput = output;
+    _invalid = false;
+    return !_drawn.empty();
+}
+
+void Renderer::Record(Engine& engine, const SDL_Rect& output) {
     const Camera& camera = engine.MainCamera();
     Vec2 screen = camera.ScreenSize();
-    SDL_RenderSetClipRect(_target, nullptr);
-    SDL_Rect output{0, 0, outW, outH};
+    int outW = output.w, outH = output.h;
     if (screen.x <= 0 || screen.y <= 0 || outW <= 0 || outH <= 0) {
+        _view = output;
         FillRects(&output, 1, {0, 0, 0, 255}, output);
         return;
     }
@@ -154,7 +197,6 @@ void Renderer::Draw(Engine& engine) {
                               {_view.x, _view.y + _view.h, _view.w, outH - _view.y - _view.h}};
     for (const SDL_Rect& bar : bars)
         if (bar.w > 0 && bar.h > 0) FillRects(&bar, 1, {0, 0, 0, 255}, output);
-    SDL_RenderSetClipRect(_target, &_view);
     Frame frame;
     frame.overlay = {fit, left, top + screen.y * fit};
     float pixelsPerUnit = fit * screen.y / (2 * camera.OrthographicSize());
@@ -176,12 +218,8 @@ void Renderer::Draw(Engine& engine) {
     auto byOrder = [](const Node* a, const Node* b) { return a->EffectiveSortingOrder() < b->EffectiveSortingOrder(); };
     std::stable_sort(world.begin(), world.end(), byOrder);
     std::stable_sort(overlay.begin(), overlay.end(), byOrder);
-    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
     for (const Node* node : world) DrawNode(frame, *node);
     for (const Node* node : overlay) DrawNode(frame, *node);
-    SDL_RenderSetClipRect(_target, nullptr);
-    _shapes->EndFrame();
-    _texts->EndFrame();
 }
 
 void Renderer::DrawNode(Frame& frame, const Node& node) {
@@ -213,7 +251,7 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
                 if (size.x * at.scaleX > kLargestPicture || size.y * at.scaleY > kLargestPicture) continue;
                 const CachedTexture* picture = _texts->Emoji(emoji, static_cast<int>(size.x * at.scaleX),
                                                              static_cast<int>(size.y * at.scaleY));
-                if (!picture->texture) continue;
+                if (!picture->Drawable()) continue;
                 // Fill amounts clip the emoji from the left or the bottom; a radial fill shows it whole.
                 SDL_Rect source{0, 0, picture->width, picture->height};
                 Vec2 centre{0, 0};
@@ -227,7 +265,7 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
                     centre.y = (source.h - picture->height) / 2.0f / at.scaleY;
                 }
                 if (source.w > 0 && source.h > 0)
-                    DrawTexture(at, centre, picture->texture.get(), source.w, source.h, color, &source);
+                    DrawTexture(at, centre, picture, source.w, source.h, color, &source);
                 continue;
             }
             float radius = image->CornerRadius();
@@ -260,20 +298,20 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
                 style.shadowColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
             }
             const CachedTexture* block = _texts->Text(text->GetText(), style);
-            if (!block->texture) continue;
+            if (!block->Drawable()) continue;
             if (const float room = size.x * at.scaleX; text->ShrinkToFit() && !text->Wrap() && room > 0 &&
                                                         block->width > room) {
                 const float fit = room / static_cast<float>(block->width);
                 style.pixelSize = std::max(2, static_cast<int>(std::floor(style.pixelSize * fit)));
                 if (style.outlineWidth > 0) style.outlineWidth = std::max(1, static_cast<int>(std::lround(style.outlineWidth * fit)));
                 block = _texts->Text(text->GetText(), style);
-                if (!block->texture) continue;
+                if (!block->Drawable()) continue;
             }
             float blockWidth = block->width / at.scaleX;
             float x = text->Alignment() == TextAlignment::Left    ? (blockWidth - size.x) / 2
                       : text->Alignment() == TextAlignment::Right ? (size.x - blockWidth) / 2
                                                                   : 0;
-            DrawTexture(at, {x, 0}, block->texture.get(), block->width, block->height, {1, 1, 1, textAlpha});
+            DrawTexture(at, {x, 0}, block, block->width, block->height, {1, 1, 1, textAlpha});
         } else if (auto* slider = dynamic_cast<const Slider*>(behaviour.get())) {
             float radius = std::min(size.x, size.y) / 2;
             Color back = slider->BackgroundColor(), fill = slider->FillColor();
@@ -297,17 +335,18 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
                 } else if (burst.shape == ParticleShape::Circle) {
                     picture = _shapes->Disc(diameter);
                 } else {
-                    SDL_SetRenderDrawColor(_target, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-                    SDL_FRect square{pixel.x - diameter / 2.0f, pixel.y - diameter / 2.0f, float(diameter), float(diameter)};
-                    SDL_RenderFillRectF(_target, &square);
+                    DrawOp square;
+                    square.kind = DrawOp::Kind::Square;
+                    square.color = ToSdl(color);
+                    square.exact = {pixel.x - diameter / 2.0f, pixel.y - diameter / 2.0f, float(diameter), float(diameter)};
+                    _list.Add(square, _view);
                     continue;
                 }
-                if (!picture || !picture->texture) continue;
-                SetTint(picture->texture.get(), color);
+                if (!picture || !picture->Drawable()) continue;
                 SDL_Rect target{static_cast<int>(std::lround(pixel.x - picture->width / 2.0f)),
                                 static_cast<int>(std::lround(pixel.y - picture->height / 2.0f)), picture->width,
                                 picture->height};
-                SDL_RenderCopy(_target, picture->texture.get(), nullptr, &target);
+                Copy(picture, {0, 0, picture->width, picture->height}, target, color);
             }
         }
     }
@@ -326,7 +365,7 @@ void Renderer::DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radi
 
     if (method == FillMethod::Radial && fill < 1) {
         const CachedTexture* shape = _shapes->RadialRect(width, height, cornerRadius, fill);
-        if (shape->texture) DrawTexture(at, centre, shape->texture.get(), width, height, color);
+        if (shape->Drawable()) DrawTexture(at, centre, shape, width, height, color);
         return;
     }
     // The visible part: all of it, the left part, or the bottom part.
@@ -354,7 +393,7 @@ void Renderer::DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radi
         return;
     }
     const CachedTexture* shape = _shapes->RoundedRect(width, height, cornerRadius);
-    if (shape->texture) DrawTexture(at, partCentre, shape->texture.get(), source.w, source.h, color, &source);
+    if (shape->Drawable()) DrawTexture(at, partCentre, shape, source.w, source.h, color, &source);
 }
 
 void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int height, int radius, Color color,
@@ -386,8 +425,7 @@ void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int 
     if (r <= 0) return;
 
     const CachedTexture* corners = _shapes->Corners(r);
-    if (!corners->texture) return;
-    SetTint(corners->texture.get(), color);
+    if (!corners->Drawable()) return;
     const SDL_Point at4[4] = {{0, 0}, {width - r, 0}, {0, height - r}, {width - r, height - r}};
     const SDL_Point from4[4] = {{0, 0}, {r, 0}, {0, r}, {r, r}};
     for (int i = 0; i < 4; ++i) {
@@ -395,38 +433,119 @@ void Renderer::DrawRoundedRect(const Placement& at, Vec2 centre, int width, int 
         if (!onOutput({at4[i].x, at4[i].y, r, r}, target)) continue;
         SDL_Rect source{from4[i].x + (target.x - left - at4[i].x), from4[i].y + (target.y - top - at4[i].y), target.w,
                         target.h};
-        SDL_RenderCopy(_target, corners->texture.get(), &source, &target);
+        Copy(corners, source, target, color);
     }
 }
 
 void Renderer::FillRects(const SDL_Rect* rects, int count, SDL_Color c, const SDL_Rect& clip) {
-    if (count <= 0 || c.a == 0) return;
-    if (_direct) {
-        SDL_RenderFlush(_target);  // what is queued lies below
-        bool filled = true;
-        for (int i = 0; i < count && filled; ++i) filled = FillPixels(*_direct, rects[i], clip, c);
-        if (filled) return;
+    if (c.a == 0) return;
+    for (int i = 0; i < count; ++i) {
+        DrawOp fill;
+        fill.kind = DrawOp::Kind::Fill;
+        fill.color = c;
+        fill.area = rects[i];
+        _list.Add(fill, clip);
     }
-    SDL_SetRenderDrawBlendMode(_target, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_target, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRects(_target, rects, count);
-    SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,
-                           const SDL_Rect* source) {
-    SetTint(texture, tint);
+void Renderer::Copy(const CachedTexture* picture, const SDL_Rect& source, const SDL_Rect& target, Color tint) {
+    DrawOp copy;
+    copy.kind = DrawOp::Kind::Copy;
+    copy.color = ToSdl(tint);
+    if (copy.color.a == 0) return;
+    copy.picture = picture;
+    copy.pictureId = picture->id;
+    copy.source = source;
+    copy.area = target;
+    _list.Add(copy, _view);
+}
+
+void Renderer::DrawTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, int width, int height,
+                           Color tint, const SDL_Rect* source) {
+    SDL_Rect whole{0, 0, picture->width, picture->height};
     Vec2 p = at.Pixel(centre);
     if (!at.turned) {
         // Pictures are built at the size they are drawn: copied pixel for pixel.
         SDL_Rect target{static_cast<int>(std::lround(p.x - width / 2.0f)),
                         static_cast<int>(std::lround(p.y - height / 2.0f)), width, height};
-        SDL_RenderCopy(_target, texture, source, &target);
+        Copy(picture, source ? *source : whole, target, tint);
         return;
     }
-    SDL_FRect target{p.x - width / 2.0f, p.y - height / 2.0f, static_cast<float>(width), static_cast<float>(height)};
-    SDL_RenderCopyExF(_target, texture, source, &target, at.angle, nullptr,
-                      at.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    DrawOp copy;
+    copy.kind = DrawOp::Kind::CopyTurned;
+    copy.color = ToSdl(tint);
+    if (copy.color.a == 0) return;
+    copy.picture = picture;
+    copy.pictureId = picture->id;
+    copy.source = source ? *source : whole;
+    copy.exact = {p.x - width / 2.0f, p.y - height / 2.0f, static_cast<float>(width), static_cast<float>(height)};
+    copy.angle = static_cast<float>(at.angle);
+    copy.mirrored = at.mirrored;
+    _list.Add(copy, _view);
+}
+
+void Renderer::ClipTo(const SDL_Rect& clip) {
+    _sdlDrewThisFrame = true;  // every SDL draw of a frame sets its clip first
+    if (_clipSet && clip.x == _clip.x && clip.y == _clip.y && clip.w == _clip.w && clip.h == _clip.h) return;
+    SDL_RenderSetClipRect(_target, &clip);
+    _clip = clip;
+    _clipSet = true;
+}
+
+void Renderer::Execute(const DrawOp& op, const SDL_Rect& region) {
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&op.clip, &region, &clip)) return;
+    switch (op.kind) {
+        case DrawOp::Kind::Fill: {
+            if (_direct) {
+                SDL_RenderFlush(_target);  // what is queued lies below
+                if (FillPixels(*_direct, op.area, clip, op.color)) return;
+            }
+            ClipTo(clip);
+            SDL_SetRenderDrawBlendMode(_target, op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(_target, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRect(_target, &op.area);
+            SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
+            return;
+        }
+        case DrawOp::Kind::Square:
+            if (_direct) {
+                // On whole pixels, as SDL's software renderer would put it.
+                const SDL_Rect square{static_cast<int>(std::lround(op.exact.x)), static_cast<int>(std::lround(op.exact.y)),
+                                      static_cast<int>(std::lround(op.exact.w)), static_cast<int>(std::lround(op.exact.h))};
+                SDL_RenderFlush(_target);
+                if (FillPixels(*_direct, square, clip, op.color)) return;
+            }
+            ClipTo(clip);
+            SDL_SetRenderDrawColor(_target, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(_target, &op.exact);
+            return;
+        case DrawOp::Kind::Copy:
+            if (_direct && op.picture->Pixels()) {
+                SDL_RenderFlush(_target);  // what is queued lies below
+                if (CopyPicture(*_direct, *op.picture->Pixels(), op.source, op.area, clip, op.color)) return;
+            }
+            ClipTo(clip);
+            SetTint(op.picture->Texture(), op.color);
+            SDL_RenderCopy(_target, op.picture->Texture(), &op.source, &op.area);
+            return;
+        case DrawOp::Kind::CopyTurned:
+            if (_direct && op.picture->Pixels()) {
+                const TurnedPicture& turned =
+                    _turned->Get(op.pictureId, *op.picture->Pixels(), op.source, op.angle, op.mirrored);
+                if (!turned.pixels) return;
+                const int cx = static_cast<int>(std::lround(op.exact.x + op.exact.w / 2));
+                const int cy = static_cast<int>(std::lround(op.exact.y + op.exact.h / 2));
+                const SDL_Rect at{cx + turned.left, cy + turned.top, turned.pixels->w, turned.pixels->h};
+                SDL_RenderFlush(_target);  // what is queued lies below
+                if (CopyPicture(*_direct, *turned.pixels, {0, 0, at.w, at.h}, at, clip, op.color)) return;
+            }
+            ClipTo(clip);
+            SetTint(op.picture->Texture(), op.color);
+            SDL_RenderCopyExF(_target, op.picture->Texture(), &op.source, &op.exact, op.angle, nullptr,
+                              op.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+            return;
+    }
 }
 
 }  // namespace platform::sdl

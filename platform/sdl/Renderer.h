@@ -13,12 +13,18 @@
 // Alphas multiply down through panel groups. Scale (also mirrored) and rotation about z follow
 // the node's world placement; a node squeezed to nothing draws nothing.
 //
+// Each frame is first written down as a list of fills and picture copies (platform/sdl/DrawList.h)
+// and compared with the last frame's: a frame that would look the same draws nothing; where the
+// output keeps its pixels (a direct surface, below) only the parts that changed are drawn again.
+//
 // The renderer keeps fonts and caches of rendered pictures; it must be destroyed before the
 // SDL renderer it draws on.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/DrawList.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlHandles.h"
 
@@ -31,6 +37,7 @@ namespace platform::sdl {
 
 class ShapeCache;
 class TextCache;
+class TurnedPictures;
 
 class Renderer {
 public:
@@ -39,8 +46,17 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Clears the output and draws the engine's current frame (without presenting it).
-    void Draw(Engine& engine);
+    // Draws what changed of the engine's current frame since the last call (without presenting
+    // it); false when nothing did and nothing was drawn. The first frame, a frame after
+    // Invalidate or a new output size is drawn whole.
+    bool Draw(Engine& engine);
+    // The parts of the output the last Draw drew (the whole output, a few rectangles, or none).
+    const std::vector<SDL_Rect>& DrawnRegions() const { return _drawn; }
+    // Whether every pixel of the direct surface was last drawn by the game itself (PixelFill.h,
+    // PictureCopy.h), none by SDL: then the byte no channel uses is 0xFF all over.
+    bool PictureIsOpaque() const { return _direct != nullptr && !_sdlDrewOnSurface; }
+    // The next frame is drawn whole: the output lost its pixels (uncovered, or a new surface).
+    void Invalidate() { _invalid = true; }
 
     // Behind everything the scene draws.
     Color Background() const { return _background; }
@@ -49,7 +65,9 @@ public:
     // The surface the SDL renderer draws into when it is SDL's software renderer, or null (the
     // default: everything goes through SDL). With it, translucent fills are blended straight
     // into its pixels, several times faster than SDL blends them (see PixelFill.h).
-    void SetDirectSurface(SDL_Surface* surface) { _direct = surface; }
+    // Its pixels must stay as the renderer left them: later frames draw only what changed.
+    // Pictures built from then on keep their pixels, copied into it by the game itself.
+    void SetDirectSurface(SDL_Surface* surface);
 
     // A text (or emoji) rendered alone at `pixelSize`, outside the caches: for the window's icon.
     SurfacePtr TextPicture(std::string_view text, int pixelSize);
@@ -61,6 +79,8 @@ private:
     struct Frame;
     struct Placement;
 
+    // Writes the frame down into _list.
+    void Record(Engine& engine, const SDL_Rect& output);
     void DrawNode(Frame& frame, const Node& node);
     void DrawShape(const Placement& at, Vec2 centre, Vec2 size, float radius, Color color, int fillMethod, float fill);
     // An upright rounded rectangle `radius` <= half its sides, of which the `visible` part (in its
@@ -69,8 +89,13 @@ private:
                          const SDL_Rect& visible);
     // Plain rectangles of the output in one colour, blended unless opaque, inside `clip`.
     void FillRects(const SDL_Rect* rects, int count, SDL_Color color, const SDL_Rect& clip);
-    void DrawTexture(const Placement& at, Vec2 centre, SDL_Texture* texture, int width, int height, Color tint,
-                     const SDL_Rect* source = nullptr);
+    void DrawTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, int width, int height,
+                     Color tint, const SDL_Rect* source = nullptr);
+    // `source` of the picture copied pixel for pixel onto `target` of the output.
+    void Copy(const CachedTexture* picture, const SDL_Rect& source, const SDL_Rect& target, Color tint);
+    // Draws one written-down operation, only inside `region`.
+    void Execute(const DrawOp& op, const SDL_Rect& region);
+    void ClipTo(const SDL_Rect& clip);
 
     SDL_Renderer* _target;
     SDL_Surface* _direct = nullptr;
@@ -78,7 +103,16 @@ private:
     Fonts _fonts;
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextCache> _texts;
+    std::unique_ptr<TurnedPictures> _turned;
     Color _background{0.11f, 0.13f, 0.17f, 1};
+    DrawList _list, _previous;  // this frame's operations, the last drawn frame's
+    std::vector<SDL_Rect> _drawn;
+    SDL_Rect _lastOutput{};
+    bool _invalid = true;
+    SDL_Rect _clip{};  // the SDL renderer's clip while a frame is drawn
+    bool _clipSet = false;
+    bool _sdlDrewOnSurface = false;  // since the last whole frame the game drew all by itself
+    bool _sdlDrewThisFrame = false;
 };
 
 }  // namespace platform::sdl

@@ -31,7 +31,18 @@ struct SdlHaptics::Controller {
     }
 };
 
-SdlHaptics::SdlHaptics() { _subsystemStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+// The game-controller subsystem starts with the first pulse, not with the window: starting it
+// scans the system's input devices, a few milliseconds of the way to the first frame, for a
+// controller few players have.
+SdlHaptics::SdlHaptics() = default;
+
+bool SdlHaptics::StartSubsystem() {
+    if (!_startTried) {
+        _startTried = true;
+        _subsystemStarted = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    }
+    return _subsystemStarted;
+}
 
 SdlHaptics::~SdlHaptics() {
     _controllers.clear();
@@ -60,7 +71,7 @@ void SdlHaptics::Rumble(float amplitude, float frequency, float duration) {
     if (strength.milliseconds == 0) return;
     // In a phone's browser the phone itself vibrates; its motor takes a length, not a strength.
     if (browser::InPage() && (strength.low > 0 || strength.high > 0)) browser::Vibrate(static_cast<int>(strength.milliseconds));
-    if (!_subsystemStarted) return;
+    if (!StartSubsystem()) return;
     // The controllers' list is only as fresh as the last event pump; the window pumps every frame.
     RefreshControllers();
     for (auto& controller : _controllers)

@@ -43,7 +43,10 @@ private:
     struct Controller;
     // Closes controllers that were pulled and opens those plugged in since the last look.
     void RefreshControllers();
+    // Starts SDL's game-controller subsystem the first time it is asked; whether it runs.
+    bool StartSubsystem();
 
+    bool _startTried = false;
     bool _subsystemStarted = false;
     std::vector<std::unique_ptr<Controller>> _controllers;
 };

@@ -19,6 +19,7 @@ public:
     const CachedTexture* Corners(int radius) { return RoundedRect(2 * radius, 2 * radius, radius); }
 
     void EndFrame() { _store.EndFrame(); }
+    void KeepPixels() { _store.KeepPixels(); }
     std::size_t Size() const { return _store.Size(); }
 
     // The shape as a surface (also for tests): alpha is the covered part of each pixel.

@@ -21,8 +21,16 @@ SoftwareCanvas::~SoftwareCanvas() {
 
 void SoftwareCanvas::Draw(Engine& engine) {
     if (!_renderer) return;
+    _renderer->Invalidate();
     _renderer->Draw(engine);
     SDL_RenderFlush(_target.get());
+}
+
+bool SoftwareCanvas::DrawChanges(Engine& engine) {
+    if (!_renderer) return false;
+    bool drawn = _renderer->Draw(engine);
+    SDL_RenderFlush(_target.get());
+    return drawn;
 }
 
 SDL_Color SoftwareCanvas::PixelAt(int x, int y) const {

@@ -20,8 +20,10 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-    // Draws the engine's current frame into the picture.
+    // Draws the engine's current frame into the picture, all of it (screenshots).
     void Draw(Engine& engine);
+    // Draws only what changed since the last frame drawn, as the window does; false when nothing did.
+    bool DrawChanges(Engine& engine);
     SDL_Surface* Surface() const { return _surface.get(); }
     // The colour of one pixel (x right, y down from the top-left corner).
     SDL_Color PixelAt(int x, int y) const;

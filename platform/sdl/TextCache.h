@@ -38,6 +38,7 @@ public:
     const CachedTexture* Emoji(std::string_view emoji, int maxWidth, int maxHeight);
 
     void EndFrame() { _store.EndFrame(); }
+    void KeepPixels() { _store.KeepPixels(); }
     std::size_t Size() const { return _store.Size(); }
 
     // The block of text as a surface, built without the cache.

@@ -4,6 +4,14 @@
 
 namespace platform::sdl {
 
+SDL_Texture* CachedTexture::Texture() const {
+    if (!texture && pixels) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.get()));
+        if (texture) SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    }
+    return texture.get();
+}
+
 const CachedTexture* TextureStore::Find(const std::string& key) {
     auto it = _entries.find(key);
     if (it == _entries.end()) return nullptr;
@@ -12,9 +20,17 @@ const CachedTexture* TextureStore::Find(const std::string& key) {
 }
 
 const CachedTexture* TextureStore::Add(const std::string& key, SurfacePtr surface) {
+    static std::uint64_t lastId = 0;
     CachedTexture entry;
+    entry.id = ++lastId;
     entry.lastUsed = _frame;
-    if (surface && surface->w > 0 && surface->h > 0) {
+    entry.renderer = _renderer;
+    if (surface && surface->w > 0 && surface->h > 0 && _keepPixels &&
+        surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        entry.width = surface->w;
+        entry.height = surface->h;
+        entry.pixels = std::move(surface);
+    } else if (surface && surface->w > 0 && surface->h > 0) {
         entry.texture.reset(SDL_CreateTextureFromSurface(_renderer, surface.get()));
         if (entry.texture) {
             SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);

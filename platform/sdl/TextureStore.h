@@ -11,15 +11,29 @@
 namespace platform::sdl {
 
 struct CachedTexture {
-    TexturePtr texture;
+    // The picture as a texture of the store's renderer. A store that keeps pixels (for SDL's
+    // software renderer, which the game draws into itself) makes it only when SDL must draw the
+    // picture (turned); null when there is nothing to draw.
+    SDL_Texture* Texture() const;
+    // The picture's own pixels, kept only by a store that keeps pixels.
+    const SDL_Surface* Pixels() const { return pixels.get(); }
+    bool Drawable() const { return texture || pixels; }
+
+    SDL_Renderer* renderer = nullptr;
+    mutable TexturePtr texture;
+    SurfacePtr pixels;
     int width = 0;
     int height = 0;
+    std::uint64_t id = 0;  // unique among every store's pictures of the run: frames compare pictures by it
     std::uint64_t lastUsed = 0;
 };
 
 class TextureStore {
 public:
     explicit TextureStore(SDL_Renderer* renderer) : _renderer(renderer) {}
+
+    // From now on pictures keep their pixels and make textures only on demand.
+    void KeepPixels() { _keepPixels = true; }
 
     // The entry under `key`, marked as used this frame; nullptr when there is none.
     const CachedTexture* Find(const std::string& key);
@@ -32,6 +46,7 @@ public:
 
 private:
     SDL_Renderer* _renderer;
+    bool _keepPixels = false;
     std::unordered_map<std::string, CachedTexture> _entries;
     std::uint64_t _frame = 1;
 };

@@ -68,6 +68,15 @@ private:
 
 }  // namespace
 
+void Window::ShowMessage(const std::string& title, const std::string& text) {
+    if (!DisplayConfigured()) return;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // SDL's own box (X11's needs the core fonts; without them SDL tries zenity): the same line is on
+    // standard error whatever happens here.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 bool Window::DisplayConfigured() {
 #if defined(_WIN32) || defined(__APPLE__) || defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     return true;
@@ -152,6 +161,11 @@ void Window::PollEvents(Engine& engine) {
             FollowOutputSize(engine);
             geometry = Geometry(engine);
         }
+        // Uncovered or shown again: the system may have lost what was on the window.
+        if (event.type == SDL_WINDOWEVENT &&
+            (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+             event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            _renderer->Invalidate();
         _input->Translate(event, geometry, engine.GetInput());
     }
 }
@@ -167,11 +181,19 @@ void Window::FollowOutputSize(Engine& engine) const {
 
 bool Window::QuitRequested() const { return _input->QuitRequested(); }
 
-void Window::Present(Engine& engine) {
+bool Window::Present(Engine& engine) {
     // SDL's software renderer draws into the window's own surface (new after every resize).
     if (_software) _renderer->SetDirectSurface(SDL_GetWindowSurface(_window));
-    _renderer->Draw(engine);
+    if (!_renderer->Draw(engine)) return false;  // the window keeps showing the same frame
+    const std::vector<SDL_Rect>& drawn = _renderer->DrawnRegions();
+    if (_software) {
+        // Only the parts drawn go to the screen (the surface holds the rest already).
+        SDL_RenderFlush(_target);
+        if (browser::ShowPixels(*SDL_GetWindowSurface(_window), drawn, _renderer->PictureIsOpaque())) return true;
+        if (SDL_UpdateWindowSurfaceRects(_window, drawn.data(), static_cast<int>(drawn.size())) == 0) return true;
+    }
     SDL_RenderPresent(_target);
+    return true;
 }
 
 SDL_Color Window::PixelAt(int x, int y) const {

@@ -42,6 +42,9 @@ class Window {
 public:
     // Whether the environment names a display (or a video driver) to open a window on.
     static bool DisplayConfigured();
+    // Shows a message box with an OK button and waits for it (nothing without a display); for
+    // what stops the game before its window opens.
+    static void ShowMessage(const std::string& title, const std::string& text);
     // The window, or nullptr with the reason in `why` when there is no display to open it on.
     static std::unique_ptr<Window> Open(const WindowSettings& settings = {}, std::string* why = nullptr);
 
@@ -53,8 +56,9 @@ public:
     void PollEvents(Engine& engine);
     // True once the player pressed Escape or closed the window.
     bool QuitRequested() const;
-    // Draws the engine's current frame and shows it.
-    void Present(Engine& engine);
+    // Draws what changed of the engine's current frame and shows it; false, drawing and showing
+    // nothing, when the frame looks as the last one did.
+    bool Present(Engine& engine);
 
     WindowGeometry Geometry(Engine& engine) const;
     // The SDL renderer in use ("software", "opengl" ...).

@@ -106,6 +106,7 @@ TEST_F(BadFileTest, EveryTypedReadGivesTheDefaultWithOneErrorAndKeepsTheFileAsid
             SCOPED_TRACE(plant.name + ", read as " + read.type);
             const std::string id = "value_" + read.type;
             plant.make(folder / id, outside);
+            store.Forget(id);  // planted behind the store's back
             const auto outsideBefore = Tree(outside);
 
             EXPECT_TRUE(read.readsDefault(store, id));
@@ -145,16 +146,24 @@ TEST_F(BadFileTest, TheRawViewReportsABadFileButLeavesItWhereItIs) {
     }
 }
 
-TEST_F(BadFileTest, UnreadableFileIsKeptAside) {
-    WriteFile(folder / "total_coins_", "59");
-    ::chmod((folder / "total_coins_").c_str(), 0);
-    if (::access((folder / "total_coins_").c_str(), R_OK) == 0)
-        GTEST_SKIP() << "permission bits do not stop this user (root); the other plants cover refused files";
+// A good file that this user may not open (its owner or mode after a restore) is not a corrupt
+// one: it stays where it is, as it is, for the session; the game plays from the default in memory.
+TEST_F(BadFileTest, AFileThatMayNotBeOpenedIsLeftAsItIsAndNeverSavedOver) {
+    WriteFile(folder / "character_level_Knight", "13");
+    ::chmod((folder / "character_level_Knight").c_str(), 0);
+    if (::access((folder / "character_level_Knight").c_str(), R_OK) == 0)
+        GTEST_SKIP() << "permission bits do not stop this user (root): run as another user to see it";
     SaveStore store(folder);
-    EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
+    EXPECT_EQ(store.LoadInt("character_level_Knight", 1), 1);
+    EXPECT_EQ(store.LoadInt("character_level_Knight", 1), 1);
     ASSERT_EQ(log.Errors().size(), 1u);
-    EXPECT_THAT(log.Errors()[0], HasSubstr("cannot be read"));
-    EXPECT_TRUE(fs::exists(folder / "total_coins_..bad"));
+    EXPECT_THAT(log.Errors()[0], HasSubstr("left as it is"));
+    store.SaveInt("character_level_Knight", 2);
+    EXPECT_EQ(store.LoadInt("character_level_Knight", 1), 2);  // the session's value, in memory
+    EXPECT_EQ(log.Errors().size(), 1u);
+    ::chmod((folder / "character_level_Knight").c_str(), 0644);
+    EXPECT_EQ(ReadFile(folder / "character_level_Knight"), "13");
+    EXPECT_FALSE(fs::exists(folder / "character_level_Knight..bad"));
 }
 
 // A file the player's progress is in: read as unusable, it stays beside the store however many
@@ -172,6 +181,7 @@ TEST_F(BadFileTest, ASaveAfterABadReadNeverDestroysWhatTheFileHeld) {
     // A second bad file under the same name takes the next name; nine are kept at most.
     for (int i = 2; i <= 10; ++i) {
         WriteFile(folder / "total_coins_", "bad " + std::to_string(i));
+        store.Forget("total_coins_");
         EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
     }
     EXPECT_EQ(ReadFile(folder / "total_coins_..bad"), "59 coins");

@@ -57,6 +57,7 @@ TEST_F(PreferenceStoreTest, CorruptFileIsKeptAsideAndReadsAsEmptyWithOneError) {
     for (const auto& text : texts) {
         SCOPED_TRACE(text.substr(0, 20));
         WriteFile(File(), text);
+        prefs.Forget();  // written behind the store's back
         EXPECT_EQ(prefs.GetInt("CC", 42), 42);
         ASSERT_EQ(log.Errors().size(), 1u);
         EXPECT_THAT(log.Errors()[0], HasSubstr("preferences.json"));

@@ -22,6 +22,7 @@ using storetest::Names;
 using storetest::ReadFile;
 using storetest::TempFolder;
 using storetest::WriteFile;
+using storetest::FileSizeLimit;
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
@@ -71,7 +72,8 @@ TEST_F(SaveJournalTest, AGroupInsideAnotherJoinsIt) {
 }
 
 // With a folder in the journal's place the journal cannot be written: a group that needs one
-// says so (and still makes its writes), a group of one write never tries.
+// is refused with one error line and none of its writes is made (so nothing tears); a group of
+// one write never tries.
 TEST_F(SaveJournalTest, OnlyAGroupOfSeveralChangesUsesTheJournal) {
     fs::create_directories(Journal() / "blocked");
     store.SaveInt("total_coins_", 40);
@@ -105,11 +107,14 @@ TEST_F(SaveJournalTest, OnlyAGroupOfSeveralChangesUsesTheJournal) {
         ASSERT_EQ(log.Errors().size(), c.errors);
         if (c.errors) {
             EXPECT_THAT(log.Errors()[0], HasSubstr("cannot write the journal"));
+            EXPECT_THAT(log.Errors()[0], HasSubstr("none of the 2 writes"));
         }
     }
-    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "41");
-    EXPECT_EQ(ReadFile(data.Path() / "total_level_"), "5");
-    EXPECT_EQ(prefs.GetInt("CC", 0), 150);
+    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "40");
+    EXPECT_EQ(ReadFile(data.Path() / "total_level_"), "3");
+    EXPECT_EQ(store.LoadInt("total_level_", 0), 3);  // memory agrees with the disk
+    EXPECT_EQ(prefs.GetInt("CC", 0), 0);
+    EXPECT_FALSE(fs::exists(prefs.Folder() / "preferences.json"));
 }
 
 TEST_F(SaveJournalTest, AnEraseInAGroupIsSeenAtOnceAndMadeWithTheGroup) {
@@ -179,6 +184,104 @@ TEST_F(SaveJournalTest, AJournalThatCannotBeUsedIsKeptAsideAndNothingOfItIsMade)
         EXPECT_EQ(Names(data.Path()), (std::set<std::string>{"..journal..bad", "total_coins_"}));
         EXPECT_EQ(ReadFile(data.Path() / "..journal..bad"), text);
     }
+}
+
+// A full disk while a group is made: its journal cannot be written, so none of its writes is
+// made and memory goes back with the disk; what keeps values elsewhere is told (Erased). Once
+// there is room again the next group saves normally.
+TEST_F(SaveJournalTest, AFullDiskRefusesTheWholeGroupAndTheNextGroupSavesOnceThereIsRoom) {
+    store.SaveInt("character_level_Knight", 4);
+    store.SaveInt("TotalSkillCharges_Knight", 3);
+    int erased = 0;
+    store.Erased().Subscribe(nullptr, [&erased] { ++erased; });
+    {
+        // Room for one small value, not for a journal of three.
+        FileSizeLimit full(40);
+        LogCapture log;
+        {
+            SaveBatch batch(store);
+            store.SaveInt("character_level_Knight", 5);
+            store.SaveInt("TotalSkillCharges_Knight", 4);
+            prefs.SetInt("character_need_lvlup_Knight", 1);
+        }
+        ASSERT_EQ(log.Errors().size(), 1u);
+        EXPECT_THAT(log.Errors()[0], HasSubstr("none of the 3 writes"));
+        EXPECT_EQ(erased, 1);
+        EXPECT_EQ(store.LoadInt("character_level_Knight", 1), 4);
+        EXPECT_EQ(store.LoadInt("TotalSkillCharges_Knight", 0), 3);
+        EXPECT_EQ(prefs.GetInt("character_need_lvlup_Knight", 0), 0);
+        EXPECT_EQ(ReadFile(data.Path() / "character_level_Knight"), "4");
+        EXPECT_EQ(Names(data.Path()), (std::set<std::string>{"character_level_Knight", "TotalSkillCharges_Knight"}));
+    }
+    LogCapture log;
+    {
+        SaveBatch batch(store);
+        store.SaveInt("character_level_Knight", 5);
+        store.SaveInt("TotalSkillCharges_Knight", 4);
+    }
+    EXPECT_TRUE(log.Errors().empty());
+    EXPECT_EQ(ReadFile(data.Path() / "character_level_Knight"), "5");
+    EXPECT_EQ(ReadFile(data.Path() / "TotalSkillCharges_Knight"), "4");
+    EXPECT_FALSE(fs::exists(Journal()));
+}
+
+// A group whose journal was written but whose writes did not all reach their files stays in the
+// journal: memory holds it, every later write (a single one too) waits for it, and once the file
+// can be written the journal is finished first, then the newer write.
+TEST_F(SaveJournalTest, AGroupHeldUpInItsJournalIsFinishedBeforeAnythingNewer) {
+    store.SaveInt("total_coins_", 1);
+    fs::create_directories(data.Path() / "total_level_" / "blocked");
+    LogCapture log;
+    {
+        SaveBatch batch(store);
+        store.SaveInt("total_coins_", 2);
+        store.SaveInt("total_level_", 5);
+    }
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_THAT(log.Errors()[0], HasSubstr("kept in the journal"));
+    EXPECT_TRUE(fs::exists(Journal()));
+    EXPECT_EQ(store.LoadInt("total_level_", 0), 5);  // memory follows the journal
+
+    store.SaveInt("total_coins_", 3);  // refused: the older group comes first
+    ASSERT_EQ(log.Errors().size(), 2u);
+    EXPECT_THAT(log.Errors()[1], HasSubstr("still waiting for room"));
+    EXPECT_EQ(store.LoadInt("total_coins_", 0), 2);
+    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "2");
+
+    fs::remove_all(data.Path() / "total_level_");
+    store.SaveInt("total_coins_", 4);
+    EXPECT_EQ(log.Errors().size(), 2u);
+    EXPECT_EQ(ReadFile(data.Path() / "total_level_"), "5");
+    EXPECT_EQ(ReadFile(data.Path() / "total_coins_"), "4");
+    EXPECT_FALSE(fs::exists(Journal()));
+}
+
+// A recovery whose writes fail is not reported as done: one error line says so, the journal
+// stays for the next start, and the session plays on from the journal's values in memory,
+// writing nothing more.
+TEST_F(SaveJournalTest, ARecoveryThatCannotWriteSaysSoAndKeepsTheJournal) {
+    WriteFile(data.Path() / "deckCard_0", "\"Knight\"");
+    const std::string longName(200, 'N');
+    const std::string journal =
+        R"({"erase":false,"data":{"deckCard_0":"\")" + longName + R"(\"","total_level_":"7"},"preferences":{}})";
+    WriteFile(Journal(), journal);
+    LogCapture log;
+    {
+        FileSizeLimit full(100);  // the journal is read; the long value cannot be written
+        SaveStore again(data.Path());
+        PreferenceStore againPrefs(prefsFolder.Path());
+        againPrefs.UseJournal(again.Journal());
+        again.Journal().Recover();
+        ASSERT_FALSE(log.Errors().empty());
+        EXPECT_THAT(log.Errors()[0], HasSubstr("could not finish a save a stop interrupted"));
+        EXPECT_THAT(log.Errors()[0], HasSubstr("the journal is kept for the next start"));
+        EXPECT_EQ(again.LoadString("deckCard_0", ""), longName);
+        EXPECT_EQ(again.LoadInt("total_level_", 0), 7);
+        again.SaveInt("total_coins_", 30);  // kept in memory only
+        EXPECT_EQ(again.LoadInt("total_coins_", 10), 30);
+    }
+    EXPECT_EQ(ReadFile(Journal()), journal);
+    EXPECT_FALSE(fs::exists(data.Path() / "total_coins_"));
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(SaveStoreTest, IntegerTextReadsAsFloat) {
     WriteFile(folder / "CollectionCardPercentage_", "16777217");  // not a float: rounds to even
     EXPECT_EQ(store.LoadFloat("CollectionCardPercentage_", 1.0f), 16777216.0f);
     WriteFile(folder / "CollectionCardPercentage_", " 42 ");
+    store.ForgetAll();  // written behind the store's back
     EXPECT_EQ(store.LoadFloat("CollectionCardPercentage_", 1.0f), 42.0f);
     EXPECT_TRUE(log.Errors().empty());
 }
@@ -187,6 +188,7 @@ TEST_F(SaveStoreTest, FileNotHoldingTheRequestedTypeReadsAsDefaultWithOneError) 
         for (const auto& text : texts) {
             SCOPED_TRACE(std::string(c.type) + " from " + text);
             WriteFile(folder / "id", text);
+            store.Forget("id");  // written behind the store's back
             EXPECT_TRUE(c.readsDefault(store));
             ExpectOneErrorNaming("\"id\"");
             // The file is kept aside, as it was, before any save can overwrite it.
@@ -326,12 +328,27 @@ TEST_F(SaveStoreTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(log.Errors().empty());
 }
 
-TEST_F(SaveStoreTest, TemporaryFileThatCannotBeCreatedKeepsTheOldFile) {
-    store.SaveInt("total_coins_", 10);
-    fs::create_directory(folder / AtomicFile::TempName());  // something else holds the name
-    store.SaveInt("total_coins_", 20);
-    ExpectOneErrorNaming("\"total_coins_\"");
-    EXPECT_EQ(FileText("total_coins_"), "10");
+// Whatever already holds the temporary name (a folder, a FIFO that would hang an open for
+// writing, a link out of the folder) is never opened: the write takes a fresh name.
+TEST_F(SaveStoreTest, SomethingAtTheTemporaryNameIsLeftAloneAndAFreshNameIsTaken) {
+    const fs::path outside = root.Path() / "outside.txt";
+    WriteFile(outside, "keep me");
+    const std::function<void(const fs::path&)> plants[] = {
+        [](const fs::path& at) { fs::create_directory(at); },
+        [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0666), 0); },
+        [&](const fs::path& at) { fs::create_symlink(outside, at); },
+    };
+    int value = 10;
+    for (const auto& plant : plants) {
+        fs::remove_all(folder);
+        store.SaveInt("total_coins_", ++value);
+        plant(folder / AtomicFile::TempName());
+        store.SaveInt("total_coins_", ++value);
+        EXPECT_TRUE(log.Errors().empty());
+        EXPECT_EQ(FileText("total_coins_"), std::to_string(value));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(folder / AtomicFile::TempName())));
+        EXPECT_EQ(ReadFile(outside), "keep me");
+    }
 }
 
 TEST_F(SaveStoreTest, FileThatCannotBeReplacedKeepsWhatIsThereAndLeavesNoTemporaryFile) {
@@ -362,30 +379,47 @@ TEST_F(SaveStoreTest, ReadOnlyFolderKeepsTheOldFile) {
     EXPECT_EQ(Names(folder), (std::set<std::string>{"total_coins_"}));
 }
 
-TEST_F(SaveStoreTest, DeleteAllEmptiesExactlyTheFolder) {
+// A reset removes the game's own files and nothing else: not a file it never wrote, not a
+// folder, not what a link points to.
+TEST_F(SaveStoreTest, DeleteAllRemovesExactlyTheGamesOwnFiles) {
+    store.SetOwnFiles([](std::string_view name) { return name.starts_with("total_") || name.starts_with("deck"); });
     store.SaveInt("total_coins_", 500);
     store.SaveString("deckCard_0", "Sir");
-    WriteFile(folder / "settings.json", "{\"quality\":2}");  // not written by the store
+    WriteFile(folder / "total_level_..bad", "-1");
+    WriteFile(folder / "..journal..bad", "{");
+    WriteFile(folder / "..writing-99999999.tmp", "half");
+    WriteFile(folder / "photo.jpg", "a user's file");
     WriteFile(folder / "sub" / "deeper" / "file", "x");
+    WriteFile(folder / "total_level_x" / "inner", "a folder under a game's name");
     WriteFile(root.Path() / "outside" / "precious.txt", "keep me");
     WriteFile(root.Path() / "outside" / "dir" / "inner.txt", "keep me too");
-    WriteFile(root.Path() / "app" / "sibling.txt", "beside the folder");
-    fs::create_symlink(root.Path() / "outside" / "precious.txt", folder / "link_to_file");
+    fs::create_symlink(root.Path() / "outside" / "precious.txt", folder / "total_coins_link");
     fs::create_directory_symlink(root.Path() / "outside" / "dir", folder / "link_to_dir");
-    fs::create_directory_symlink(root.Path() / "outside" / "dir", folder / "sub" / "nested_link");
 
     store.DeleteAll();
 
-    EXPECT_TRUE(fs::is_directory(folder));
-    EXPECT_TRUE(Names(folder).empty());
+    EXPECT_EQ(Names(folder), (std::set<std::string>{"photo.jpg", "sub", "total_level_x", "link_to_dir"}));
+    EXPECT_EQ(ReadFile(folder / "sub" / "deeper" / "file"), "x");
     EXPECT_EQ(ReadFile(root.Path() / "outside" / "precious.txt"), "keep me");
     EXPECT_EQ(ReadFile(root.Path() / "outside" / "dir" / "inner.txt"), "keep me too");
-    EXPECT_EQ(ReadFile(root.Path() / "app" / "sibling.txt"), "beside the folder");
     EXPECT_TRUE(log.Errors().empty());
-
     EXPECT_EQ(store.LoadInt("total_coins_", 10), 10);
-    store.SaveInt("total_coins_", 10);
-    EXPECT_EQ(store.LoadInt("total_coins_", 0), 10);
+}
+
+// A data folder that is a link is never used, and a reset never empties what it points to.
+TEST_F(SaveStoreTest, DeleteAllOnALinkedFolderRemovesNothing) {
+    const fs::path photos = root.Path() / "photos";
+    WriteFile(photos / "total_coins_", "5");
+    WriteFile(photos / "holiday.jpg", "sea");
+    WriteFile(photos / "album" / "a.jpg", "sun");
+    fs::create_directories(folder.parent_path());
+    fs::create_directory_symlink(photos, folder);
+    SaveStore linked(folder);
+    linked.SetOwnFiles([](std::string_view) { return true; });
+    linked.DeleteAll();
+    EXPECT_EQ(Names(photos), (std::set<std::string>{"total_coins_", "holiday.jpg", "album"}));
+    EXPECT_EQ(ReadFile(photos / "album" / "a.jpg"), "sun");
+    EXPECT_FALSE(log.Errors().empty());
 }
 
 TEST_F(SaveStoreTest, DeleteAllWithoutAFolderDoesNothing) {
@@ -426,7 +460,9 @@ TEST_F(SaveStoreTest, SaveIfChangedReplacesOnlyAFileThatDoesNotHoldTheValue) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder);
+        store.ForgetAll();
         c.before();
+        store.ForgetAll();  // the cases write behind the store's back too
         log.Clear();
         int writes = 0;
         store.SetWriteObserver([&writes](std::string_view, std::string_view) { ++writes; });

@@ -1,6 +1,8 @@
 #include "shell/SettingsInfo.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/TextFiles.h"
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -88,6 +90,7 @@ TEST_F(SettingsInfoTest, InitWritesTheFileOnlyWhenItsTextChanges) {
             std::ofstream out(File(), std::ios::binary | std::ios::trunc);
             out << c.stored;
         }
+        engine->Files().Forget("Settings.txt");  // written behind the game's back
         struct stat before {};
         ASSERT_EQ(::stat(File().c_str(), &before), 0);
         SettingsInfo& info = Start();

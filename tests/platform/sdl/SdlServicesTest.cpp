@@ -195,6 +195,22 @@ TEST(SdlHaptics, RecordsPulsesAndGivesTheControllersBack) {
     EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
 }
 
+// Starting the controllers scans the system's devices: not before the game first vibrates, and
+// not while haptics are off.
+TEST(SdlHaptics, StartsTheControllersWithTheFirstPulse) {
+    {
+        SdlHaptics haptics;
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+        haptics.SetEnabled(false);
+        haptics.Vibrate(0.2f, 0.66f, 0.05f);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+        haptics.SetEnabled(true);
+        haptics.Vibrate(0.2f, 0.66f, 0.05f);
+        EXPECT_NE(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+}
+
 std::vector<std::string>* launched = nullptr;
 int RecordLaunch(const char* url) {
     launched->push_back(url);

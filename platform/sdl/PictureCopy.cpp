@@ -1,0 +1,82 @@
+#include "platform/sdl/PictureCopy.h"
+
+#include <cstdint>
+
+namespace platform::sdl {
+namespace {
+
+bool WholeByte(std::uint32_t mask) {
+    return mask == 0xFFu || mask == 0xFF00u || mask == 0xFF0000u || mask == 0xFF000000u;
+}
+
+// v / 255, rounded, for v up to 255 * 255 + 255.
+inline std::uint32_t Div255(std::uint32_t v) {
+    v += 128;
+    return (v + (v >> 8)) >> 8;
+}
+
+}  // namespace
+
+bool CopyPicture(SDL_Surface& surface, const SDL_Surface& picture, const SDL_Rect& source, const SDL_Rect& at,
+                 const SDL_Rect& clip, SDL_Color tint) {
+    const SDL_PixelFormat* format = surface.format;
+    if (format->BytesPerPixel != 4 || !WholeByte(format->Rmask) || !WholeByte(format->Gmask) ||
+        !WholeByte(format->Bmask) || (format->Amask != 0 && !WholeByte(format->Amask)))
+        return false;
+    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    if (tint.a == 0) return true;
+
+    // The part of the target inside the clip, the surface and the picture's source.
+    SDL_Rect bounds{0, 0, surface.w, surface.h}, inside, shown;
+    SDL_Rect wanted{at.x, at.y, source.w, source.h};
+    if (!SDL_IntersectRect(&clip, &bounds, &inside) || !SDL_IntersectRect(&wanted, &inside, &shown)) return true;
+    const int fromX = source.x + (shown.x - at.x), fromY = source.y + (shown.y - at.y);
+    if (fromX < 0 || fromY < 0 || fromX + shown.w > picture.w || fromY + shown.h > picture.h) return false;
+
+    const int rShift = format->Rshift, gShift = format->Gshift, bShift = format->Bshift;
+    // Without alpha, the byte no channel uses is kept at 0xFF (as the fills keep it: PixelFill.h).
+    const std::uint32_t alphaBits =
+        format->Amask ? format->Amask : ~(format->Rmask | format->Gmask | format->Bmask);
+    const bool hasAlpha = format->Amask != 0;
+    const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const bool plain = tr == 255 && tg == 255 && tb == 255;
+
+    bool locked = SDL_MUSTLOCK(&surface);
+    if (locked && SDL_LockSurface(&surface) != 0) return false;
+    for (int y = 0; y < shown.h; ++y) {
+        auto* to = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface.pixels) +
+                                                    (shown.y + y) * surface.pitch) + shown.x;
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture.pixels) +
+                                                                  (fromY + y) * picture.pitch) + fromX;
+        for (int x = 0; x < shown.w; ++x) {
+            const std::uint32_t s = from[x];
+            std::uint32_t a = s >> 24;
+            if (a == 0) continue;
+            if (ta != 255) a = Div255(a * ta);
+            if (a == 0) continue;
+            std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+            if (!plain) r = Div255(r * tr), g = Div255(g * tg), b = Div255(b * tb);
+            if (a == 255) {
+                to[x] = (r << rShift) | (g << gShift) | (b << bShift) | alphaBits;
+                continue;
+            }
+            const std::uint32_t d = to[x], keep = 255 - a;
+            const std::uint32_t dr = (d >> rShift) & 0xFF, dg = (d >> gShift) & 0xFF, db = (d >> bShift) & 0xFF;
+            std::uint32_t out = (Div255(r * a + dr * keep) << rShift) | (Div255(g * a + dg * keep) << gShift) |
+                                (Div255(b * a + db * keep) << bShift);
+            if (!hasAlpha) {
+                out |= alphaBits;
+            } else {
+                // The alpha channel grows as an opaque colour's would, as the fills do.
+                const int aShift = format->Ashift;
+                const std::uint32_t da = (d >> aShift) & 0xFF;
+                out |= Div255(255 * a + da * keep) << aShift;
+            }
+            to[x] = out;
+        }
+    }
+    if (locked) SDL_UnlockSurface(&surface);
+    return true;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,91 @@
+#include "platform/sdl/TurnedPictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace platform::sdl {
+namespace {
+
+constexpr double kPi = 3.14159265358979;
+constexpr std::uint64_t kKeepFrames = 2;
+
+}  // namespace
+
+TurnedPicture TurnedPictures::Build(const SDL_Surface& picture, const SDL_Rect& source, float angle, bool mirrored) {
+    TurnedPicture turned;
+    if (picture.format->format != SDL_PIXELFORMAT_ARGB8888 || source.w <= 0 || source.h <= 0) return turned;
+    const double turn = angle * kPi / 180;
+    const float c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
+    const float w = static_cast<float>(source.w), h = static_cast<float>(source.h);
+    const float halfW = (w * std::fabs(c) + h * std::fabs(s)) / 2 + 1, halfH = (w * std::fabs(s) + h * std::fabs(c)) / 2 + 1;
+    turned.left = static_cast<int>(std::floor(-halfW));
+    turned.top = static_cast<int>(std::floor(-halfH));
+    const int width = static_cast<int>(std::ceil(halfW)) - turned.left;
+    const int height = static_cast<int>(std::ceil(halfH)) - turned.top;
+    turned.pixels = NewArgbSurface(width, height);
+    if (!turned.pixels) return turned;
+
+    auto texel = [&](int x, int y) -> std::uint32_t {
+        if (x < 0 || y < 0 || x >= source.w || y >= source.h) return 0;
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture.pixels) +
+                                                                 (source.y + y) * picture.pitch);
+        return row[source.x + x];
+    };
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(turned.pixels->pixels) +
+                                                     y * turned.pixels->pitch);
+        const float dy = static_cast<float>(turned.top + y) + 0.5f;
+        for (int x = 0; x < width; ++x) {
+            // Back from the turned picture's pixel to the picture's own (y down, clockwise turn).
+            const float dx = static_cast<float>(turned.left + x) + 0.5f;
+            const float u = dx * c + dy * s + w / 2 - 0.5f;
+            float v = -dx * s + dy * c + h / 2 - 0.5f;
+            if (mirrored) v = h - 1 - v;
+            const float fu = std::floor(u), fv = std::floor(v);
+            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
+            if (x0 < -1 || y0 < -1 || x0 >= source.w || y0 >= source.h) {
+                row[x] = 0;
+                continue;
+            }
+            const float ax = u - fu, ay = v - fv;
+            const float weights[4] = {(1 - ax) * (1 - ay), ax * (1 - ay), (1 - ax) * ay, ax * ay};
+            const std::uint32_t texels[4] = {texel(x0, y0), texel(x0 + 1, y0), texel(x0, y0 + 1), texel(x0 + 1, y0 + 1)};
+            float a = 0, r = 0, g = 0, b = 0;  // premultiplied
+            for (int i = 0; i < 4; ++i) {
+                const float ta = static_cast<float>(texels[i] >> 24) * weights[i];
+                a += ta;
+                r += ta * static_cast<float>((texels[i] >> 16) & 0xFF);
+                g += ta * static_cast<float>((texels[i] >> 8) & 0xFF);
+                b += ta * static_cast<float>(texels[i] & 0xFF);
+            }
+            if (a < 0.5f) {
+                row[x] = 0;
+                continue;
+            }
+            auto channel = [a](float sum) { return static_cast<std::uint32_t>(std::clamp(sum / a + 0.5f, 0.0f, 255.0f)); };
+            const auto alpha = static_cast<std::uint32_t>(std::clamp(a + 0.5f, 0.0f, 255.0f));
+            row[x] = (alpha << 24) | (channel(r) << 16) | (channel(g) << 8) | channel(b);
+        }
+    }
+    return turned;
+}
+
+const TurnedPicture& TurnedPictures::Get(std::uint64_t pictureId, const SDL_Surface& picture, const SDL_Rect& source,
+                                         float angle, bool mirrored) {
+    std::string key = std::to_string(pictureId) + ":" + std::to_string(source.x) + "," + std::to_string(source.y) +
+                      "," + std::to_string(source.w) + "," + std::to_string(source.h) + "@" +
+                      std::to_string(std::lround(angle * 100)) + (mirrored ? "m" : "");
+    auto it = _pictures.find(key);
+    if (it == _pictures.end()) it = _pictures.emplace(key, Build(picture, source, angle, mirrored)).first;
+    it->second.lastUsed = _frame;
+    return it->second;
+}
+
+void TurnedPictures::EndFrame() {
+    for (auto it = _pictures.begin(); it != _pictures.end();)
+        it = _frame - it->second.lastUsed > kKeepFrames ? _pictures.erase(it) : std::next(it);
+    ++_frame;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The browser benchmark (bench/web-bench.mjs): headless Chromium as a phone (390 x 844 at pixel
+# ratio 3) plays a first visit of the page to a won level, at full speed and with the CPU slowed
+# 4x, and prints per scene the game's work a frame (median, 99th percentile), the browser's frame
+# intervals (95th percentile, frames a second) and the frames over 50 ms, for one build of the
+# page or two side by side, run interleaved round by round.
+#
+#   bash tools/web-bench.sh                    build/web (made by tools/web-build.sh) alone
+#   bash tools/web-bench.sh NEW_DIR OLD_DIR    two builds of the page, for instance build/web and an
+#                                              older commit's: git worktree add ../old COMMIT, then in
+#                                              ../old bash tools/web-build.sh (its build/web)
+#   ROUNDS=3 (the default) sets the rounds; each visit takes about 40 s.
+#
+# Installs what is missing as tools/web-test.sh does: Debian's chromium, and puppeteer-core from
+# npm into the cache folder (~/.cache/deck-heroes-web/node, or DECK_WEB_CACHE/node).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cache=${DECK_WEB_CACHE:-$HOME/.cache/deck-heroes-web}
+puppeteer_version=24.43.1
+
+new=${1:-build/web}
+old=${2:-}
+for dir in "$new" $old; do
+  if [ ! -f "$dir/index.html" ]; then
+    echo "web-bench: $dir/index.html is missing; build the page with bash tools/web-build.sh" >&2
+    exit 1
+  fi
+done
+if ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends chromium >/dev/null
+fi
+node_dir=$cache/node
+if [ ! -f "$node_dir/node_modules/puppeteer-core/package.json" ] ||
+  ! grep -q "\"version\": \"$puppeteer_version\"" "$node_dir/node_modules/puppeteer-core/package.json"; then
+  mkdir -p "$node_dir"
+  (cd "$node_dir" && PUPPETEER_SKIP_DOWNLOAD=1 npm install --no-audit --no-fund --silent \
+    "puppeteer-core@$puppeteer_version" </dev/null)
+fi
+pages=(--page "$new")
+[ -n "$old" ] && pages+=(--page "$old")
+exec node bench/web-bench.mjs "${pages[@]}" --rounds "${ROUNDS:-3}" \
+  --puppeteer "$node_dir/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js"
