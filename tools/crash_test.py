@@ -63,7 +63,7 @@ SESSIONS = os.path.join(ROOT, "tests", "crash")
 CONTENT = os.path.join(ROOT, "content", "data")
 SETUP_WORDS = ("set-store ", "set-pref ", "save-copy ")
 CHARGES_PER_UPGRADE = 1  # scenes/inventory/InventoryLayout.h ChargesPerUpgrade
-DECK_SLOT_COSTS = (0, 50, 250)  # scenes/inventory/InventoryLayout.h DeckSlotCosts
+DECK_SLOT_COSTS = (0, 30, 150)  # scenes/inventory/InventoryLayout.h DeckSlotCosts
 STARTER_CHARACTERS = 2  # scenes/battle/BattleAssets.h: the first characters; the track holds the rest
 
 
