@@ -61,14 +61,18 @@ TEST_F(BalanceRulesTest, EveryPresetHasAFightAndEveryRowAWayPast) {
                 const bool enemy = v.kind == FieldCardKind::Enemy;
                 allEnemies = allEnemies && enemy;
                 wayPast = wayPast || !enemy || v.armor == 0;
-                if (enemy) EXPECT_GE(v.damage, 1) << "level " << i + 1 << ", row " << r << ": an enemy that never hurts";
+                if (enemy) {
+                    EXPECT_GE(v.damage, 1) << "level " << i + 1 << ", row " << r << ": an enemy that never hurts";
+                }
             }
             fights += allEnemies;
             EXPECT_TRUE(wayPast) << "level " << i + 1 << ", row " << r << ": every card is armored";
         }
         // The first level teaches the moves (the tutorial's coins, a bonus, experience): a pick-up
         // in every row. Every other level holds a fight.
-        if (i > 0) EXPECT_GE(fights, 1) << "level " << i + 1 << " can be won without a fight";
+        if (i > 0) {
+            EXPECT_GE(fights, 1) << "level " << i + 1 << " can be won without a fight";
+        }
     }
 }
 
