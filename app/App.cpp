@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -25,11 +26,13 @@
 #include "platform/Engine.h"
 #include "platform/FolderLock.h"
 #include "platform/Haptics.h"
+#include "platform/KeptFile.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Network.h"
 #include "platform/QuotedText.h"
 #include "platform/Random.h"
 #include "platform/ads/LocalAdsService.h"
+#include "progress/ProgressCopy.h"
 
 using battle::PlayerCardTemplate;
 
@@ -82,6 +85,18 @@ bool IsInside(const fs::path& inner, const fs::path& outer) {
     for (auto it = end; it != b.end(); ++it)
         if (!it->empty()) return false;  // a trailing separator is no name
     return true;
+}
+
+// Where the player's copy of their progress goes by default: the user's documents folder
+// (~/Documents), or the home folder when there is none; without a home, beside the data folder
+// (never in it: a load or a reset of progress erases everything there).
+fs::path DefaultKeptFolder(const fs::path& dataFolder) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return fs::absolute(dataFolder).parent_path();
+    std::error_code ec;
+    const fs::path documents = fs::path(home) / "Documents";
+    if (fs::is_directory(documents, ec)) return documents;
+    return home;
 }
 
 platform::ConsentMode ConsentModeOf(const std::string& name) {
@@ -169,6 +184,11 @@ int RunApp(const std::vector<std::string>& args, std::istream& in, std::ostream&
         platform::Random::Seed(line.seed.value_or(line.headless ? kDefaultSeed : std::random_device{}()));
         run->engine = std::make_unique<platform::Engine>(platform::EngineConfig{dataFolder, prefsFolder});
         platform::Engine& engine = *run->engine;
+        // The settings menu's copy of the progress: a file in the user's documents folder, or the
+        // one the command line names (a page replaces it with a download and a file picker).
+        engine.SetKept(std::make_unique<platform::KeptFile>(
+            line.copyFile ? fs::path(*line.copyFile)
+                          : DefaultKeptFolder(dataFolder) / std::string(progress::ProgressCopy::FileName)));
         // The window's sound, rumble and links come before the scenes are registered: that also
         // makes the services that outlive the scenes, and audio sources take their ids from the
         // output.

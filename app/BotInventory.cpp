@@ -31,11 +31,6 @@ int StoredInt(const Json& value, int fallback) { return value.is_number_integer(
 
 std::string StoredName(const Json& value) { return value.is_string() ? value.get<std::string>() : std::string(); }
 
-// A key for the runner's `store`: written as a JSON string when it holds a blank.
-std::string StoreKey(const std::string& identifier) {
-    return identifier.find(' ') == std::string::npos ? identifier : Json(identifier).dump();
-}
-
 }  // namespace
 
 // --- Looking -----------------------------------------------------------------------------------------
@@ -68,7 +63,7 @@ bool BotInventory::WorthVisiting() {
         if (!_weighed.contains(name)) return true;
     owned.insert(owned.end(), deck.begin(), deck.end());
     for (const std::string& name : owned)
-        if (StoredInt(_session.Store(StoreKey(SavedProgress::SkillChargesIdentifier(name))), 0) > 0) return true;
+        if (StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0) > 0) return true;
     return false;
 }
 
@@ -210,7 +205,7 @@ void BotInventory::SpendCharges() {
 
 void BotInventory::SpendChargesOf(const std::string& cardPath, int collectionSlot) {
     const std::string name = ReadCharacter(cardPath).name;
-    if (StoredInt(_session.Store(StoreKey(SavedProgress::SkillChargesIdentifier(name))), 0) <= 0) return;
+    if (StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0) <= 0) return;
     if (collectionSlot >= 0) ShowCollectionSlot(collectionSlot);
     Select(cardPath);
     _session.WaitFor("the skill charges to show", [&] {

@@ -20,7 +20,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             line.headless = true;
             continue;
         }
-        bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--scene" ||
+        bool takesValue = arg == "--script" || arg == "--data-dir" || arg == "--prefs-dir" || arg == "--copy-file" || arg == "--scene" ||
                           arg == "--seed" || arg == "--fps" || arg == "--bot" || arg == "--consent" ||
                           arg == "--network" || arg == "--ads" ||
                           arg == "--screen";
@@ -39,6 +39,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             line.dataDir = v;
         } else if (arg == "--prefs-dir") {
             line.prefsDir = v;
+        } else if (arg == "--copy-file") {
+            line.copyFile = v;
         } else if (arg == "--scene") {
             line.scene = v;
         } else if (arg == "--consent") {
@@ -91,6 +93,7 @@ std::optional<platform::AdFill> ParseAdFill(std::string_view text) {
 
 std::string Usage() {
     return "usage: deck-heroes [--headless] [--script FILE|- | --bot N] [--data-dir DIR] [--prefs-dir DIR] "
+           "[--copy-file FILE] "
            "[--seed N] [--scene NAME] [--fps N] "
            "[--consent required|not-required|error] [--network on|off] [--ads fill|nofill|error]"
            " [--screen WxH]";

@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<std::string> scriptPath;  // "-" reads standard input
     std::optional<std::string> dataDir;
     std::optional<std::string> prefsDir;
+    // The file the settings menu saves a copy of the progress to and loads it from.
+    std::optional<std::string> copyFile;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> scene;
     int fps = 60;

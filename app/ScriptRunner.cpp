@@ -19,6 +19,7 @@
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
 #include "platform/JsonLimits.h"
+#include "platform/KeptFile.h"
 #include "platform/Log.h"
 #include "platform/LinkOpener.h"
 #include "platform/Members.h"
@@ -29,6 +30,7 @@
 #include "platform/SaveStore.h"
 #include "platform/sdl/ScreenFit.h"
 #include "progress/SavedProgress.h"
+#include "shell/ProgressCopies.h"
 #include "platform/TextFiles.h"
 #include "platform/ads/LocalAdsService.h"
 
@@ -287,6 +289,8 @@ const std::vector<ScriptRunner::Command>& ScriptRunner::Commands() {
         {"set-store", &ScriptRunner::SetStore},
         {"set-pref", &ScriptRunner::SetPref},
         {"reset-progress", &ScriptRunner::ResetProgress},
+        {"save-copy", &ScriptRunner::SaveCopy},
+        {"load-copy", &ScriptRunner::LoadCopy},
         {"screenshot", &ScriptRunner::Screenshot},
         {"heard", &ScriptRunner::Heard},
         {"felt", &ScriptRunner::Felt},
@@ -573,6 +577,22 @@ void ScriptRunner::SetStore(std::string_view argument) {
 void ScriptRunner::ResetProgress(std::string_view argument) {
     NoArgument("reset-progress", argument);
     progress::SavedProgress(_engine).DeleteAll();
+}
+
+// The settings menu's "Save a copy" and "Load a copy", with FILE as the player's file (a path as
+// given, from the working folder). What the game makes of it is in its log lines and on its
+// notice; a refused file is the game's answer, not a failed command. A load that is taken asks
+// for the entry screen, which comes at the end of the next frame.
+void ScriptRunner::SaveCopy(std::string_view argument) {
+    NeedArgument(argument, "save-copy FILE");
+    platform::KeptFile file{std::filesystem::path(std::string(argument))};
+    shell::ProgressCopies::Save(_engine, file);
+}
+
+void ScriptRunner::LoadCopy(std::string_view argument) {
+    NeedArgument(argument, "load-copy FILE");
+    platform::KeptFile file{std::filesystem::path(std::string(argument))};
+    shell::ProgressCopies::Load(_engine, file);
 }
 
 void ScriptRunner::SetPref(std::string_view argument) {

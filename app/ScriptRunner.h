@@ -88,6 +88,8 @@ private:
     void Pref(std::string_view argument);
     void SetStore(std::string_view argument);
     void ResetProgress(std::string_view argument);
+    void SaveCopy(std::string_view argument);
+    void LoadCopy(std::string_view argument);
     void SetPref(std::string_view argument);
     void Screenshot(std::string_view argument);
     void Heard(std::string_view argument);

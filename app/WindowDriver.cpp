@@ -5,6 +5,7 @@
 
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "platform/sdl/PageKeptFile.h"
 #include "platform/SaveStore.h"
 #include "platform/sdl/Browser.h"
 #include "platform/sdl/SdlAudioOutput.h"
@@ -34,6 +35,8 @@ void WindowDriver::InstallServices(platform::Engine& engine) {
     engine.SetAudio(std::make_unique<platform::sdl::SdlAudioOutput>());
     engine.SetHaptics(std::make_unique<platform::sdl::SdlHaptics>());
     engine.SetLinks(std::make_unique<platform::sdl::SdlLinks>());
+    // In a page a copy of the progress is a download, and comes back through the file picker.
+    if (platform::sdl::browser::InPage()) engine.SetKept(std::make_unique<platform::sdl::PageKeptFile>(engine));
 }
 
 double WindowDriver::Now() const {

@@ -76,6 +76,11 @@ void CharacterDataSO::AddBonusDamage() { _bonusDamage = platform::ClampedAdd(_bo
 
 void CharacterDataSO::AddBonusLives() { _bonusHealth = platform::ClampedAdd(_bonusHealth, 1); }
 
+void CharacterDataSO::DropBonuses() {
+    _bonusDamage = 0;
+    _bonusHealth = 0;
+}
+
 DECK_MEMBERS(CharacterDataSO,
     DECK_FIELD(_name),
     DECK_FIELD(_health),

@@ -9,7 +9,8 @@
 // (all or nothing after a stop). The maximum health is stored as
 // base health + level x health step; only armor and damage carry upgrades. A level gained does
 // not raise TotalHealth until the next Load (the next card of the character that is created).
-// Bonus damage and health from bonus cards live only in memory, for as long as the record does.
+// Bonus damage and health from bonus cards live only in memory and only for the level: the
+// battle's deck drops them when its scene is left (GameDeck).
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ public:
     // +1 from a bonus card; never saved.
     void AddBonusDamage();
     void AddBonusLives();
+    // Both bonuses back to 0: a bonus lasts the level it was taken in.
+    void DropBonuses();
     // Levels reached whose stat choice was not made yet.
     int StatChoicesOwed(const progress::SavedProgress& progress) const;
 

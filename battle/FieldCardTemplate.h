@@ -33,7 +33,8 @@ struct FieldCardValues {
     int damage = 3;
     int armor = 2;
     int exp = 2;
-    bool isBoss = false;
+    bool isBoss = false;     // keeps its authored numbers at every level
+    bool showsAsBoss = false;  // drawn as the boss of its level (grows unless isBoss)
     // Bonus.
     BonusCardType cardType = BonusCardType::None;
     int value = 0;

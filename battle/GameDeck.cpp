@@ -1,6 +1,7 @@
 #include "battle/GameDeck.h"
 
 #include "battle/AllCardsSO.h"
+#include "battle/CharacterDataSO.h"
 #include "battle/FinishAction.h"
 #include "battle/PlayerCard.h"
 #include "battle/PlayerCardTemplate.h"
@@ -32,6 +33,7 @@ void GameDeck::CreateCards() {
     for (int slot = 0; slot < SlotsCount; ++slot) {
         const PlayerCardTemplate* prefab = SavedDeckCards::Card(progress, _allCardsSO, slot);
         if (!prefab) continue;
+        if (CharacterDataSO* character = prefab->CharacterData()) _characters.push_back(character);
         platform::Node* cardNode = engine.Instantiate(*prefab, &GetNode());
         engine.Tweens().Scale(*cardNode, 0.9f, 0.3);
         if (auto* card = cardNode->GetBehaviour<PlayerCard>())
@@ -39,6 +41,10 @@ void GameDeck::CreateCards() {
         ++_currentCardsCount;
     }
     _startCardsCount = _currentCardsCount;
+}
+
+void GameDeck::OnDestroyed() {
+    for (CharacterDataSO* character : _characters) character->DropBonuses();
 }
 
 void GameDeck::OnAfterFrame() {

@@ -22,6 +22,7 @@ class Members;
 namespace battle {
 
 class AllCardsSO;
+class CharacterDataSO;
 class FinishAction;
 class PlayerCard;
 
@@ -40,6 +41,9 @@ public:
 
     void OnEnabled() override;
     void OnFirstFrame() override;
+    // The bonuses the deck's characters took in this level are dropped with the scene, so that a
+    // level's difficulty never depends on how long the app has run.
+    void OnDestroyed() override;
     void OnAfterFrame() override;
     void DescribeMembers(platform::Members& members) const override;
 
@@ -57,6 +61,8 @@ public:
 private:
     void CreateCards();
 
+    // The records of the deck's characters (content records, which outlive the scene).
+    std::vector<CharacterDataSO*> _characters;
     int _currentCardsCount = 0;
     int _startCardsCount = 0;
     // Each fallen card with the marker that stands in its place.

@@ -12,7 +12,8 @@ SkillDataSO::SkillDataSO(Authored authored)
       _coeffDamage(authored.coeffDamage),
       _coeffDefense(authored.coeffDefense),
       _coeffRegen(authored.coeffRegen),
-      _iconSprite(std::move(authored.iconSprite)) {}
+      _iconSprite(std::move(authored.iconSprite)),
+      _formerName(std::move(authored.formerName)) {}
 
 void SkillDataSO::Load(const progress::SavedProgress& progress) { _level = progress.SkillLevel(_name); }
 
@@ -22,7 +23,15 @@ void SkillDataSO::Save(progress::SavedProgress& progress) const {
     progress.SetSkillChance(_name, TotalChance());
 }
 
+void SkillDataSO::CarryOverFormerLevel(progress::SavedProgress& progress) const {
+    // The chance is derived from the level and never read back: the level is all there is to carry.
+    if (!_formerName.empty()) progress.CarrySkillLevelOver(_formerName, _name);
+}
+
 void SkillDataSO::AddLevel(progress::SavedProgress& progress) {
+    auto batch = progress.Batch();
+    for (const SkillDataSO* renamed : _successors)
+        if (!progress.HasSkillLevel(renamed->Name())) progress.SetSkillLevel(renamed->Name(), _level);
     _level = platform::ClampedAdd(_level, 1);
     Save(progress);
 }

@@ -8,6 +8,7 @@
 // CoeffDamage, the damage it takes by CoeffDefense (0 cancels it), and afterwards the card heals
 // by its remaining health x CoeffRegen.
 #include <string>
+#include <vector>
 
 #include "platform/ClampedMath.h"
 
@@ -32,6 +33,8 @@ public:
         int coeffDefense = 1;
         int coeffRegen = 0;
         std::string iconSprite;
+        // The name the skill's level was stored under before it was renamed (empty: never was).
+        std::string formerName;
     };
 
     explicit SkillDataSO(Authored authored);
@@ -45,8 +48,16 @@ public:
     void Save(progress::SavedProgress& progress) const;
     // One level up, saved at once.
     void AddLevel(progress::SavedProgress& progress);
+    // A renamed skill starts from the level stored under its former name (once; see
+    // SavedProgress::CarrySkillLevelOver). Called for every skill when the game starts.
+    void CarryOverFormerLevel(progress::SavedProgress& progress) const;
+    // A skill renamed from this one (its former name is this one's name): the first upgrade of
+    // this one stores the renamed skill's level first, if it has none, so that the two part at
+    // the level they shared and the new name never inherits this one's later upgrades.
+    void AddSuccessor(const SkillDataSO& renamed) { _successors.push_back(&renamed); }
 
     const std::string& Name() const { return _name; }
+    const std::string& FormerName() const { return _formerName; }
     int Level() const { return _level; }
     const std::string& IconSprite() const { return _iconSprite; }
     int CoeffDamage() const { return _coeffDamage; }
@@ -67,6 +78,8 @@ private:
     int _coeffDefense;
     int _coeffRegen;
     std::string _iconSprite;
+    std::string _formerName;
+    std::vector<const SkillDataSO*> _successors;  // records of the same content
 
     // Progress.
     int _level = 1;

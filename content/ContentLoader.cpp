@@ -9,7 +9,9 @@
 //                   "_coeffDamage": 3,         whole number >= 0, factor on the damage dealt
 //                   "_coeffDefense": 1,        whole number >= 0, factor on the damage taken
 //                   "_coeffRegen": 0,          whole number >= 0, heal remaining health x this
-//                   "_iconSprite": "emoji:🔥" } ... ] }   picture name
+//                   "_iconSprite": "emoji:🔥",   picture name
+//                   "formerName": "Healing Light" } ... ] }   optional: the name its level was
+//                                              stored under before a rename (carried over once)
 //
 // characters.json
 //   { "characters": [ { "_name": "Knight",             text, unique among characters
@@ -81,7 +83,7 @@ void LoadSkills(const Document& document, GameContent& content) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         const ContentEntry entry = top.Item("skills", i,
                                             {"_name", "_startChance", "_chanceStep", "_coeffDamage", "_coeffDefense",
-                                             "_coeffRegen", "_iconSprite"},
+                                             "_coeffRegen", "_iconSprite", "formerName"},
                                             "a skill");
         SkillDataSO::Authored skill;
         skill.name = UniqueName(entry, names);
@@ -91,8 +93,13 @@ void LoadSkills(const Document& document, GameContent& content) {
         skill.coeffDefense = entry.WholeAtMost("_coeffDefense", Range::ZeroOrMore, ContentEntry::MaxStat);
         skill.coeffRegen = entry.WholeAtMost("_coeffRegen", Range::ZeroOrMore, ContentEntry::MaxStat);
         skill.iconSprite = entry.Text("_iconSprite");
+        if (entry.Has("formerName")) skill.formerName = entry.Text("formerName");
         content.AddSkill(std::move(skill));
     }
+    // A skill still named as another's former name passes its level on when it is first raised.
+    for (const auto& renamed : content.Skills())
+        if (!renamed->FormerName().empty())
+            if (SkillDataSO* former = content.FindSkill(renamed->FormerName())) former->AddSuccessor(*renamed);
 }
 
 void LoadCharacters(const Document& document, const std::string& skillsFile, GameContent& content) {

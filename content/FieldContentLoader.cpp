@@ -46,7 +46,7 @@ void ReadCards(std::string_view text, const FieldCardTemplate::Look& look, Field
         if (kind == "enemy") {
             card.emplace(file, path, value,
                          std::initializer_list<std::string_view>{"name", "kind", "title", "face", "_livesCount",
-                                                                 "_damage", "_armor", "_exp", "_isBoss"},
+                                                                 "_damage", "_armor", "_exp", "_isBoss", "boss"},
                          "an enemy card");
             values.kind = FieldCardKind::Enemy;
             values.livesCount = card->Whole("_livesCount", Range::Positive, values.livesCount, ContentEntry::MaxStat);
@@ -54,6 +54,7 @@ void ReadCards(std::string_view text, const FieldCardTemplate::Look& look, Field
             values.armor = card->Whole("_armor", Range::ZeroOrMore, values.armor, ContentEntry::MaxStat);
             values.exp = card->Whole("_exp", Range::ZeroOrMore, values.exp, ContentEntry::MaxStat);
             values.isBoss = card->Flag("_isBoss", false);
+            values.showsAsBoss = values.isBoss || card->Flag("boss", false);
         } else if (kind == "bonus") {
             card.emplace(file, path, value,
                          std::initializer_list<std::string_view>{"name", "kind", "title", "face", "_cardType", "_value",
@@ -86,7 +87,9 @@ void ReadCards(std::string_view text, const FieldCardTemplate::Look& look, Field
 void ReadLevels(std::string_view text, FieldContent& into) {
     const std::string file(FieldContentLoader::LevelsFile);
     const Json root = ParseContent(file, text);
-    const Json& levels = ContentEntry(file, "", root, {"levels"}, "the file").NonEmptyList("levels", "level");
+    const ContentEntry top(file, "", root, {"levels", "repeatFrom"}, "the file");
+    const Json& levels = top.NonEmptyList("levels", "level");
+    const int repeatFrom = top.Whole("repeatFrom", Range::ZeroOrMore, 0, static_cast<int>(levels.size()) - 1);
 
     std::vector<LevelData> presets;
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -124,7 +127,7 @@ void ReadLevels(std::string_view text, FieldContent& into) {
         }
         presets.emplace_back(std::move(rowsRead), std::move(background), std::move(finish));
     }
-    into.levels = LevelsDataSO("LevelsDataSO", std::move(presets));
+    into.levels = LevelsDataSO("LevelsDataSO", std::move(presets), repeatFrom);
 }
 
 }  // namespace

@@ -9,13 +9,17 @@
 // cards), "kind" ("enemy", "bonus" or "money"), "face" (picture, e.g. "emoji:👹"), "title"
 // (optional, shown on the card) and the fields of its kind, under the card's own field names:
 //   enemy: "_livesCount" (> 0), "_damage", "_armor", "_exp" (>= 0; 3, 3, 2, 2 when absent) and
-//          "_isBoss" (true: the card keeps its numbers at every level; false when absent)
+//          "_isBoss" (true: the card keeps its numbers at every level; false when absent) and
+//          "boss" (true: drawn as the boss of its level, its face on the map's boss point; it
+//          grows with the levels like every enemy unless "_isBoss"; false when absent)
 //   bonus: "_cardType" ("None", "Lives", "Damage" or "Exp"), "_value" (>= 0, 0), "_pickFX"
 //   money: "_cost" (>= 0, 0), "_moneyFX" (a card with its own effect is a chest)
 //   An effect is a particle burst, every field optional: "color" [r, g, b] or [r, g, b, a] from
 //   0 to 1, "count" (> 0), "speed" (>= 0), "lifetime" (> 0), "size" (> 0), "gravity",
 //   "spreadAngle" (>= 0), "emoji".
-// levels.json: {"levels": [LEVEL, ...]}, LEVEL an object with "_backgroundSprite" (picture),
+// levels.json: {"levels": [LEVEL, ...], "repeatFrom": N}, N (optional, 0 when absent, below the
+//   number of levels) the index of the first preset that repeats past the last one, and LEVEL an
+//   object with "_backgroundSprite" (picture),
 //   "_finishCardSprite" (optional picture at the end of the progress bar) and "rows": at least 3
 //   rows, front row first, each a list of exactly 3 field card names.
 // Keys are checked like every content file: unknown fields and fields written twice stop the load.

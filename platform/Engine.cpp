@@ -7,6 +7,7 @@
 #include "platform/ConsentService.h"
 #include "platform/DeviceClock.h"
 #include "platform/Haptics.h"
+#include "platform/KeptFile.h"
 #include "platform/LinkOpener.h"
 #include "platform/LocalConsentService.h"
 #include "platform/Log.h"
@@ -45,7 +46,8 @@ Engine::Engine(EngineConfig config)
       _links(std::make_unique<LinkOpener>()),
       _textFiles(std::make_unique<TextFiles>(_config.dataFolder)),
       _network(std::make_unique<Network>()),
-      _clock(std::make_unique<DeviceClock>()) {
+      _clock(std::make_unique<DeviceClock>()),
+      _kept(std::make_unique<KeptFile>()) {
     // The two stores save together, and a save a stop interrupted is finished before anything reads.
     _prefsStore->UseJournal(_saveStore->Journal());
     _saveStore->Journal().Recover();
@@ -532,5 +534,6 @@ void Engine::SetHaptics(std::unique_ptr<Haptics> haptics) { _haptics = std::move
 void Engine::SetLinks(std::unique_ptr<LinkOpener> links) { _links = std::move(links); }
 void Engine::SetClock(std::unique_ptr<DeviceClock> clock) { _clock = std::move(clock); }
 void Engine::SetConsent(std::unique_ptr<ConsentService> consent) { _consent = std::move(consent); }
+void Engine::SetKept(std::unique_ptr<KeptFile> kept) { _kept = std::move(kept); }
 
 }  // namespace platform

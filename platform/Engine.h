@@ -44,6 +44,7 @@ class Behaviour;
 class ConsentService;
 class DeviceClock;
 class Haptics;
+class KeptFile;
 class LinkOpener;
 class Network;
 class PreferenceStore;
@@ -154,11 +155,14 @@ public:
     Network& GetNetwork() { return *_network; }
     DeviceClock& Clock() { return *_clock; }
     ConsentService& Consent() { return *_consent; }
+    // The file the player keeps a copy of their progress in (none until the app gives one).
+    KeptFile& Kept() { return *_kept; }
     void SetAudio(std::unique_ptr<AudioOutput> audio);
     void SetHaptics(std::unique_ptr<Haptics> haptics);
     void SetLinks(std::unique_ptr<LinkOpener> links);
     void SetClock(std::unique_ptr<DeviceClock> clock);
     void SetConsent(std::unique_ptr<ConsentService> consent);
+    void SetKept(std::unique_ptr<KeptFile> kept);
 
     // --- Called by nodes: a node under `node` changed its active state in the hierarchy, or a
     // behaviour was added to a live node.
@@ -225,6 +229,7 @@ private:
     std::unique_ptr<Network> _network;
     std::unique_ptr<DeviceClock> _clock;
     std::unique_ptr<AdsService> _ads;
+    std::unique_ptr<KeptFile> _kept;
     std::vector<Weak<Node>> _covers;
     std::vector<Weak<Node>> _tappableWhileHeld;
 

@@ -166,6 +166,25 @@ void PreferenceStore::RemoveStartingWith(std::string_view prefix) {
     Store(json.dump(), fmt::format("remove the keys starting with {}", QuotedText(prefix)));
 }
 
+std::vector<std::pair<std::string, int>> PreferenceStore::Entries() const {
+    std::vector<std::pair<std::string, int>> entries;
+    const Json json = LoadObject();
+    for (const auto& [key, value] : json.items()) {
+        if (value.is_number_unsigned() && value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX))
+            entries.emplace_back(key, static_cast<int>(value.get<std::uint64_t>()));
+        else if (value.is_number_integer() && value.get<std::int64_t>() >= INT_MIN && value.get<std::int64_t>() <= INT_MAX)
+            entries.emplace_back(key, static_cast<int>(value.get<std::int64_t>()));
+    }
+    return entries;
+}
+
+void PreferenceStore::Remove(std::string_view key) {
+    Json json = LoadObject();
+    if (json.erase(std::string(key)) == 0) return;
+    // Every key left was read from the file or set through SetInt, so it dumps as it did.
+    Store(json.dump(), fmt::format("remove {}", QuotedText(key)));
+}
+
 void PreferenceStore::Store(std::string text, std::string_view what) {
     if (_journal && (_journal->IsOpen() || _journal->HasPending())) {
         // Held with the open group; or, while an older group waits in the journal, made after it.

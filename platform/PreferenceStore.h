@@ -18,6 +18,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/AtomicFile.h"
 #include "platform/SaveJournal.h"
@@ -39,6 +41,11 @@ public:
     void SetInt(std::string_view key, int value);
     // Removes every key that starts with `prefix`; writes nothing when no key does.
     void RemoveStartingWith(std::string_view prefix);
+    // Every key that holds an integer, with its value, in key order (a copy of the progress reads
+    // them all).
+    std::vector<std::pair<std::string, int>> Entries() const;
+    // Removes the key; writes nothing when it is absent. Held like SetInt inside a write group.
+    void Remove(std::string_view key);
 
     // Forgets what memory holds of the file, changed behind the store's back: the next read
     // reads it.

@@ -253,6 +253,15 @@ int SavedProgress::SkillLevel(std::string_view skill) const {
 void SavedProgress::SetSkillLevel(std::string_view skill, int level) {
     WriteInt(Keys::SkillLevel, Named(Keys::SkillLevel, skill), level);
 }
+bool SavedProgress::HasSkillLevel(std::string_view skill) const {
+    return _store->LoadRaw(Named(Keys::SkillLevel, skill)).has_value();
+}
+bool SavedProgress::CarrySkillLevelOver(std::string_view formerName, std::string_view name) {
+    if (_store->LoadRaw(Named(Keys::SkillLevel, name)) || !_store->LoadRaw(Named(Keys::SkillLevel, formerName)))
+        return false;
+    SetSkillLevel(name, SkillLevel(formerName));
+    return true;
+}
 void SavedProgress::SetSkillChance(std::string_view skill, int chancePercent) {
     WriteInt(Keys::SkillChance, Named(Keys::SkillChance, skill), chancePercent);
 }

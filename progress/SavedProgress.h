@@ -155,6 +155,11 @@ public:
     // only; the game always derives it from the level.
     int SkillLevel(std::string_view skill) const;
     void SetSkillLevel(std::string_view skill, int level);
+    // Whether a level is stored under this skill name.
+    bool HasSkillLevel(std::string_view skill) const;
+    // A renamed skill's level carried over from its former name, once: only when the new name
+    // has no stored level and the former one has. True when it wrote.
+    bool CarrySkillLevelOver(std::string_view formerName, std::string_view name);
     void SetSkillChance(std::string_view skill, int chancePercent);
 
     // --- The collection track: the card being filled and its progress in percent.

@@ -57,6 +57,8 @@ public:
 
     int CurrentCardNumber() const { return _currentCardNumber; }
     battle::PlayerCard* CurrentCard() const { return _currentCard.Get(); }
+    // A stat choice is queued or a level-up announced: a card's numbers may still change.
+    bool ChoicesPending() const { return !_cardsSequence.empty() || _levelUpsComing > 0; }
 
     void OnCreated() override;
     void DescribeMembers(platform::Members& members) const override;

@@ -101,7 +101,7 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
 
     platform::Color color = EnemyColor;
     switch (values.kind) {
-        case FieldCardKind::Enemy: color = values.isBoss ? BossColor : EnemyColor; break;
+        case FieldCardKind::Enemy: color = values.showsAsBoss ? BossColor : EnemyColor; break;
         case FieldCardKind::Bonus: color = BonusColor(values.cardType); break;
         case FieldCardKind::Money: color = MoneyColor; break;
     }
@@ -114,7 +114,7 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
     if (!values.title.empty()) {
         auto* title = Label(root, "Title", {0, TitleY, 0}, {CardSize.x - 20, 44}, TitleFontSize);
         title->SetText(values.title);
-        if (values.isBoss) title->SetColor(BossTitleColor);
+        if (values.showsAsBoss) title->SetColor(BossTitleColor);
     }
 
     switch (values.kind) {

@@ -1,11 +1,13 @@
 #include "scenes/GameServices.h"
 
 #include "battle/CharacterDataSO.h"
+#include "battle/SkillDataSO.h"
 #include "content/GameContent.h"
 #include "platform/Engine.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ads/LocalAdsService.h"
+#include "progress/SavedProgress.h"
 #include "scenes/SceneContent.h"
 #include "shell/AudioManager.h"
 #include "shell/GAInstance.h"
@@ -63,6 +65,9 @@ void CreateServices(platform::Engine& engine, const SceneContent& content) {
     CreateAudio(engine.PersistentScene(), content.Assets().Sounds());
     CreateAds(engine, content.Game());
     CreateAnalytics(engine.PersistentScene());
+    // A renamed skill keeps the level its player raised under the old name.
+    progress::SavedProgress progress(engine);
+    for (const auto& skill : content.Game().Skills()) skill->CarryOverFormerLevel(progress);
 }
 
 }  // namespace scenes

@@ -18,6 +18,7 @@
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/SpanBetween.h"
 #include "platform/ui/Text.h"
+#include "scenes/CopyButtonsBuilder.h"
 #include "scenes/SceneContent.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SettingsLayout.h"
@@ -236,6 +237,8 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
             .GetNode();
     strip.SetSortingOrder(s::StripSortingOrder);
     strip.AddBehaviour<platform::SpanBetween>(&menu->_restartButton->GetNode(), &points, s::StripMargin);
+    CopyButtonsBuilder::AddCopyButtons(root, *menu);
+    CopyButtonsBuilder::AddNotice(scene);
     // Last, so that it is drawn over the folded row and takes its taps.
     RoundButton(root, "MenuButton", s::MenuPicture, nullptr, "SwitchSettingsMenu",
                 run(&SettingsMenu::SwitchSettingsMenu));

@@ -31,7 +31,9 @@ struct ScenePieces {
     // button (button:SwitchSettingsMenu) over the six buttons it folds out along the top bar
     // (button:SwitchSound, SwitchMusic, SwitchVibro, ShowPolicy, AskConsent, RestartLevel; each
     // with a word under its icon, the switches' saying "on" or "off" on a face of that state's
-    // colour, shell::SwitchLook), their places and the strip behind the open row; the scene's
+    // colour, shell::SwitchLook), their places and the strip behind the open row; under the
+    // row's right end the copy buttons "Save a copy" and "Load a copy" (button:SaveCopy,
+    // LoadCopy; scenes/CopyButtonsBuilder.h), and the run's notice once; the scene's
     // SettingsInfo, which reads and rewrites "Settings.txt" as the scene starts. Its start-up
     // starts the music (or keeps it off).
     static void AddSettingsMenu(platform::Scene& scene, const SceneContent& content);

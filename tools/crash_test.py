@@ -17,7 +17,14 @@ finishes an interrupted save) on an empty script, and the stored files are check
   follow their levels; experience lies between the before and after states;
 - no card is lost and none is doubled; the collection track moved on exactly when it granted a
   character; a bought deck slot and its coins go together;
-- a reset erased everything or nothing.
+- a reset erased everything or nothing;
+- a copy of the progress loaded (a session with load-copy) left the progress of before or the
+  copy's, whole: every save-store value and every progress entry of the preference store equal
+  to one of the two, nothing of the other.
+
+A session runs with its own folder (the one holding its data and prefs folders) as the working
+folder, so a copy it saves in its set-up (save-copy NAME, between set-store lines) is there for
+its actions, and each stop has its own.
 
 A bot session (tests/crash/NAME.bot) holds only the set-up lines and, in its "# args:" line, the
 bot's flags (--bot N --seed S ...); its "# then: M" line says how many levels the bot plays on
@@ -54,9 +61,9 @@ from concurrent.futures import ThreadPoolExecutor
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SESSIONS = os.path.join(ROOT, "tests", "crash")
 CONTENT = os.path.join(ROOT, "content", "data")
-SETUP_WORDS = ("set-store ", "set-pref ")
+SETUP_WORDS = ("set-store ", "set-pref ", "save-copy ")
 CHARGES_PER_UPGRADE = 1  # scenes/inventory/InventoryLayout.h ChargesPerUpgrade
-DECK_SLOT_COSTS = (0, 50, 250)  # scenes/inventory/InventoryLayout.h DeckSlotCosts
+DECK_SLOT_COSTS = (0, 30, 150)  # scenes/inventory/InventoryLayout.h DeckSlotCosts
 STARTER_CHARACTERS = 2  # scenes/battle/BattleAssets.h: the first characters; the track holds the rest
 
 
@@ -117,7 +124,8 @@ def run(game, script_lines, data, prefs, args, kill_at=None, scene=None):
     if script:
         command += ["--script", script]
     try:
-        result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace", timeout=600)
+        result = subprocess.run(command, env=env, capture_output=True, text=True, errors="replace", timeout=600,
+                                cwd=os.path.dirname(os.path.abspath(data)))
     finally:
         if script:
             os.unlink(script)
@@ -194,6 +202,27 @@ def parse_problems(files):
             except ValueError:
                 problems.append(f"preferences.json does not parse: {text!r}")
     return problems
+
+
+def progress_of(state):
+    """What a copy of the progress holds: every save-store value and the level-ups owed."""
+    prefs = {k: v for k, v in state.prefs.items() if k.startswith("character_need_lvlup_")}
+    return state.values, prefs
+
+
+def copy_problems(before, after, now):
+    """A load of a copy is all or nothing: the progress is that of before or that of after."""
+    if progress_of(now) in (progress_of(before), progress_of(after)):
+        return []
+    merged = [{**values, **{"pref " + k: v for k, v in prefs.items()}} for values, prefs in
+              (progress_of(before), progress_of(after), progress_of(now))]
+    old, copy, found = merged
+    keys = sorted(set(old) | set(copy) | set(found))
+    kept = [k for k in keys if found.get(k) == old.get(k) != copy.get(k)]
+    taken = [k for k in keys if found.get(k) == copy.get(k) != old.get(k)]
+    neither = [k for k in keys if found.get(k) not in (old.get(k), copy.get(k))]
+    return [f"the progress is neither the old one nor the copy's: old {kept[:4]}, copy's {taken[:4]}, "
+            f"neither {neither[:4]}"]
 
 
 def cumulative_experience(level, experience, step):
@@ -426,6 +455,7 @@ class Session:
                 if line.startswith("# then:"):
                     self.then_levels = int(line[len("# then:"):])
         self.is_reset = not self.is_bot and any("ResetSaves" in line for line in self.actions)
+        self.is_copy_load = not self.is_bot and any(line.startswith("load-copy ") for line in self.actions)
 
 
 def run_session(game, path, characters, skills, limit, work, jobs, case="stop"):
@@ -459,6 +489,9 @@ def run_session(game, path, characters, skills, limit, work, jobs, case="stop"):
     problems = parse_problems(after)
     if session.is_bot:
         problems += bot_problems(result, session.levels) + state_problems(State(after), characters, skills)
+    elif session.is_copy_load:
+        if progress_of(State(after)) == progress_of(State(before)):
+            problems.append("loading the copy changed nothing: the session tests nothing")
     else:
         problems += invariant_problems(State(before), State(after), State(after), characters, skills, session.is_reset)
     failures += [f"without a stop: {p}" for p in problems]
@@ -479,6 +512,9 @@ def run_session(game, path, characters, skills, limit, work, jobs, case="stop"):
             if result.returncode != -signal.SIGKILL:
                 return False, [f"stop at {index}: the game was not stopped (exit {result.returncode})"]
             problems, now = restart_problems(game, k_data, k_prefs, args)
+            if session.is_copy_load:
+                problems += copy_problems(State(before), State(after), State(now))
+                return True, [f"stop at {index} of {count}: {p}" for p in problems]
             if not session.is_bot:
                 problems += invariant_problems(State(before), State(after), State(now), characters, skills,
                                                session.is_reset)
@@ -687,6 +723,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--case", choices=("stop", "second-process", "full-disk"), default="stop")
     options = parser.parse_args()
+    if os.sep in options.game:  # the sessions run in folders of their own
+        options.game = os.path.abspath(options.game)
     characters, skills = load_content()
     paths = session_files(options.session)
     limit = None if options.full else max(2, options.indexes)

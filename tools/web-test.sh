@@ -6,6 +6,8 @@
 #   tests/web/keep-test.mjs     the loading screen, installability, the first and second visits'
 #                               bytes, offline play, a new build taken whole, a hidden page held,
 #                               the emoji's size, a notch
+#   tests/web/copy-test.mjs     a copy of the progress saved as a download and loaded through
+#                               the file picker
 #
 #   bash tools/web-test.sh [--screenshots DIR]
 #
@@ -41,4 +43,5 @@ failed=0
 run() { node "$1" "${common[@]}" "${@:2}" || failed=1; }
 run tests/web/browser-test.mjs "$@"
 run tests/web/keep-test.mjs "$@"
+run tests/web/copy-test.mjs "$@"
 exit $failed

@@ -114,6 +114,7 @@ void BattleFieldBuilder::AddField(platform::Scene& scene, const GameContent& con
     sequence->_backgroundTransform = parts.background;
     sequence->_backgrounds = parts.backgrounds;
     parts.field = sequence;
+    parts.mover = mover;
 
     // The deck stays at the bottom of any screen.
     SceneKit::Panel(field, "DeckTray", layout::DeckPosition, {1000, 400}, {0, 0, 0, 0.25f}, 48)

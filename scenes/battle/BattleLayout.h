@@ -113,6 +113,10 @@ inline constexpr Vec2 StartPanelSize{820, 620};
 inline constexpr double StartCloseDuration = 0.3;
 
 inline constexpr Vec2 LosePanelSize{840, 760};
+// The notice before a level that can no longer change ends (below the lose window).
+inline constexpr Vec2 StalematePanelSize{840, 280};
+// Over the back rows, so that the front row it speaks of stays in sight.
+inline constexpr Vec3 StalemateNoticePosition{0, 560, 0};
 // The leave question, asked by the settings menu's Menu button during a level: Stay (the safe
 // answer) on the right, under the thumb, Leave on the left.
 inline constexpr Vec2 LeavePanelSize{840, 560};

@@ -19,6 +19,7 @@ class FinishAction;
 class GameDeck;
 class LevelLoader;
 class LevelProgressBar;
+class PlayerCardMover;
 class StartAction;
 }  // namespace battle
 
@@ -37,6 +38,7 @@ struct BattleParts {
     platform::Node* background = nullptr;
     std::vector<platform::Weak<platform::Image>> backgrounds;
     battle::CardsSequenceMover* field = nullptr;
+    battle::PlayerCardMover* mover = nullptr;
     battle::GameDeck* deck = nullptr;
     battle::LevelLoader* loader = nullptr;
     battle::FinishAction* finish = nullptr;

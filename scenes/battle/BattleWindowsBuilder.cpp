@@ -2,9 +2,11 @@
 
 #include <functional>
 
+#include "battle/CardsSequenceMover.h"
 #include "battle/FinishAction.h"
 #include "battle/GameDeck.h"
 #include "battle/LevelLoader.h"
+#include "battle/PlayerCardMover.h"
 #include "battle/StartAction.h"
 #include "battle/StartWindow.h"
 #include "content/GameContent.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/Text.h"
 #include "results/CollectCardPopup.h"
 #include "results/LoseWindow.h"
+#include "results/StalemateEnd.h"
 #include "results/UpgradeStatsPopup.h"
 #include "results/WinDeck.h"
 #include "results/WinWindow.h"
@@ -236,6 +239,24 @@ void BattleWindowsBuilder::AddStartWindow(platform::Scene& scene, BattleParts& p
     SceneKit::Label(root, "TapToStart", "Tap to start", {0, -170, 0}, {600, 70}, 56, {0.55f, 0.9f, 0.55f, 1});
     parts.start->_startWindow = window;
     parts.upgradePopup->_startWindow = window;  // a choice owed from the last level waits for it
+}
+
+void BattleWindowsBuilder::AddStalemateEnd(platform::Scene& scene, BattleParts& parts) {
+    Node& root = SceneKit::Hidden(SceneKit::Root(scene, "StalemateNotice", layout::StalemateNoticePosition, layout::StalematePanelSize));
+    SceneKit::Window(root, "Panel", layout::StalematePanelSize);
+    SceneKit::Label(root, "Title", "Stalemate", {0, 70, 0}, {700, 80}, 64, {1, 0.38f, 0.32f, 1});
+    SceneKit::Label(root, "Why", "No hero can hurt these enemies,", {0, -15, 0}, {760, 56}, 40, layout::TextColor);
+    SceneKit::Label(root, "Why", "and none of them can hurt you.", {0, -70, 0}, {760, 56}, 40, layout::TextColor);
+    auto* end = root.AddBehaviour<results::StalemateEnd>();
+    end->_field = parts.field;
+    end->_gameDeck = parts.deck;
+    end->_mover = parts.mover;
+    end->_finishAction = parts.finish;
+    end->_startWindow = parts.start->_startWindow;
+    end->_upgradePopup = parts.upgradePopup;
+    end->_notice = &root;
+    if (Node* subtitle = parts.loseWindow->GetNode().FindChild("Subtitle"))
+        end->_loseReason = subtitle->GetBehaviour<platform::Text>();
 }
 
 void BattleWindowsBuilder::AddLeaveQuestion(platform::Scene& scene, BattleParts& parts) {

@@ -26,6 +26,9 @@ struct BattleWindowsBuilder {
     static void AddCollectCardPopup(platform::Scene& scene, const BattleAssets& assets, BattleParts& parts);
     // "StartWindow" with its "Close" animation; the start action closes it.
     static void AddStartWindow(platform::Scene& scene, BattleParts& parts);
+    // The end of a level that can no longer change, with its notice (after the start window:
+    // it waits for that window and for the upgrade popup).
+    static void AddStalemateEnd(platform::Scene& scene, BattleParts& parts);
     // "LeaveQuestion": "Leave this level?", which the settings menu's restart button asks while the
     // level is still being played (button:LeaveScene leaves, button:StayInScene stays). Built
     // after the settings menu, which it is given to.

@@ -103,6 +103,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
     BattleWindowsBuilder::AddWinWindow(scene, content, assets, parts);
     BattleWindowsBuilder::AddCollectCardPopup(scene, assets, parts);
     BattleWindowsBuilder::AddStartWindow(scene, parts);
+    BattleWindowsBuilder::AddStalemateEnd(scene, parts);
     ScenePieces::AddCoinsCounter(scene);
     BattleFeedbackBuilder::AddExpCounter(scene, parts);
     ScenePieces::AddTutorial(scene, sceneContent.Tutorial(), BattleTutorialTargets(parts));
@@ -116,7 +117,7 @@ void BuildGameScene(platform::Scene& scene, const SceneContent& sceneContent) {
                                         Weak<Node>(&parts.loseWindow->GetNode())};
 
     // Windows stay above everything on the field (damage numbers included).
-    for (const char* name : {"UpgradePopup", "UpgradeWindow", "LoseWindow", "WinWindow", "CollectCardPopup", "StartWindow"})
+    for (const char* name : {"StalemateNotice", "UpgradePopup", "UpgradeWindow", "LoseWindow", "WinWindow", "CollectCardPopup", "StartWindow"})
         if (Node* root = scene.FindRoot(name)) root->SetSortingOrder(layout::WindowSortingOrder);
 }
 

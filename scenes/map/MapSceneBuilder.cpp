@@ -56,7 +56,7 @@ std::string BossFace(const battle::LevelsDataSO& levels, int level) {
     if (const battle::LevelData* preset = levels.TryGetLevelData(level))
         for (const auto& row : preset->CardsPrefabs())
             for (int slot = 0; slot < 3; ++slot)
-                if (const battle::FieldCardTemplate* card = row.GetCard(slot); card && card->Values().isBoss)
+                if (const battle::FieldCardTemplate* card = row.GetCard(slot); card && card->Values().showsAsBoss)
                     return card->Values().face;
     return Emoji("👹");
 }

@@ -296,10 +296,10 @@ TEST(Bot, BuysTheDeckSlotsItCanPayForCheapestFirst) {
         const char* deck;                 // of the first level
     };
     const Case cases[] = {
-        {49, {}, "Knight"},
-        {50, {"bought deck slot 2 for 50 coins"}, "Knight, Archer"},
-        {299, {"bought deck slot 2 for 50 coins"}, "Knight, Archer"},
-        {300, {"bought deck slot 2 for 50 coins", "bought deck slot 3 for 250 coins"}, "Knight, Archer"},
+        {29, {}, "Knight"},
+        {30, {"bought deck slot 2 for 30 coins"}, "Knight, Archer"},
+        {179, {"bought deck slot 2 for 30 coins"}, "Knight, Archer"},
+        {180, {"bought deck slot 2 for 30 coins", "bought deck slot 3 for 150 coins"}, "Knight, Archer"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -337,7 +337,7 @@ TEST(Bot, PutsTheStrongestCardsIntoTheDeck) {
             progress.SetDeckCard(0, "Knight");
             progress.SetInventoryCard(0, "Archer");
             progress.SetInventoryCard(4, "Ninja");
-            progress.SetDeckSlotBought(50, c.secondSlotBought);
+            progress.SetDeckSlotBought(30, c.secondSlotBought);
         });
         ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
         BotOutput output = ParseOutput(run.out);
@@ -373,6 +373,26 @@ TEST(Bot, SpendsEverySkillChargeOnTheLowestSkill) {
     EXPECT_EQ(progress.SkillLevel("Power Strike"), 2);
     EXPECT_EQ(progress.SkillLevel("Aimed Shot"), 2);
     EXPECT_EQ(progress.SkillLevel("Quick Step"), 1);
+}
+
+// A character whose name holds a blank: its stored charges are read under the plain identifier,
+// and spent like everyone's.
+TEST(Bot, SpendsTheChargesOfACharacterWithABlankInItsName) {
+    TempFolder folder;
+    BotRun run = PlayBot(folder, 1, 6, [](SavedProgress& progress) {
+        progress.SetFirstInventoryOpen(true);
+        progress.SetDeckCard(0, "Dragon Rider");
+        progress.SetInventoryCard(0, "Knight");
+        progress.SetSkillCharges("Dragon Rider", 2);
+    });
+    ASSERT_EQ(run.status, 0) << run.err;
+    BotOutput output = ParseOutput(run.out);
+    EXPECT_EQ(output.info, (std::vector<std::string>{
+                               "Dragon Rider's Dragon Breath rises to level 2",
+                               "Dragon Rider's Dragon Scales rises to level 2",
+                           }));
+    StoredProgress stored(folder);
+    EXPECT_EQ(stored.progress.SkillCharges("Dragon Rider"), 0);
 }
 
 TEST(Bot, ReplaysAnEarlierLevelAfterThreeLossesInARow) {

@@ -31,6 +31,16 @@ TEST(CommandLine, ReadsEveryOptionOfTheContract) {
     EXPECT_EQ(line.fps, 30);
 }
 
+TEST(CommandLine, TheCopyFileIsTheOneGivenOrNoneForTheDefault) {
+    auto given = ParseCommandLine({"--headless", "--script", "run.script", "--copy-file", "/tmp/c/my copy.json"});
+    ASSERT_TRUE(given.commandLine) << given.error;
+    EXPECT_EQ(given.commandLine->copyFile, "/tmp/c/my copy.json");
+    auto none = ParseCommandLine(Split("--headless --script run.script"));
+    ASSERT_TRUE(none.commandLine) << none.error;
+    EXPECT_FALSE(none.commandLine->copyFile);
+    EXPECT_FALSE(ParseCommandLine(Split("--headless --script run.script --copy-file")).commandLine);
+}
+
 TEST(CommandLine, DefaultsAndStandardInput) {
     auto result = ParseCommandLine({"--script", "-", "--headless"});
     ASSERT_TRUE(result.commandLine) << result.error;

@@ -170,7 +170,8 @@ TEST_F(MemberDeclarations, TemplatesCopiesInAWonLevelAnswerAsTheyDeclare) {
         "load " + std::string(shell::scene_names::Game) + "\n"
         "frames 1\ntap StartWindow\nwait 0.3\ntap PlayerCard\nwait 0.3\ntap MoneyCard\nwait 1.5\n");
     CheckEveryBehaviour("mid-level");
-    Run("tap PlayerCard\nwait 0.3\ntap " + cards + "Potion\nwait 1.5\n"
+    // The second row's first Bat (the third made), come to the front: the Knight's 4 kill its 4.
+    Run("tap PlayerCard\nwait 0.3\ntap " + cards + "Bat[2]\nwait 1.5\n"
         "tap PlayerCard\nwait 0.3\ntap " + cards + "Scroll\nwait 9\n");
     CheckEveryBehaviour("level won");
     for (const char* kind : {"PlayerCard", "PlayerSkill", "EnemyCard", "MoneyCard", "BonusCard", "CollectionCard"})

@@ -98,6 +98,37 @@ TEST(GameDeck, ALevelWithNoCardToPlayOpensTheInventoryAtItsFirstFrame) {
     }
 }
 
+// A bonus lasts the level it was taken in: leaving the battle scene drops the bonus damage and
+// health of every deck character, so the next level (in this run of the app or the next) starts
+// from the same numbers.
+TEST_F(GameDeckTest, LeavingTheSceneDropsTheBonusesOfTheLevel) {
+    SaveDeck({"Knight", "Mage"});
+    _engine->RegisterScene("MapScene", [](platform::Scene&) {});
+    Start();
+    std::vector<PlayerCard*> cards = _battle.DeckCards();
+    CharacterDataSO* knight = cards[0]->CharacterData();
+    CharacterDataSO* mage = cards[1]->CharacterData();
+    const int damage = knight->CurrentDamage(), health = knight->TotalHealth();
+    cards[0]->AddBonusDamage();
+    cards[0]->AddBonusDamage();
+    cards[0]->AddBonusHealth();
+    cards[1]->AddBonusHealth();
+    EXPECT_EQ(knight->CurrentDamage(), damage + 2);
+    EXPECT_EQ(knight->TotalHealth(), health + 1);
+    EXPECT_EQ(mage->TotalHealth(), 11);
+
+    // Still there while the scene lives (the win window and the next move read them).
+    _engine.Frames(1);
+    EXPECT_EQ(knight->CurrentDamage(), damage + 2);
+
+    ASSERT_TRUE(_engine->LoadSceneNow("MapScene"));
+    _engine.Frames(1);
+    EXPECT_EQ(knight->CurrentDamage(), damage);
+    EXPECT_EQ(knight->TotalHealth(), health);
+    EXPECT_EQ(mage->CurrentDamage(), 3);
+    EXPECT_EQ(mage->TotalHealth(), 10) << "health 10 + health step 0, without the bonus point";
+}
+
 TEST_F(GameDeckTest, UnknownNameIsSkippedWithOneErrorLine) {
     SaveDeck({"Ghost", "", "Knight"});
     platform::LogCapture log;

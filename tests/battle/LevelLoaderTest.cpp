@@ -186,6 +186,15 @@ TEST_F(LevelLoaderTest, PresetIndexWrapsPastTheLastAndNegativeReadsTheFirst) {
     EXPECT_EQ(LevelsDataSO().TryGetLevelData(0), nullptr);
 }
 
+// Past the last preset only the presets from the first repeated one on come round again: the
+// first levels, which teach the game, are played once.
+TEST_F(LevelLoaderTest, PresetsPastTheLastRepeatFromTheFirstRepeatedOne) {
+    const LevelsDataSO levels("Levels", presets.levels._levelPresets, 2);
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {1, 1}, {3, 3}, {4, 2}, {5, 3}, {6, 2}, {41, 3}, {-1, 0}};
+    for (auto [index, expected] : cases)
+        EXPECT_EQ(levels.TryGetLevelData(index), &levels._levelPresets[expected]) << index;
+}
+
 }  // namespace
 
 }  // namespace battle

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "battle/PlayerSkill.h"
 #include "battle/PlayerSkillTemplate.h"
 #include "platform/Members.h"
@@ -142,4 +145,53 @@ TEST_F(SkillDataTest, TemplateWithoutEffectBuildsNone) {
 
 }  // namespace
 
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+// Two characters once shared "Shadow Step"; the content renamed one of them "Bat Form". A store
+// from before the rename carries the shared level over once, at start-up; in a store begun after
+// it, the first upgrade of Shadow Step fixes Bat Form at the level they parted with, so the new
+// name never inherits the old one's upgrades.
+class RenamedSkillTest : public ::testing::Test {
+protected:
+    RenamedSkillTest() {
+        SkillDataSO::Authored renamed = Skill("Bat Form", 5, 1);
+        renamed.formerName = "Shadow Step";
+        _batForm = std::make_unique<SkillDataSO>(renamed);
+        _shadowStep.AddSuccessor(*_batForm);
+    }
+    int Stored(const std::string& name) { return _engine->Store().LoadInt(progress::Keys::SkillLevel + name, -1); }
+
+    testing_support::TestEngine _engine;
+    progress::SavedProgress _progress{_engine.engine()};
+    SkillDataSO _shadowStep{Skill("Shadow Step", 5, 1)};
+    std::unique_ptr<SkillDataSO> _batForm;
+};
+
+TEST_F(RenamedSkillTest, AStoreFromBeforeTheRenameCarriesTheSharedLevelOverOnce) {
+    _progress.SetSkillLevel("Shadow Step", 5);
+    _batForm->CarryOverFormerLevel(_progress);
+    EXPECT_EQ(Stored("Bat Form"), 5);
+    _progress.SetSkillLevel("Shadow Step", 7);  // raised for the Ninja alone from now on
+    _batForm->CarryOverFormerLevel(_progress);
+    _batForm->Load(_progress);
+    EXPECT_EQ(_batForm->Level(), 5);
+}
+
+TEST_F(RenamedSkillTest, AStoreBegunAfterTheRenameKeepsTheNamesApart) {
+    _batForm->CarryOverFormerLevel(_progress);  // nothing stored under either name
+    EXPECT_EQ(Stored("Bat Form"), -1);
+    _shadowStep.Load(_progress);
+    _shadowStep.AddLevel(_progress);
+    EXPECT_EQ(Stored("Shadow Step"), 2);
+    EXPECT_EQ(Stored("Bat Form"), 1) << "parted at level 1";
+    _shadowStep.AddLevel(_progress);
+    _batForm->CarryOverFormerLevel(_progress);  // a later start
+    _batForm->Load(_progress);
+    EXPECT_EQ(_batForm->Level(), 1);
+}
+
+}  // namespace
 }  // namespace battle

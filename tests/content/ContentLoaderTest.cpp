@@ -237,18 +237,21 @@ TEST_F(GameContentTest, EveryCharacterHasAPortraitTwoSkillsAndACard) {
     EXPECT_EQ(_content->Catalogue().CardsPrefabs().size(), _content->Characters().size());
 }
 
-TEST_F(GameContentTest, SkillChancesStartBetweenTenAndThirtyPercent) {
+// A skill starts rare (a few percent at its first level) and rises a point an upgrade, so that
+// its upgrades keep buying something for hundreds of levels (tests/content/BalanceRulesTest).
+TEST_F(GameContentTest, SkillChancesStartBetweenThreeAndTenPercent) {
     for (const auto& skill : _content->Skills()) {
         skill->Load(progress::SavedProgress(_engine.engine()));
-        EXPECT_GE(skill->TotalChance(), 10) << skill->Name();
-        EXPECT_LE(skill->TotalChance(), 30) << skill->Name();
+        EXPECT_GE(skill->TotalChance(), 3) << skill->Name();
+        EXPECT_LE(skill->TotalChance(), 10) << skill->Name();
     }
 }
 
-// The starters, first in the catalogue, against the first enemies (health 3, damage 3, armor 2)
-// under the fight rule: a blow deals the attacker's damage less the defender's armor, never less
-// than 0, and both blows of a fight land at once.
-TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveTwoOrThreeFights) {
+// The starters, first in the catalogue, against the first enemies (the Bats: health 3, damage 2,
+// armor 0) under the fight rule: a blow deals the attacker's damage less the defender's armor,
+// never less than 0, and both blows of a fight land at once. Alone, a starter clears the first
+// level (six Bats at most are met in its three rows) but not much more: every Bat hurts.
+TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveSixToNineFights) {
     const auto& cards = _content->Catalogue().CardsPrefabs();
     ASSERT_GE(cards.size(), 2u);
     EXPECT_EQ(cards[0]->CharacterData()->Name(), "Knight");
@@ -256,9 +259,10 @@ TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveTwoOrThreeFights) {
     for (int i = 0; i < 2; ++i) {
         CharacterDataSO& starter = *cards[i]->CharacterData();
         starter.Load(progress::SavedProgress(_engine.engine()));
-        int dealt = std::max(0, starter.CurrentDamage() - 2);
-        int taken = std::max(0, 3 - starter.CurrentArmor());
+        int dealt = std::max(0, starter.CurrentDamage() - 0);
+        int taken = std::max(0, 2 - starter.CurrentArmor());
         ASSERT_GT(dealt, 0) << starter.Name();
+        ASSERT_GT(taken, 0) << starter.Name() << ": a Bat that cannot hurt";
         int hitsPerEnemy = (3 + dealt - 1) / dealt;
         EXPECT_LE(hitsPerEnemy, 2) << starter.Name();
         int health = starter.TotalHealth();
@@ -267,8 +271,8 @@ TEST_F(GameContentTest, StartersBeatEarlyEnemiesAndSurviveTwoOrThreeFights) {
             health -= taken * hitsPerEnemy;
             ++enemiesBeaten;
         }
-        EXPECT_GE(enemiesBeaten, 2) << starter.Name();
-        EXPECT_LE(enemiesBeaten, 3) << starter.Name();
+        EXPECT_GE(enemiesBeaten, 6) << starter.Name();
+        EXPECT_LE(enemiesBeaten, 9) << starter.Name();
     }
 }
 

@@ -62,6 +62,32 @@ struct Fixture {
     FieldContent Load() const { return FieldContentLoader::LoadTexts(cards.dump(), levels.dump()); }
 };
 
+// "boss" draws a card as its level's boss while it grows like every enemy; "_isBoss" keeps its
+// numbers (and is drawn as a boss too).
+TEST(FieldContentTest, ABossThatGrowsIsABossToTheEyeOnly) {
+    Fixture fixture;
+    fixture.cards["cards"][0]["boss"] = true;
+    const FieldCardValues& bat = fixture.Load().FindCard("Bat")->Values();
+    EXPECT_TRUE(bat.showsAsBoss);
+    EXPECT_FALSE(bat.isBoss);
+    fixture.cards["cards"][0]["boss"] = 1;
+    EXPECT_THROW(fixture.Load(), ContentError);
+}
+
+TEST(FieldContentTest, RepeatFromNamesTheFirstPresetThatComesRoundAgain) {
+    Fixture fixture;
+    {
+        const FieldContent field = fixture.Load();  // absent: every preset repeats
+        EXPECT_EQ(field.levels.TryGetLevelData(3), &field.levels.LevelPresets()[0]);
+    }
+    fixture.levels["repeatFrom"] = 1;
+    const FieldContent field = fixture.Load();
+    EXPECT_EQ(field.levels.TryGetLevelData(3), &field.levels.LevelPresets()[1]);
+    EXPECT_EQ(field.levels.TryGetLevelData(4), &field.levels.LevelPresets()[2]);
+    fixture.levels["repeatFrom"] = 3;  // there is no fourth preset
+    EXPECT_THROW(fixture.Load(), ContentError);
+}
+
 TEST(FieldContentTest, FixtureLoadsEveryValue) {
     const FieldContent field = Fixture().Load();
     ASSERT_EQ(field.cards.size(), 4u);
@@ -74,8 +100,10 @@ TEST(FieldContentTest, FixtureLoadsEveryValue) {
     EXPECT_EQ(bat.armor, 1);
     EXPECT_EQ(bat.exp, 2);
     EXPECT_FALSE(bat.isBoss);
+    EXPECT_FALSE(bat.showsAsBoss);
     const FieldCardValues& dragon = field.FindCard("Dragon")->Values();
     EXPECT_TRUE(dragon.isBoss);
+    EXPECT_TRUE(dragon.showsAsBoss) << "a card that keeps its numbers is a boss";
     EXPECT_EQ(dragon.livesCount, 30);
     EXPECT_EQ(dragon.damage, 3);  // the enemy defaults where the template sets nothing
     EXPECT_EQ(dragon.armor, 2);
@@ -133,10 +161,10 @@ TEST(FieldContentTest, BrokenContentNamesFileAndField) {
          cards + "cards[3].name: \"Bat\" is already the name of cards[0]"},
         {[](Fixture& f) { f.cards["cards"][0]["_lives"] = 3; },
          cards + "cards[0]._lives: unknown field of an enemy card (expected one of: name, kind, title, face, "
-                 "_livesCount, _damage, _armor, _exp, _isBoss)"},
+                 "_livesCount, _damage, _armor, _exp, _isBoss, boss)"},
         {[](Fixture& f) { f.cards["cards"][0]["_cost"] = 3; },
          cards + "cards[0]._cost: unknown field of an enemy card (expected one of: name, kind, title, face, "
-                 "_livesCount, _damage, _armor, _exp, _isBoss)"},
+                 "_livesCount, _damage, _armor, _exp, _isBoss, boss)"},
         {[](Fixture& f) { f.cards["cards"][3]["_moneyFX"]["sparkle"] = 1; },
          cards + "cards[3]._moneyFX.sparkle: unknown field of an effect (expected one of: color, count, speed, "
                  "lifetime, size, gravity, spreadAngle, emoji)"},
@@ -224,7 +252,7 @@ TEST_F(GameFieldContentTest, HoldsEveryKindOfCard) {
     std::set<bool> moneyWithEffect;
     for (const auto& card : field->cards) {
         const FieldCardValues& v = card->Values();
-        if (v.kind == FieldCardKind::Enemy) (v.isBoss ? bosses : enemies) += 1;
+        if (v.kind == FieldCardKind::Enemy) (v.showsAsBoss ? bosses : enemies) += 1;
         if (v.kind == FieldCardKind::Bonus) bonuses.insert(v.cardType);
         if (v.kind == FieldCardKind::Money) moneyWithEffect.insert(v.effect.has_value());
         EXPECT_TRUE(v.face.starts_with("emoji:")) << card->Name();
@@ -251,8 +279,8 @@ TEST_F(GameFieldContentTest, LevelsRiseToBossesOnEveryTenthLevel) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (int s = 0; s < 3; ++s) {
                 const FieldCardValues& v = rows[r].GetCard(s)->Values();
-                EXPECT_EQ(v.isBoss, bossLevel && r + 1 == rows.size()) << "row " << r << " slot " << s;
-                if (v.kind == FieldCardKind::Enemy && !v.isBoss) lives += v.livesCount, ++enemyCount;
+                EXPECT_EQ(v.showsAsBoss, bossLevel && r + 1 == rows.size()) << "row " << r << " slot " << s;
+                if (v.kind == FieldCardKind::Enemy && !v.showsAsBoss) lives += v.livesCount, ++enemyCount;
             }
         meanLives.push_back(enemyCount ? static_cast<double>(lives) / enemyCount : 0);
     }
@@ -266,75 +294,17 @@ TEST_F(GameFieldContentTest, LevelsRiseToBossesOnEveryTenthLevel) {
     EXPECT_LT(decade(10), decade(20));
 }
 
-// A row is passed by covering any one of its cards, so a row stops a player only when every card
-// of it is hard. Enemies grow their armor with the completed levels (armor 2 outgrows every hero's
-// damage long before armor 1 does), so every row of ordinary enemies keeps a way through: a card of
-// armor 1 or less, a bonus or money. Boss rows are the ten levels' test and are left out.
-TEST_F(GameFieldContentTest, EveryRowOfOrdinaryEnemiesHasAWeakerCard) {
-    const auto& presets = field->levels.LevelPresets();
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        const auto& rows = presets[i].CardsPrefabs();
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            bool boss = false, wayThrough = false;
-            for (int s = 0; s < 3; ++s) {
-                const FieldCardValues& v = rows[r].GetCard(s)->Values();
-                boss = boss || v.isBoss;
-                wayThrough = wayThrough || v.kind != FieldCardKind::Enemy || v.armor <= 1;
-            }
-            EXPECT_TRUE(boss || wayThrough) << "level preset " << i << ", row " << r
-                                            << ": every card is an enemy of armor 2 or more";
-        }
-    }
-}
-
-// A boss keeps its authored numbers while ordinary enemies grow with the completed levels, so
-// its numbers must stay above the strongest ordinary enemy that the ten levels up to it can draw
-// (each level played in turn: level index i is played with i completed levels): more health and
-// more damage, and at least as much armor.
-TEST_F(GameFieldContentTest, EveryBossIsTheHardestCardOfItsTenLevels) {
-    const auto& presets = field->levels.LevelPresets();
-    int bosses = 0;
-    for (std::size_t i = 0; i < presets.size(); ++i) {
-        const battle::FieldCardValues* boss = nullptr;
-        for (const auto& row : presets[i].CardsPrefabs())
-            for (int s = 0; s < 3; ++s)
-                if (const auto& v = row.GetCard(s)->Values(); v.kind == FieldCardKind::Enemy && v.isBoss) boss = &v;
-        if (!boss) continue;
-        ++bosses;
-        int lives = 0, damage = 0, armor = 0;
-        for (std::size_t level = i >= 9 ? i - 9 : 0; level <= i; ++level) {
-            const int t = static_cast<int>(level);
-            const battle::GrowthDraw extra = battle::ExtraValueDraw(t);
-            const int largestExtra = extra.to > extra.from ? extra.to - 1 : extra.from;
-            for (const auto& row : presets[level].CardsPrefabs())
-                for (int s = 0; s < 3; ++s) {
-                    const FieldCardValues& v = row.GetCard(s)->Values();
-                    if (v.kind != FieldCardKind::Enemy || v.isBoss) continue;
-                    lives = std::max(lives, v.livesCount + largestExtra);
-                    damage = std::max(damage, v.damage * battle::EnemyStatFactor(t));
-                    armor = std::max(armor, v.armor * battle::EnemyStatFactor(t));
-                }
-        }
-        SCOPED_TRACE(fmt::format("the boss of level {0}: {1} / {2} / {3} against {4} / {5} / {6}", i + 1,
-                                 boss->livesCount, boss->damage, boss->armor, lives, damage, armor));
-        EXPECT_GT(boss->livesCount, lives);
-        EXPECT_GT(boss->damage, damage);
-        EXPECT_GE(boss->armor, armor);
-    }
-    EXPECT_EQ(bosses, 3);
-}
-
 TEST_F(GameFieldContentTest, FirstLevelsAreGentleAndShowEveryKind) {
     const auto& presets = field->levels.LevelPresets();
-    // Level 1: short, and its enemies are the plain 3 health, 3 damage, 2 armor ones.
+    // Level 1: short, and its enemies are the plain Bats: 3 health, 2 damage, no armor.
     EXPECT_EQ(presets[0].CardsPrefabs().size(), 3u);
     for (const auto& row : presets[0].CardsPrefabs())
         for (int s = 0; s < 3; ++s) {
             const FieldCardValues& v = row.GetCard(s)->Values();
             if (v.kind != FieldCardKind::Enemy) continue;
             EXPECT_EQ(v.livesCount, 3);
-            EXPECT_EQ(v.damage, 3);
-            EXPECT_EQ(v.armor, 2);
+            EXPECT_EQ(v.damage, 2);
+            EXPECT_EQ(v.armor, 0);
         }
     std::set<FieldCardKind> kinds;
     std::set<BonusCardType> bonuses;

@@ -61,7 +61,8 @@ class StoreChecks(unittest.TestCase):
     def test_stores_that_hold_together_pass(self):
         starters_saved_flag_not_yet = {"data": {"inventoryCard_0": '"Knight"', "inventoryCard_1": '"Archer"'},
                                        "prefs": {}}
-        # Ninja and Vampire share Shadow Step: the Ninja's charge raised it for both.
+        # The Ninja's charge raised his Shadow Step; the Vampire, just granted, spent none (its own
+        # Bat Form, once the shared Shadow Step, stays at level 1).
         shared_skill = spoiled(**{"skill_level_Shadow__Step": 2, "TotalSkillCharges_Ninja": 0,
                                   "character_level_Vampire": 1, "inventoryCard_1": "Vampire",
                                   "CollectionCardNumber_": 5, "CollectionPendingCards_": '["Wizard","Paladin","Fairy"]'})
@@ -75,9 +76,9 @@ class StoreChecks(unittest.TestCase):
             ("a level counter moved alone", spoiled(total_level_=8), "level counters apart"),
             ("coins below zero", spoiled(total_coins_=-5), "coins -5"),
             ("stars out of range", spoiled(level_stars_3=0), "level_stars_3 holds 0"),
-            ("a stat without its choice", spoiled(character_armor_Knight=4), "Knight: level 4 but 2 armor"),
+            ("a stat without its choice", spoiled(character_armor_Knight=4), "Knight: level 4 but 4 armor"),
             ("a choice settled, no stat", spoiled(StatChoicesOwed_Ninja=0), "Ninja: level 2 but 0 armor"),
-            ("a level without its choice", spoiled(character_level_Archer=4, character_health_Archer=13),
+            ("a level without its choice", spoiled(character_level_Archer=4, character_health_Archer=30),
              "Archer: level 4 but"),
             ("health of another level", spoiled(character_health_Archer=12), "Archer: health 12"),
             ("a level without its charges", spoiled(TotalSkillCharges_Knight=1), "Knight: 1 charges held, 3 earned"),
@@ -90,7 +91,7 @@ class StoreChecks(unittest.TestCase):
             ("a waiting card gone", spoiled(CollectionPendingCards_="[]"), "Wizard is lost"),
             ("the track moved on, no grant", spoiled(CollectionCardNumber_=3), "Paladin is lost"),
             ("a card of no character", spoiled(inventoryCard_4="Stranger"), "Stranger is stored but is no character"),
-            ("a slot used, never bought", spoiled(inventorySlotLock_50=None), "deck slot 1 holds Archer"),
+            ("a slot used, never bought", spoiled(inventorySlotLock_30=None), "deck slot 1 holds Archer"),
             ("a card over 100 %", spoiled(CollectionCardPercentage_=130), "filled to 130 %"),
             ("a torn file", spoiled(deckCard_0=Raw('"Kni')), "deckCard_0 does not parse"),
             ("a journal left", spoiled(**{"..journal": Raw('{"erase":false,"data":{}}')}), "the journal is still there"),

@@ -4,7 +4,8 @@
 // Every script starts as the headless game does: empty stores and the same random draws. So what
 // one script stored never reaches the next (a finding replays from its input alone), and the
 // preferences file does not grow with every key any script ever set.
-// Screenshots write files where the script says: scripts that ask for one are skipped.
+// Screenshots and copies of the progress write files where the script says: scripts that ask
+// for one are skipped.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,7 +41,8 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view script(reinterpret_cast<const char*>(data), size);
-    if (script.find("screenshot") != std::string_view::npos) return 0;
+    if (script.find("screenshot") != std::string_view::npos || script.find("save-copy") != std::string_view::npos)
+        return 0;
     static const std::filesystem::path& folder = fuzzing::ScratchFolder("script");
     std::filesystem::remove_all(folder / "data");
     std::filesystem::remove_all(folder / "prefs");

@@ -1,0 +1,29 @@
+#pragma once
+// Saving and loading a copy of the player's progress (progress/ProgressCopy.h) through a file the
+// player keeps (platform::KeptFile): what the settings menu's "Save a copy" and "Load a copy" do,
+// and the automation runner's save-copy and load-copy with a file of their own.
+//
+// Every outcome is told to the player on the notice (shell/Notice.h) and written to the log:
+//   [info] Progress copy: saved N values to WHERE
+//   [info] Progress copy: loaded N values from WHERE
+//   [error] Progress copy: cannot save to WHERE: WHY
+//   [error] Progress copy: refused WHERE: WHY; the progress is unchanged
+// A load checks the whole file first; only a good copy changes anything: it replaces the
+// progress all or nothing, sets the haptics switch to the loaded one and loads the entry screen
+// (build position 1), so that every scene starts again from the loaded progress.
+namespace platform {
+class Engine;
+class KeptFile;
+}  // namespace platform
+
+namespace shell {
+
+struct ProgressCopies {
+    // Keeps a copy of the progress in `file`; true when it was kept.
+    static bool Save(platform::Engine& engine, platform::KeptFile& file);
+    // Brings a copy back from `file` and, when it is good, loads it. In a page the file comes
+    // once the player has picked it, on the frame loop; `engine` must outlive that.
+    static void Load(platform::Engine& engine, platform::KeptFile& file);
+};
+
+}  // namespace shell
