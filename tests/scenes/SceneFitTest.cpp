@@ -252,9 +252,9 @@ std::vector<FitCase> FitCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SceneFit, testing::ValuesIn(FitCases()),
-                         [](const testing::TestParamInfo<FitCase>& info) {
-                             return fmt::format("{}_{}x{}", info.param.moment.name, info.param.display.x,
-                                                info.param.display.y);
+                         [](const testing::TestParamInfo<FitCase>& shape) {
+                             return fmt::format("{}_{}x{}", shape.param.moment.name, shape.param.display.x,
+                                                shape.param.display.y);
                          });
 
 class SmallestPhone : public ::testing::TestWithParam<Moment> {};
@@ -282,6 +282,6 @@ TEST_P(SmallestPhone, EveryTextIsTwelveCssPixelsAndEveryPictureSixteen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SmallestPhone, testing::ValuesIn(kMoments),
-                         [](const testing::TestParamInfo<Moment>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Moment>& moment) { return moment.param.name; });
 
 }  // namespace
