@@ -9,14 +9,12 @@
 
 #include <fmt/format.h>
 
-#include "scenes/GameSceneList.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/ui/PanelGroup.h"
-#include "progress/SavedProgress.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsMenu.h"
+#include "scenes/SettingsMenuScene.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -24,31 +22,9 @@ namespace {
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
-
-struct Rect {
-    Vec2 min, max;
-    Vec2 Centre() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
-    Rect Overlap(const Rect& other) const {
-        return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
-                {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
-    }
-    bool Empty() const { return min.x >= max.x || min.y >= max.y; }
-};
-
-// The node's box on the screen (pixels, origin bottom-left).
-Rect ScreenRect(platform::Engine& engine, const Node& node) {
-    const platform::Affine2D m = node.WorldMatrix();
-    const Vec2 half{node.Size().x / 2, node.Size().y / 2};
-    Rect rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f}) {
-            Vec3 p = m.Apply({sx * half.x, sy * half.y, 0});
-            if (node.Layer() != platform::DrawLayer::Overlay) p = engine.MainCamera().WorldToScreenPoint(p);
-            rect.min = {std::min(rect.min.x, p.x), std::min(rect.min.y, p.y)};
-            rect.max = {std::max(rect.max.x, p.x), std::max(rect.max.y, p.y)};
-        }
-    return rect;
-}
+using scenes_testing::OpenWithSettingsMenu;
+using scenes_testing::ScreenBox;
+using scenes_testing::ScreenBoxOf;
 
 bool IsUnder(const Node* node, const Node& above) {
     for (; node; node = node->Parent())
@@ -69,24 +45,7 @@ class CopyButtonsTest : public ::testing::TestWithParam<Case> {};
 TEST_P(CopyButtonsTest, OpenTheyTakeTheirTapsAndThoseOfWhatTheyCoverFoldedNone) {
     const Case c = GetParam();
     testing_support::TestEngine engine;
-    scenes::RegisterGameScenes(engine.engine());
-    {
-        progress::SavedProgress progress(engine.engine());
-        progress.SetTutorialStep(10);
-        progress.SetFirstInventoryOpen(true);
-        progress.SetDeckCard(0, "Knight");
-        progress.SetTotalLevel(6);
-        progress.SetCurrentLevel(6);
-    }
-    engine->MainCamera().SetDisplaySize(c.display);
-    ASSERT_TRUE(engine->LoadSceneNow(std::string(c.scene)));
-    engine.Frames(2);
-    if (c.scene == shell::scene_names::Entry) {  // the first press grows the menu in the title's place
-        engine->GetInput().QueuePointerDown();
-        engine.Seconds(1.5);
-    }
-    shell::SettingsMenu* menu = nullptr;
-    engine->ForEachNode([&](Node& node) { if (!menu) menu = node.GetBehaviour<shell::SettingsMenu>(); }, false);
+    shell::SettingsMenu* menu = OpenWithSettingsMenu(engine, c.scene, c.display);
     ASSERT_NE(menu, nullptr);
     const Node* copies = menu->GetNode().FindChild("Copies");
     ASSERT_NE(copies, nullptr);
@@ -99,16 +58,16 @@ TEST_P(CopyButtonsTest, OpenTheyTakeTheirTapsAndThoseOfWhatTheyCoverFoldedNone) 
     for (const char* name : {"SaveCopyButton", "LoadCopyButton"}) {
         const Node* button = copies->FindChild(name);
         ASSERT_NE(button, nullptr) << name;
-        buttonCentres.push_back(ScreenRect(engine.engine(), *button).Centre());
+        buttonCentres.push_back(ScreenBoxOf(engine.engine(), *button).Centre());
         EXPECT_TRUE(IsUnder(engine->HitTest(buttonCentres.back()), *button)) << name << " takes its taps";
     }
-    const Rect stripRect = ScreenRect(engine.engine(), *strip);
+    const ScreenBox stripRect = ScreenBoxOf(engine.engine(), *strip);
     int covered = 0;
     engine->ForEachNode(
         [&](Node& node) {
             if (!node.CatchesTaps() || !platform::PanelGroup::LetsTapsHit(node) || IsUnder(&node, menu->GetNode()))
                 return;
-            const Rect under = stripRect.Overlap(ScreenRect(engine.engine(), node));
+            const ScreenBox under = stripRect.Overlap(ScreenBoxOf(engine.engine(), node));
             if (under.Empty()) return;
             ++covered;
             // The strip, or the row's buttons over its top.

@@ -13,13 +13,11 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform/Node.h"
 #include "platform/ui/PanelGroup.h"
-#include "progress/SavedProgress.h"
-#include "scenes/GameSceneList.h"
 #include "shell/SceneNames.h"
 #include "shell/SettingsMenu.h"
+#include "scenes/SettingsMenuScene.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -27,28 +25,9 @@ namespace {
 using platform::Node;
 using platform::Vec2;
 using platform::Vec3;
-
-struct Rect {
-    Vec2 min, max;
-    bool Overlaps(const Rect& other) const {
-        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
-    }
-};
-
-// The node's box on the screen (pixels, origin bottom-left), around its four corners.
-Rect ScreenRect(platform::Engine& engine, const Node& node) {
-    const platform::Affine2D m = node.WorldMatrix();
-    const Vec2 half{node.Size().x / 2, node.Size().y / 2};
-    Rect rect{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-    for (float sx : {-1.0f, 1.0f})
-        for (float sy : {-1.0f, 1.0f}) {
-            Vec3 p = m.Apply({sx * half.x, sy * half.y, 0});
-            if (node.Layer() != platform::DrawLayer::Overlay) p = engine.MainCamera().WorldToScreenPoint(p);
-            rect.min = {std::min(rect.min.x, p.x), std::min(rect.min.y, p.y)};
-            rect.max = {std::max(rect.max.x, p.x), std::max(rect.max.y, p.y)};
-        }
-    return rect;
-}
+using scenes_testing::OpenWithSettingsMenu;
+using scenes_testing::ScreenBox;
+using scenes_testing::ScreenBoxOf;
 
 bool Squeezed(const Node& node) {
     const platform::Affine2D m = node.WorldMatrix();
@@ -73,38 +52,17 @@ class SettingsRowTest : public ::testing::TestWithParam<Case> {};
 TEST_P(SettingsRowTest, TheOpenRowLiesOnNoTapTargetOfTheScene) {
     const Case c = GetParam();
     testing_support::TestEngine engine;
-    scenes::RegisterGameScenes(engine.engine());
-    {
-        progress::SavedProgress progress(engine.engine());
-        progress.SetTutorialStep(10);
-        progress.SetFirstInventoryOpen(true);
-        progress.SetDeckCard(0, "Knight");
-        progress.SetTotalLevel(6);
-        progress.SetCurrentLevel(6);
-    }
-    engine->MainCamera().SetDisplaySize(c.display);
-    ASSERT_TRUE(engine->LoadSceneNow(std::string(c.scene)));
-    engine.Frames(2);
-    if (c.scene == shell::scene_names::Entry) {  // the first press grows the menu in the title's place
-        engine->GetInput().QueuePointerDown();
-        engine.Seconds(1.5);
-    }
-    shell::SettingsMenu* menu = nullptr;
-    engine->ForEachNode(
-        [&](Node& node) {
-            if (!menu) menu = node.GetBehaviour<shell::SettingsMenu>();
-        },
-        false);
+    shell::SettingsMenu* menu = OpenWithSettingsMenu(engine, c.scene, c.display);
     ASSERT_NE(menu, nullptr);
     menu->SwitchSettingsMenu();
     engine.Seconds(menu->_openTime + 0.1);
 
     const Node& settings = menu->GetNode();
-    std::vector<Rect> row;
+    std::vector<ScreenBox> row;
     for (const char* name : {"SoundButton", "MusicButton", "VibroButton", "PolicyButton", "RestartButton"}) {
         const Node* button = settings.FindChild(name);
         ASSERT_NE(button, nullptr) << name;
-        row.push_back(ScreenRect(engine.engine(), *button));
+        row.push_back(ScreenBoxOf(engine.engine(), *button));
     }
     const float screenWidth = engine->MainCamera().ScreenSize().x;
     int checked = 0;
@@ -115,10 +73,10 @@ TEST_P(SettingsRowTest, TheOpenRowLiesOnNoTapTargetOfTheScene) {
             if (root == &settings) return;
             // The map's scrolled content passes under the top bar, as it passes under every bar.
             if (root->Name() == "Map" && c.scene == shell::scene_names::Map) return;
-            const Rect rect = ScreenRect(engine.engine(), node);
+            const ScreenBox rect = ScreenBoxOf(engine.engine(), node);
             if (rect.max.x - rect.min.x >= screenWidth) return;  // backdrops and screen-wide tap areas
             ++checked;
-            for (const Rect& button : row)
+            for (const ScreenBox& button : row)
                 EXPECT_FALSE(button.Overlaps(rect))
                     << node.Path() << fmt::format(" at x {}..{}, y {}..{}", rect.min.x, rect.max.x, rect.min.y,
                                                   rect.max.y);
