@@ -106,7 +106,8 @@ TEST_F(BalanceRulesTest, EveryBossGrowsAndTopsItsLevel) {
 }
 
 TEST(BalanceRulesSkillsTest, EverySkillHelpsWhenItFiresAndStaysUncertainForLong) {
-    for (const Json& skill : ReadData("skills.json")["skills"]) {
+    const Json skills = ReadData("skills.json");
+    for (const Json& skill : skills["skills"]) {
         SCOPED_TRACE(skill["_name"].get<std::string>());
         EXPECT_EQ(skill["_coeffDefense"], 1) << "0 makes a card untouchable, 2 makes an upgrade a loss";
         EXPECT_GE(skill["_coeffDamage"].get<int>(), 1);

@@ -67,7 +67,8 @@ struct Fixture {
 TEST(FieldContentTest, ABossThatGrowsIsABossToTheEyeOnly) {
     Fixture fixture;
     fixture.cards["cards"][0]["boss"] = true;
-    const FieldCardValues& bat = fixture.Load().FindCard("Bat")->Values();
+    const FieldContent field = fixture.Load();
+    const FieldCardValues& bat = field.FindCard("Bat")->Values();
     EXPECT_TRUE(bat.showsAsBoss);
     EXPECT_FALSE(bat.isBoss);
     fixture.cards["cards"][0]["boss"] = 1;
