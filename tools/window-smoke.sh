@@ -2,7 +2,7 @@
 # Smoke test of the window build on a virtual X display (xvfb-run): starts the game in a window,
 # in real time, with a short script that plays one move of a level and takes a screenshot; then
 #   - the game must exit with status 0, nothing on standard error,
-#   - the move must have been played (the enemy wounded, the mover free again),
+#   - the move must have been played (the enemy beaten, the mover free again),
 #   - the screenshot must be a valid PNG of the window's size (540 x 960) that is not one flat colour,
 #   - a capture of the virtual display, taken while the window is open, must show the window at
 #     540 x 960 looking like the screenshot (the window really presented the game's frames) -
@@ -81,7 +81,9 @@ status=$(cat "$work/status.txt")
 [ "$status" = 0 ] || fail "the game exited with status $status"
 [ ! -s "$work/err.txt" ] || fail "the game wrote to standard error"
 grep -qx 'PlayerCardMover._canUse = true' "$work/out.txt" || fail "the move did not end"
-grep -qx 'EnemyCard._livesCount = 1' "$work/out.txt" || fail "the enemy was not hit (expected 3 - 2 = 1 left)"
+# The first level's Bat (3 health, no armor) falls to the Knight's 4 damage.
+grep -qx 'EnemyCard._livesCount = 0' "$work/out.txt" && grep -qx '\[info\] enemy dead' "$work/out.txt" ||
+  fail "the enemy was not beaten (3 health, no armor, against the Knight's 4)"
 
 python3 - "$work/shot.png" <<'PY' || fail "the screenshot is not a good picture"
 # Reads the PNG with nothing but the standard library: chunks and their checksums, the header,
