@@ -33,7 +33,9 @@ DECK_WEB_JOBS=$jobs bash tools/web-libs.sh "$cache"
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
 prefix=$(realpath "$cache/prefix")
-emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+# Built for size (-Os): the wasm is most of a first visit's bytes (0.93 MB gzipped instead of 1.04
+# at -O3), and frames that change little cost the page well under a millisecond either way.
+emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" >/dev/null
 cmake --build build/web -j "$jobs"
 
