@@ -405,6 +405,12 @@ try {
   await tallContext.close();
   const fightContext = await browser.createBrowserContext();
   const fight = await openPage(fightContext, { width: 360, height: 640 }, 3);
+  // A level needs a hero in the deck (an empty deck opens the heroes screen): the Knight is put
+  // into the page's storage before the level is opened.
+  await fight.goto(url);
+  await started(fight);
+  await fight.evaluate((key) => localStorage.setItem(key, '"Knight"'),
+                       "deck-heroes:/libsdl/DeckHeroes/DeckHeroes/save/deckCard_0");
   await fight.goto(url + "?args=--scene%20GameScene");
   await started(fight);
   await sleep(1500);
