@@ -74,9 +74,12 @@ inline constexpr int PanelSortingOrder = SortingOrder - 1;
 
 // On a button the icon sits at the left, its word left-aligned after it.
 inline constexpr float IconSize = 64;
-inline constexpr Vec3 IconOffset{-ButtonSize.x / 2 + 58, 0, 0};
+inline constexpr Vec3 IconOffset{-172, 0, 0};
 inline constexpr Vec3 CaptionOffset{52, 0, 0};
-inline constexpr Vec2 CaptionSize{ButtonSize.x - 140, 60};
+inline constexpr Vec2 CaptionSize{320, 60};
+static_assert(IconOffset.x == -ButtonSize.x / 2 + 58 && CaptionSize.x == ButtonSize.x - 140 &&
+              CaptionOffset.x - CaptionSize.x / 2 == IconOffset.x + 64,
+              "the icon 58 from the face's left edge, its word 32 after it to 18 before the right edge");
 inline constexpr float CaptionFontSize = 44;
 
 inline constexpr Color FaceColor{0.12f, 0.15f, 0.21f, 0.96f};

@@ -14,8 +14,8 @@
 // move, so `_isOpen` flips at once.
 //
 // Where leaving loses something (a level being played), the scene gives the menu a question:
-// the restart button then asks it instead of leaving, and only its Leave answer goes on to the
-// entry screen; Stay puts it away.
+// the restart button then folds the menu away and asks it instead of leaving, and only its Leave
+// answer goes on to the entry screen; Stay puts it away.
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +84,8 @@ public:
     bool IsOpen() const { return _isOpen; }
 
 private:
+    // Folds the row out or in (the buttons' moves; `_isOpen` flips), without a sound.
+    void Fold();
     // The five buttons in the order of `_pointsForButtons`.
     std::vector<platform::Button*> RowButtons() const;
 

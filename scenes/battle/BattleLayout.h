@@ -155,10 +155,11 @@ inline constexpr float GainsCaptionFontSize = 36;
 inline constexpr Vec3 WinDeckPosition{0, 20, 0};
 inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
-// One line above the numbers under the deck's cards (results/WinDeck puts each number 250 under
-// its card's centre): the experience each card had before this win. One line for the row, since
-// a card's width holds the number but not the words at a readable size.
-inline constexpr Vec3 WinExpBeforePosition{0, WinDeckPosition.y - 250 + 46, 0};
+// One line 52 under the numbers below the deck's cards (results/WinDeck puts each number 250
+// under its card's centre, at y -180 of the window), as the gains' words are under theirs: the
+// experience each card had before this win. One line for the row, since a card's width holds the
+// number but not the words at a readable size.
+inline constexpr Vec3 WinExpBeforePosition{0, -232, 0};
 inline constexpr Vec2 WinExpBeforeSize{860, 48};
 inline constexpr Vec3 NextButtonPosition{0, -560, 0};
 

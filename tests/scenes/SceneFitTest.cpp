@@ -209,7 +209,7 @@ const Moment kMoments[] = {
     // The settings menu's Menu button during a level: "Leave this level?".
     {"LevelLeaveQuestion",
      "load GameScene\nframes 1\ntap StartWindow\nwait 0.5\ntap button:SwitchSettingsMenu\nwait 1.2\n"
-     "tap @GameScene/Settings/RestartButton\nwait 0.4\n", "GameScene/LeaveQuestion"},
+     "tap @GameScene/Settings/RestartButton\nwait 1.1\n", "GameScene/LeaveQuestion"},
     {"Win", FIRST_LEVEL FIRST_LEVEL_WON "wait 5\n", "GameScene/WinWindow"},
     // The third level won: the collection popup over the win window.
     {"WinCollection",
