@@ -206,6 +206,10 @@ const Moment kMoments[] = {
      "load MapScene\nframes 1\ntap button:SwitchSettingsMenu\nwait 1.1\ntap button:SaveCopy\n"
      "tap button:LoadCopy\nwait 0.4\n", "MapScene/ReplaceQuestion"},
     {"Level", "load GameScene\nwait 2.0\n", "GameScene"},
+    // A bonus that gives nothing ("Free pass") in the front row and, a level before, in the second.
+    {"LevelFreePass", "set-store total_level_ 4\nset-store current_leve_ 4\nload GameScene\nwait 2.0\n", "GameScene"},
+    {"LevelFreePassBehind", "set-store total_level_ 2\nset-store current_leve_ 2\nload GameScene\nwait 2.0\n",
+     "GameScene"},
     // The settings menu's Menu button during a level: "Leave this level?".
     {"LevelLeaveQuestion",
      "load GameScene\nframes 1\ntap StartWindow\nwait 0.5\ntap button:SwitchSettingsMenu\nwait 1.2\n"
