@@ -143,10 +143,10 @@ try {
   await tap(at.anywhere, 1500);  // the fresh entry screen grows its menu
   await openMenu();
   await pick(cutPath);
+  await screenshot("copy-refused");  // the notice says why
   await tap(at.replace, 1500);  // where Replace would be: a refused file asks nothing
   const after = await stored();
   check(JSON.stringify(after) === JSON.stringify(loaded), "a copy cut short changes nothing");
-  await screenshot("copy-refused");
 
   check(errors.length === 0, `no console errors${errors.length ? ":\n  " + errors.join("\n  ") : ""}`);
 } finally {
