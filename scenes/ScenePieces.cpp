@@ -151,8 +151,7 @@ platform::Button& MenuButton(Node& parent, std::function<void()> action) {
     return *button;
 }
 
-// A button of the settings panel, folded at the menu button until the menu opens: a switch
-// keeps its state in its picture, face and word (shell::SwitchLook); built in its "on" look.
+// A button of the settings panel, squeezed at the menu button until the menu opens.
 platform::Button& MenuPanelButton(Node& parent, shell::SettingsMenu& menu, std::string name, const char* picture,
                                   const char* caption, std::string operation, std::function<void()> action) {
     platform::Button& button = SettingsButton(parent, std::move(name), {}, picture, caption, std::move(operation),
@@ -161,6 +160,8 @@ platform::Button& MenuPanelButton(Node& parent, shell::SettingsMenu& menu, std::
     return button;
 }
 
+// A settings switch: a panel button whose picture, face and word show its state
+// (shell::SwitchLook), built in its "on" look.
 platform::Button& SwitchButton(Node& parent, shell::SettingsMenu& menu, std::string name, const char* picture,
                                const char* onCaption, const char* offCaption, std::string operation,
                                std::function<void()> action) {
