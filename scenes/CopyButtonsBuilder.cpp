@@ -1,20 +1,20 @@
 #include "scenes/CopyButtonsBuilder.h"
 
-#include <functional>
-#include <string>
-
 #include "scenes/battle/BattleLayout.h"
 #include "scenes/CopyButtonsLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsButton.h"
 #include "scenes/SettingsLayout.h"
 #include "platform/Node.h"
 #include "platform/Scene.h"
 #include "platform/ScreenEdgeAnchor.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FadingBackdrop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/CopyButtons.h"
+#include "shell/MenuFold.h"
 #include "shell/Notice.h"
 #include "shell/SettingsMenu.h"
 
@@ -26,46 +26,61 @@ namespace c = copy_layout;
 namespace s = settings_layout;
 namespace layout = battle_layout;
 
-// A wide button of the settings row's look: the gold edge, the face, the icon left of its words.
-void WideButton(Node& parent, std::string name, platform::Vec3 position, const char* picture, const char* caption,
-                std::string operation, std::function<void()> action) {
-    const platform::Vec2 outer{c::ButtonSize.x + 2 * s::Edge, c::ButtonSize.y + 2 * s::Edge};
-    platform::Image& edge =
-        SceneKit::Panel(parent, std::move(name), position, outer, s::EdgeColor, s::ButtonRadius + s::Edge);
-    edge.SetRaycastTarget(true);
-    Node& node = edge.GetNode();
-    SceneKit::Panel(node, "Face", {}, c::ButtonSize, s::FaceColor, s::ButtonRadius);
-    platform::Image& icon = SceneKit::Picture(node, "Icon", picture, c::IconOffset, {c::IconSize, c::IconSize});
-    auto& label =
-        SceneKit::Label(node, "Caption", caption, c::CaptionOffset, c::CaptionSize, c::CaptionFontSize, layout::TextColor);
-    label.SetShrinkToFit(true);
-    auto* button = node.AddBehaviour<platform::Button>();
-    button->SetOnClick(std::move(operation), std::move(action));
-    button->SetTargetGraphic(&icon);
+// "Replace your progress?" over a dim that takes every tap, waiting at zero scale.
+Node& AddQuestion(platform::Scene& scene, shell::CopyButtons& buttons) {
+    Node& root = SceneKit::Hidden(*scene.CreateRoot("ReplaceQuestion"));
+    root.SetLayer(platform::DrawLayer::Overlay);
+    root.SetSortingOrder(c::QuestionSortingOrder);
+    root.SetLocalPosition(c::QuestionPosition);
+    root.SetSize(c::QuestionPanelSize);
+    root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
+    platform::Color dim = layout::BackdropColor;
+    dim.a = SceneKit::BackdropAlpha;
+    platform::Image& backdrop = SceneKit::Panel(root, "Backdrop", {}, c::QuestionDimSize, dim, 0);
+    backdrop.SetRaycastTarget(true);
+    backdrop.GetNode().AddBehaviour<platform::FadingBackdrop>(&backdrop, dim.a);
+    SceneKit::Window(root, "Panel", c::QuestionPanelSize);
+    SceneKit::Picture(root, "Icon", c::QuestionPicture, c::QuestionIconOffset, c::QuestionIconSize);
+    SceneKit::Label(root, "Question", c::QuestionText, c::QuestionTextOffset, c::QuestionTextSize,
+                    c::QuestionFontSize, layout::TitleColor)
+        .SetShrinkToFit(true);
+    SceneKit::Label(root, "Warning", c::QuestionWarning, c::QuestionWarningOffset, c::QuestionWarningSize,
+                    c::QuestionWarningFontSize, layout::TextColor)
+        .SetWrap(true);
+    platform::Weak<shell::CopyButtons> weak(&buttons);
+    SceneKit::Button(root, "ReplaceButton", c::ReplaceCaption, c::ReplacePosition, c::AnswerButtonSize,
+                     c::ReplaceColor, "ReplaceProgress", [weak] {
+                         if (auto* b = weak.Get()) b->ReplaceProgress();
+                     });
+    SceneKit::Button(root, "CancelButton", c::CancelCaption, c::CancelPosition, c::AnswerButtonSize,
+                     layout::ButtonColor, "KeepProgress", [weak] {
+                         if (auto* b = weak.Get()) b->KeepProgress();
+                     });
+    return root;
 }
 
 }  // namespace
 
-void CopyButtonsBuilder::AddCopyButtons(Node& menuRoot, shell::SettingsMenu& menu) {
+void CopyButtonsBuilder::AddCopyButtons(platform::Scene& scene, Node& menuRoot, shell::SettingsMenu& menu) {
     using shell::CopyButtons;
+    // The copy row folds with the panel: the heading and the two buttons grow out of the menu
+    // button at their places relative to it.
     Node& copies = SceneKit::Child(menuRoot, "Copies");
+    copies.AddBehaviour<shell::MenuFold>(&menu);
     auto* buttons = copies.AddBehaviour<CopyButtons>();
-    buttons->_menu = &menu;
-    // The strip takes the taps of what lies under it while the menu is open.
-    platform::Image& strip =
-        SceneKit::Panel(copies, "Strip", c::StripPosition, c::StripSize, s::StripColor, c::StripRadius);
-    strip.SetRaycastTarget(true);
-    strip.GetNode().SetSortingOrder(s::StripSortingOrder);
+    SceneKit::Label(copies, "Heading", s::CopyHeading, s::CopyHeadingPosition, s::CopyHeadingSize,
+                    s::CopyHeadingFontSize, s::CopyHeadingColor);
     platform::Weak<CopyButtons> weak(buttons);
     auto run = [weak](void (CopyButtons::*operation)()) {
         return [weak, operation] {
             if (CopyButtons* b = weak.Get()) (b->*operation)();
         };
     };
-    WideButton(copies, "SaveCopyButton", c::SavePosition, c::SavePicture, c::SaveCaption, "SaveCopy",
-               run(&CopyButtons::SaveCopy));
-    WideButton(copies, "LoadCopyButton", c::LoadPosition, c::LoadPicture, c::LoadCaption, "LoadCopy",
-               run(&CopyButtons::LoadCopy));
+    SettingsButton(copies, "SaveCopyButton", s::SavePoint, c::SavePicture, c::SaveCaption, "SaveCopy",
+                   run(&CopyButtons::SaveCopy));
+    SettingsButton(copies, "LoadCopyButton", s::LoadPoint, c::LoadPicture, c::LoadCaption, "LoadCopy",
+                   run(&CopyButtons::LoadCopy));
+    buttons->_question = &AddQuestion(scene, *buttons);
 }
 
 void CopyButtonsBuilder::AddNotice(platform::Scene& scene) {

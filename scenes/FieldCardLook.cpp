@@ -124,7 +124,10 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
         case FieldCardKind::Bonus: {
             auto& bonus = static_cast<BonusCard&>(card);
             if (values.cardType == BonusCardType::None) {
-                auto* caption = Label(root, "Caption", {0, ValueY, 0}, {CardSize.x - 20, 52}, TitleFontSize);
+                // Two lines at the title's size: on one line the words shrink below what a small
+                // phone reads on the rows behind the front one.
+                auto* caption = Label(root, "Caption", {0, ValueY + 10, 0}, {CardSize.x - 20, 110}, TitleFontSize);
+                caption->SetWrap(true);
                 caption->SetText(std::string(FieldCardLook::EmptyBonusCaption));
             } else {
                 bonus._valueText = ValueRow(root, BonusIcon(values.cardType));

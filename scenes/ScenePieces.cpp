@@ -16,16 +16,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
-#include "platform/ui/SpanBetween.h"
 #include "platform/ui/Text.h"
 #include "scenes/CopyButtonsBuilder.h"
 #include "scenes/SceneContent.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SettingsButton.h"
 #include "scenes/SettingsLayout.h"
 #include "scenes/TutorialLayout.h"
 #include "scenes/battle/BattleLayout.h"
 #include "shell/CameraOrtoFix.h"
 #include "shell/LoopScaler.h"
+#include "shell/MenuFold.h"
 #include "shell/SettingsInfo.h"
 #include "shell/SettingsMenu.h"
 #include "shell/SwitchLook.h"
@@ -134,38 +135,39 @@ platform::PanelGroup& BuildFrame(Node& root) {
     return frame;
 }
 
-// A rounded square with a gold edge and an icon; the icon is the picture that shows the state. With
-// a caption, a smaller icon sits above the word that says what the button does.
-platform::Button& RoundButton(Node& parent, std::string name, const char* picture, const char* caption,
-                              std::string operation, std::function<void()> action) {
+// The menu button: a rounded square with a gold edge and the gear alone on it.
+platform::Button& MenuButton(Node& parent, std::function<void()> action) {
     namespace s = settings_layout;
-    const platform::Vec2 outer{s::ButtonSize.x + 2 * s::Edge, s::ButtonSize.y + 2 * s::Edge};
+    const platform::Vec2 outer{s::MenuButtonSize.x + 2 * s::Edge, s::MenuButtonSize.y + 2 * s::Edge};
     platform::Image& edge =
-        SceneKit::Panel(parent, std::move(name), {}, outer, s::EdgeColor, s::ButtonRadius + s::Edge);
+        SceneKit::Panel(parent, "MenuButton", {}, outer, s::EdgeColor, s::ButtonRadius + s::Edge);
     edge.SetRaycastTarget(true);
     Node& node = edge.GetNode();
-    SceneKit::Panel(node, "Face", {}, s::ButtonSize, s::FaceColor, s::ButtonRadius);
-    const float iconSize = caption ? s::IconSize : s::MenuIconSize;
-    platform::Image& icon =
-        SceneKit::Picture(node, "Icon", picture, caption ? s::IconOffset : Vec3{}, {iconSize, iconSize});
-    if (caption) {
-        auto& label = SceneKit::Label(node, "Caption", caption, s::CaptionOffset, s::CaptionSize, s::CaptionFontSize,
-                                      layout::TextColor);
-        label.SetShrinkToFit(true);
-    }
+    SceneKit::Panel(node, "Face", {}, s::MenuButtonSize, s::FaceColor, s::ButtonRadius);
+    platform::Image& icon = SceneKit::Picture(node, "Icon", s::MenuPicture, {}, {s::MenuIconSize, s::MenuIconSize});
     auto* button = node.AddBehaviour<platform::Button>();
-    button->SetOnClick(std::move(operation), std::move(action));
+    button->SetOnClick("SwitchSettingsMenu", std::move(action));
     button->SetTargetGraphic(&icon);
     return *button;
 }
 
-// A settings switch: a round button whose face and word show its state (shell::SwitchLook),
-// built in its "on" look.
-platform::Button& SwitchButton(Node& parent, std::string name, const char* picture, const char* onCaption,
-                               const char* offCaption, std::string operation, std::function<void()> action) {
+// A button of the settings panel, squeezed at the menu button until the menu opens.
+platform::Button& MenuPanelButton(Node& parent, shell::SettingsMenu& menu, std::string name, const char* picture,
+                                  const char* caption, std::string operation, std::function<void()> action) {
+    platform::Button& button = SettingsButton(parent, std::move(name), {}, picture, caption, std::move(operation),
+                                              std::move(action));
+    button.GetNode().AddBehaviour<shell::MenuFold>(&menu);
+    return button;
+}
+
+// A settings switch: a panel button whose picture, face and word show its state
+// (shell::SwitchLook), built in its "on" look.
+platform::Button& SwitchButton(Node& parent, shell::SettingsMenu& menu, std::string name, const char* picture,
+                               const char* onCaption, const char* offCaption, std::string operation,
+                               std::function<void()> action) {
     namespace s = settings_layout;
-    platform::Button& button = RoundButton(parent, std::move(name), picture, onCaption, std::move(operation),
-                                           std::move(action));
+    platform::Button& button =
+        MenuPanelButton(parent, menu, std::move(name), picture, onCaption, std::move(operation), std::move(action));
     Node& node = button.GetNode();
     auto* look = node.AddBehaviour<shell::SwitchLook>();
     if (Node* face = node.FindChild("Face")) look->_face = face->GetBehaviour<platform::Image>();
@@ -194,7 +196,7 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
     root.SetLayer(platform::DrawLayer::Overlay);
     root.SetSortingOrder(s::SortingOrder);
     root.SetLocalPosition(s::MenuPosition);
-    root.SetSize(s::ButtonSize);
+    root.SetSize(s::MenuButtonSize);
     root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
     auto* menu = root.AddBehaviour<SettingsMenu>();
     root.AddBehaviour<shell::SettingsInfo>();
@@ -206,6 +208,17 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
     menu->_enabledVibroSprite = s::VibroOn;
     menu->_disabledVibroSprite = s::VibroOff;
 
+    // The panel behind the buttons grows out of the menu button with them; open, it takes the
+    // taps of what it lies on. First, so that it is drawn under them.
+    Node& panel = SceneKit::Child(root, "Panel");
+    panel.AddBehaviour<shell::MenuFold>(menu);
+    const platform::Vec2 outer{s::PanelSize.x + 2 * s::Edge, s::PanelSize.y + 2 * s::Edge};
+    platform::Image& panelEdge =
+        SceneKit::Panel(panel, "Edge", s::PanelPosition, outer, s::PanelEdgeColor, s::PanelRadius + s::Edge);
+    panelEdge.SetRaycastTarget(true);
+    panelEdge.GetNode().SetSortingOrder(s::PanelSortingOrder);
+    SceneKit::Panel(panelEdge.GetNode(), "Face", {}, s::PanelSize, s::PanelColor, s::PanelRadius);
+
     Node& points = SceneKit::Child(root, "Points");
     for (const platform::Vec3& place : s::Points) menu->_pointsForButtons.emplace_back(&SceneKit::Child(points, "Point", place));
 
@@ -215,33 +228,25 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
             if (SettingsMenu* m = weak.Get()) (m->*operation)();
         };
     };
-    menu->_soundButton = &SwitchButton(root, "SoundButton", s::SoundOn, s::SoundOnCaption, s::SoundOffCaption,
+    menu->_soundButton = &SwitchButton(root, *menu, "SoundButton", s::SoundOn, s::SoundOnCaption, s::SoundOffCaption,
                                        "SwitchSound", run(&SettingsMenu::SwitchSound));
-    menu->_musicButton = &SwitchButton(root, "MusicButton", s::MusicOn, s::MusicOnCaption, s::MusicOffCaption,
+    menu->_musicButton = &SwitchButton(root, *menu, "MusicButton", s::MusicOn, s::MusicOnCaption, s::MusicOffCaption,
                                        "SwitchMusic", run(&SettingsMenu::SwitchMusic));
-    menu->_vibroButton = &SwitchButton(root, "VibroButton", s::VibroOn, s::VibroOnCaption, s::VibroOffCaption,
+    menu->_vibroButton = &SwitchButton(root, *menu, "VibroButton", s::VibroOn, s::VibroOnCaption, s::VibroOffCaption,
                                        "SwitchVibro", run(&SettingsMenu::SwitchVibro));
-    menu->_ppButton = &RoundButton(root, "PolicyButton", s::PolicyPicture, s::PolicyCaption, "ShowPolicy",
-                                   run(&SettingsMenu::ShowPolicy));
+    menu->_ppButton = &MenuPanelButton(root, *menu, "PolicyButton", s::PolicyPicture, s::PolicyCaption, "ShowPolicy",
+                                       run(&SettingsMenu::ShowPolicy));
     // The consent form again, beside the policy: the player may change the answer given at start.
     menu->_consentTestDeviceId = content.privacy.testDeviceHashedId;
     menu->_consentPoint = &SceneKit::Child(points, "ConsentPoint", s::ConsentPoint);
-    menu->_consentButton = &RoundButton(root, "ConsentButton", s::ConsentPicture, s::ConsentCaption, "AskConsent",
-                                        run(&SettingsMenu::AskConsent));
-    menu->_restartButton = &RoundButton(root, "RestartButton", s::RestartPicture, s::RestartCaption, "RestartLevel",
-                                        run(&SettingsMenu::RestartLevel));
-    // The strip behind the open row reaches from the restart button, the farthest out, to the
-    // menu's own place, under every button; folded, it shrinks under the menu button.
-    Node& strip =
-        SceneKit::Panel(root, "Strip", {}, {2 * s::StripMargin, s::StripHeight}, s::StripColor, s::StripHeight / 2)
-            .GetNode();
-    strip.SetSortingOrder(s::StripSortingOrder);
-    strip.AddBehaviour<platform::SpanBetween>(&menu->_restartButton->GetNode(), &points, s::StripMargin);
-    CopyButtonsBuilder::AddCopyButtons(root, *menu);
+    menu->_consentButton = &MenuPanelButton(root, *menu, "ConsentButton", s::ConsentPicture, s::ConsentCaption,
+                                            "AskConsent", run(&SettingsMenu::AskConsent));
+    menu->_restartButton = &MenuPanelButton(root, *menu, "RestartButton", s::RestartPicture, s::RestartCaption,
+                                            "RestartLevel", run(&SettingsMenu::RestartLevel));
+    CopyButtonsBuilder::AddCopyButtons(scene, root, *menu);
     CopyButtonsBuilder::AddNotice(scene);
-    // Last, so that it is drawn over the folded row and takes its taps.
-    RoundButton(root, "MenuButton", s::MenuPicture, nullptr, "SwitchSettingsMenu",
-                run(&SettingsMenu::SwitchSettingsMenu));
+    // Last, so that it is drawn over the folded buttons and takes the taps at its place.
+    MenuButton(root, run(&SettingsMenu::SwitchSettingsMenu));
 }
 
 void ScenePieces::HideCoinsCounter() {

@@ -1,18 +1,22 @@
 #pragma once
 // The settings menu's copy buttons: "Save a copy" (the operation SaveCopy) keeps a copy of the
-// whole progress in the player's file, "Load a copy" (LoadCopy) brings one back and, when it is
-// good, replaces the progress with it (shell/ProgressCopies.h; the file is the engine's
-// platform::KeptFile). Both play "Click".
+// whole progress in the player's file, "Load a copy" (LoadCopy) brings one back (shell/
+// ProgressCopies.h; the file is the engine's platform::KeptFile). All play "Click".
 //
-// They hang under the menu's row, on a strip of their own, and fold with it: every frame the
-// behaviour looks whether its menu is open and, when that changed, grows its node out of the menu
-// button or shrinks it back over the menu's `_openTime` (folded, it is squeezed to nothing and
-// takes no taps). Open, the strip takes the taps of what lies under it.
+// Loading asks first: a good copy, checked whole, waits while the question "Replace your
+// progress?" grows over the scene; "Replace" (ReplaceProgress) replaces the progress with it and
+// goes to the entry screen, "Cancel" (KeepProgress) puts the question away and drops the copy, so
+// nothing changes. A bad file is refused at once and asks nothing. The pieces fold with the menu
+// (shell/MenuFold.h).
+#include <optional>
+
 #include "platform/Behaviour.h"
 #include "platform/Weak.h"
+#include "shell/ProgressCopies.h"
 
 namespace platform {
 class Members;
+class Node;
 }  // namespace platform
 
 namespace shell {
@@ -22,18 +26,23 @@ class SettingsMenu;
 class CopyButtons : public platform::Behaviour {
     DECK_BEHAVIOUR(CopyButtons, platform::Behaviour)
 public:
-    void OnCreated() override;
-    void OnFrame() override;
     void DescribeMembers(platform::Members& members) const override;
 
     void SaveCopy();
     void LoadCopy();
+    void ReplaceProgress();
+    void KeepProgress();
+    bool QuestionShown() const { return _waiting.has_value(); }
 
-    // Set in the scene: the menu whose row the buttons fold with.
-    platform::Weak<SettingsMenu> _menu;
+    // Set in the scene: the question, waiting at zero scale.
+    platform::Weak<platform::Node> _question;
+    static constexpr double QuestionPopTime = 0.2;
 
 private:
-    bool _isOpen = false;
+    void Ask(ProgressCopies::Picked picked);
+    void PutQuestionAway();
+
+    std::optional<ProgressCopies::Picked> _waiting;  // the copy the question is about
 };
 
 }  // namespace shell

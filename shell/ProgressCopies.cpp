@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/Haptics.h"
 #include "platform/KeptFile.h"
@@ -32,7 +34,7 @@ void Refuse(const std::string& from, const std::string& why, std::string_view se
     Tell(std::string(sentence) + std::string(Unchanged), true);
 }
 
-void LoadFetched(platform::Engine& engine, KeptFile::Fetched fetched) {
+void CheckFetched(KeptFile::Fetched fetched, const std::function<void(ProgressCopies::Picked)>& good) {
     switch (fetched.status) {
         case KeptFile::FetchStatus::Ok: break;
         case KeptFile::FetchStatus::Missing:
@@ -50,13 +52,7 @@ void LoadFetched(platform::Engine& engine, KeptFile::Fetched fetched) {
         Refuse(fetched.from, checked.why, ProgressCopy::Refusal(checked.problem));
         return;
     }
-    ProgressCopy::Apply(checked.contents, engine.Store(), engine.Prefs());
-    platform::Log::Info(fmt::format("Progress copy: loaded {} values from {}", checked.contents.Count(),
-                                    platform::QuotedText(fetched.from)));
-    // The haptics switch outlives scenes, and a settings menu only ever turns it off.
-    engine.GetHaptics().SetEnabled(progress::SavedProgress(engine).VibrationOn());
-    Tell("Progress loaded from your copy.", false);
-    engine.LoadScene(scene_names::EntryPosition);
+    good({std::move(checked.contents), std::move(fetched.from)});
 }
 
 }  // namespace
@@ -81,8 +77,24 @@ bool ProgressCopies::Save(platform::Engine& engine, KeptFile& file) {
     return true;
 }
 
+void ProgressCopies::Pick(KeptFile& file, std::function<void(Picked)> good) {
+    file.Fetch(ProgressCopy::MaxBytes, [good = std::move(good)](KeptFile::Fetched fetched) {
+        CheckFetched(std::move(fetched), good);
+    });
+}
+
+void ProgressCopies::Apply(platform::Engine& engine, const Picked& picked) {
+    ProgressCopy::Apply(picked.contents, engine.Store(), engine.Prefs());
+    platform::Log::Info(fmt::format("Progress copy: loaded {} values from {}", picked.contents.Count(),
+                                    platform::QuotedText(picked.from)));
+    // The haptics switch outlives scenes, and a settings menu only ever turns it off.
+    engine.GetHaptics().SetEnabled(progress::SavedProgress(engine).VibrationOn());
+    Tell("Progress loaded from your copy.", false);
+    engine.LoadScene(scene_names::EntryPosition);
+}
+
 void ProgressCopies::Load(platform::Engine& engine, KeptFile& file) {
-    file.Fetch(ProgressCopy::MaxBytes, [&engine](KeptFile::Fetched fetched) { LoadFetched(engine, std::move(fetched)); });
+    Pick(file, [&engine](Picked picked) { Apply(engine, picked); });
 }
 
 }  // namespace shell

@@ -60,6 +60,11 @@ std::vector<platform::Button*> SettingsMenu::RowButtons() const {
 }
 
 void SettingsMenu::SwitchSettingsMenu() {
+    Fold();
+    PlayClick();
+}
+
+void SettingsMenu::Fold() {
     std::vector<platform::Button*> buttons = RowButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         if (!buttons[i]) continue;
@@ -79,7 +84,6 @@ void SettingsMenu::SwitchSettingsMenu() {
         const platform::Vec3 target = !_isOpen && point ? point->WorldPosition() : GetNode().WorldPosition();
         GetEngine().Tweens().Move(consent->GetNode(), target, _openTime);
     }
-    PlayClick();
     _isOpen = !_isOpen;
 }
 
@@ -118,6 +122,8 @@ void SettingsMenu::RestartLevel() {
     PlayClick();
     platform::Node* question = _leaveQuestion.Get();
     if (question && (!_leavingLoses || _leavingLoses())) {
+        // The question is the level's, drawn under the open menu: the menu folds away for it.
+        if (_isOpen) Fold();
         GetEngine().Tweens().Kill(*question);
         GetEngine().Tweens().Scale(*question, 1, QuestionPopTime);
         _leaveAsked = true;

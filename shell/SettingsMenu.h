@@ -1,7 +1,8 @@
 #pragma once
-// The settings menu of a scene: one menu button that folds a row of five buttons out and back
-// in (sound, music and vibration switches, the privacy policy, a restart, and the consent
-// button where the scene gives one), each switch showing its state in its picture (and, with a
+// The settings menu of a scene: one menu button that folds five buttons out to their places and
+// back in (sound, music and vibration switches, the privacy policy, a restart, and the consent
+// button where the scene gives one; the scene lays the places out as a panel, whose pieces grow
+// with the menu through shell::MenuFold), each switch showing its state in its picture (and, with a
 // SwitchLook on its button, in its colour and word). The three switches are the saved ones (SavedProgress::SoundOn,
 // MusicOn, VibrationOn); the menu reads them before its first frame, pushes the ones that are off
 // into the audio manager and the haptics facility, and starts the music when it is on, so every
@@ -14,8 +15,8 @@
 // move, so `_isOpen` flips at once.
 //
 // Where leaving loses something (a level being played), the scene gives the menu a question:
-// the restart button then asks it instead of leaving, and only its Leave answer goes on to the
-// entry screen; Stay puts it away.
+// the restart button then folds the menu away and asks it instead of leaving, and only its Leave
+// answer goes on to the entry screen; Stay puts it away.
 #include <functional>
 #include <string>
 #include <vector>
@@ -84,6 +85,8 @@ public:
     bool IsOpen() const { return _isOpen; }
 
 private:
+    // Folds the row out or in (the buttons' moves; `_isOpen` flips), without a sound.
+    void Fold();
     // The five buttons in the order of `_pointsForButtons`.
     std::vector<platform::Button*> RowButtons() const;
 

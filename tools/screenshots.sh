@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots/ (one per script of tools/screenshots/: the entry screen
-# and its reset question, the map (and its settings row), a fight, a level-up, a win, a win with
+# and its reset question, the map (and its settings panel), the question before a copy is loaded,
+# a fight, a level-up, a win, a win with
 # the collection popup, a loss, the inventory, the Menu button's leave question during a level, a
 # deck slot bought and the next refused, a full-screen ad and a banner; the consent form and the
-# ad also on a tall phone and a tablet, the settings row, the win, the level-up, the leave
+# ad also on a tall phone and a tablet, the settings panel, the win, the level-up, the leave
 # question and the slot purchase also at 540 x 960 and on a tall phone) with the game's own
 # scripted runs, headless.
 #   bash tools/screenshots.sh [GAME]
@@ -25,6 +26,7 @@ for script in tools/screenshots/*.script; do
   for screen in "" $(sed -n 's/^# screens: //p' "$script"); do
     work=$(mktemp -d)
     (cd "$work" && "$game" --headless --seed 1 --scene "${start:-GameScene}" --data-dir data --prefs-dir prefs \
+       --copy-file kept.json \
        ${screen:+--screen "$screen"} --script "$OLDPWD/$script" >/dev/null &&
      for png in ./*.png; do mv "$png" "$out/$(basename "$png" .png)${screen:+-$screen}.png"; done)
     rm -rf "$work"

@@ -56,9 +56,8 @@ void BuildExpText(Node& root) {
     label->SetBold(true);
     label->SetColor(layout::TextColor);
     label->SetOutline(platform::TextOutline{{0, 0, 0, 0.85f}, 3});
-    // Above the number: it is the card's experience before this win (its bar shows it after).
-    SceneKit::Label(root, "Caption", "EXP before win", {0, 44, 0}, {220, 40}, 30, layout::GainsCaptionColor)
-        .SetShrinkToFit(true);
+    // The card's experience before this win (its bar shows it after); the window's one line
+    // above the row says so.
 }
 
 // A gold disc with an up arrow on the card's top right corner.

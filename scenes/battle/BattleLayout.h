@@ -150,9 +150,17 @@ inline constexpr Vec3 WinRatingPosition{0, 354, 0};
 inline constexpr float WinGainsY = 272;  // the coins and the experience
 inline constexpr float WinGainsCaptionY = WinGainsY - 50;  // what each of the two counts
 inline constexpr Color GainsCaptionColor{0.72f, 0.76f, 0.86f, 1};
+// What the small words of the window are drawn at: 12 CSS pixels on a 360-wide phone.
+inline constexpr float GainsCaptionFontSize = 36;
 inline constexpr Vec3 WinDeckPosition{0, 20, 0};
 inline constexpr Vec2 WinDeckSize{900, 300};
 inline constexpr float WinDeckSpacing = 24;
+// One line 52 under the numbers below the deck's cards (results/WinDeck puts each number 250
+// under its card's centre, at y -180 of the window), as the gains' words are under theirs: the
+// experience each card had before this win. One line for the row, since a card's width holds the
+// number but not the words at a readable size.
+inline constexpr Vec3 WinExpBeforePosition{0, -232, 0};
+inline constexpr Vec2 WinExpBeforeSize{860, 48};
 inline constexpr Vec3 NextButtonPosition{0, -560, 0};
 
 // The choice window is placed 200 above the card by its centre; its panel sits a little higher,

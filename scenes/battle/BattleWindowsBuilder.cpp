@@ -160,10 +160,12 @@ void BattleWindowsBuilder::AddWinWindow(platform::Scene& scene, const GameConten
     auto& totalExp =
         SceneKit::Label(root, "TotalExpText", "", {70 + 54 + 80, layout::WinGainsY, 0}, {160, 76}, 58, layout::TextColor);
     totalExp.SetAlignment(platform::TextAlignment::Left);
-    SceneKit::Label(root, "CoinsCaption", "coins won", {-250 + 80, layout::WinGainsCaptionY, 0}, {300, 40}, 30,
-                    layout::GainsCaptionColor);
-    SceneKit::Label(root, "ExpCaption", "for each hero", {70 + 80, layout::WinGainsCaptionY, 0}, {300, 40}, 30,
-                    layout::GainsCaptionColor);
+    SceneKit::Label(root, "CoinsCaption", "coins won", {-250 + 80, layout::WinGainsCaptionY, 0}, {300, 48},
+                    layout::GainsCaptionFontSize, layout::GainsCaptionColor);
+    SceneKit::Label(root, "ExpCaption", "for each hero", {70 + 80, layout::WinGainsCaptionY, 0}, {320, 48},
+                    layout::GainsCaptionFontSize, layout::GainsCaptionColor);
+    SceneKit::Label(root, "ExpBeforeCaption", "EXP before win", layout::WinExpBeforePosition, layout::WinExpBeforeSize,
+                    layout::GainsCaptionFontSize, layout::GainsCaptionColor);
 
     Node& deckNode = SceneKit::Child(root, "WinDeck", layout::WinDeckPosition, layout::WinDeckSize);
     auto* rowLayout = deckNode.AddBehaviour<platform::HorizontalLayoutGroup>(layout::WinDeckSpacing);

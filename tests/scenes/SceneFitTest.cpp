@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,9 +23,14 @@
 #include <fmt/format.h>
 #include <SDL.h>
 
+#include "app/Driver.h"
+#include "app/LogPrinter.h"
+#include "app/ScriptRunner.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
+#include "platform/KeptFile.h"
+#include "platform/Random.h"
 #include "platform/Node.h"
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/SdlHandles.h"
@@ -35,7 +41,6 @@
 #include "progress/SavedProgress.h"
 #include "scenes/GameSceneList.h"
 #include "shell/SceneNames.h"
-#include "shell/SettingsMenu.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -166,23 +171,77 @@ private:
     std::unique_ptr<platform::sdl::TextCache> _texts;
 };
 
-// A moment of the game to lay out: a scene, how long it has run, and what the player did.
+// A moment of the game to lay out: a scripted run of the automation runner (docs/automation.md)
+// from a player who has played a few levels (past the tutorial, the Knight in the deck, level 6
+// next), as the screenshots' scripts play it.
 struct Moment {
     std::string name;
-    std::string_view scene;
-    double seconds;
-    bool settingsOpen = false;
+    std::string script;
+    std::string shows;  // the scene, or the object the moment is about, grown to full size by then
 };
+void PrintTo(const Moment& moment, std::ostream* os) { *os << moment.name; }
+
+// The first level won with a deck of two: three moves onto the coins, the potion and the scroll.
+#define FIRST_LEVEL_WON                                                                        \
+    "set-network off\nset-store deckCard_1 \"Archer\"\nload GameScene\nframes 1\ntap StartWindow\n" \
+    "wait 0.3\ntap PlayerCard\nwait 0.3\ntap MoneyCard\nwait 1.5\ntap PlayerCard\nwait 0.3\n"    \
+    "tap @GameScene/Field/Cards/Potion\nwait 1.5\ntap PlayerCard\nwait 0.3\n"                 \
+    "tap @GameScene/Field/Cards/Scroll\n"
+#define FIRST_LEVEL "set-store total_level_ 0\nset-store current_leve_ 0\n"
 
 const Moment kMoments[] = {
-    {"SplashLoading", shell::scene_names::Splash, 1.0},
+    {"SplashLoading", "load SplashScene\nwait 1.0\n", "SplashScene"},
     // The consent form over the app-open ad, 1.5 s and 2 s in.
-    {"SplashConsent", shell::scene_names::Splash, 2.4},
-    {"Entry", shell::scene_names::Entry, 2.0},
-    {"Map", shell::scene_names::Map, 2.0},
-    {"MapSettings", shell::scene_names::Map, 2.0, true},
-    {"Level", shell::scene_names::Game, 2.0},
-    {"Inventory", shell::scene_names::Inventory, 2.0},
+    {"SplashConsent", "load SplashScene\nwait 2.4\n", "Persistent/ConsentForm"},
+    {"Entry", "load EntryScene\nwait 2.0\n", "EntryScene"},
+    // The reset question over the entry screen's menu.
+    {"EntryReset", "load EntryScene\nframes 1\npointer-down\nwait 1.2\ntap button:AskResetSaves\nwait 0.4\n", "EntryScene/Entry/Menu/ResetConfirm"},
+    {"Map", "load MapScene\nwait 2.0\n", "MapScene"},
+    // The settings panel open, a switch off, and the notice of a copy saved under it.
+    {"MapSettings",
+     "load MapScene\nwait 2.0\ntap button:SwitchSettingsMenu\ntap button:SwitchMusic\nwait 1.1\n"
+     "tap button:SaveCopy\nframes 1\n", "MapScene/Settings/Panel"},
+    // "Load a copy" asks before it replaces anything.
+    {"MapReplaceQuestion",
+     "load MapScene\nframes 1\ntap button:SwitchSettingsMenu\nwait 1.1\ntap button:SaveCopy\n"
+     "tap button:LoadCopy\nwait 0.4\n", "MapScene/ReplaceQuestion"},
+    {"Level", "load GameScene\nwait 2.0\n", "GameScene"},
+    // A bonus that gives nothing ("Free pass") in the front row and, a level before, in the second.
+    {"LevelFreePass", "set-store total_level_ 4\nset-store current_leve_ 4\nload GameScene\nwait 2.0\n", "GameScene"},
+    {"LevelFreePassBehind", "set-store total_level_ 2\nset-store current_leve_ 2\nload GameScene\nwait 2.0\n",
+     "GameScene"},
+    // The settings menu's Menu button during a level: "Leave this level?".
+    {"LevelLeaveQuestion",
+     "load GameScene\nframes 1\ntap StartWindow\nwait 0.5\ntap button:SwitchSettingsMenu\nwait 1.2\n"
+     "tap @GameScene/Settings/RestartButton\nwait 1.1\n", "GameScene/LeaveQuestion"},
+    {"Win", FIRST_LEVEL FIRST_LEVEL_WON "wait 5\n", "GameScene/WinWindow"},
+    // The third level won: the collection popup over the win window.
+    {"WinCollection",
+     "set-store total_level_ 2\nset-store current_leve_ 0\nset-store CollectionCardPercentage_ 70\n"
+     "set-store \"skill_level_Shield Block\" -10\nset-store \"skill_level_Power Strike\" -10\n"
+     "set-store \"skill_level_Aimed Shot\" -10\nset-store \"skill_level_Quick Step\" -10\n" FIRST_LEVEL_WON
+     "wait 8\n", "GameScene/CollectCardPopup"},
+    // A level-up in the fight: the choice of +1 armor or +1 damage over the field.
+    {"LevelUp",
+     FIRST_LEVEL "set-store character_damage_Knight 5\nset-store character_experience_Knight 35\n"
+     "set-store \"skill_level_Shield Block\" -10\nset-store \"skill_level_Power Strike\" -10\n"
+     "load GameScene\nframes 1\ntap StartWindow\nwait 0.3\ntap @GameScene/Field/Deck/Knight\nwait 0.3\n"
+     "tap EnemyCard\nwait 2.1\n", "GameScene/UpgradeWindow"},
+    {"Loss",
+     "set-network off\nset-store deckCard_0 \"Archer\"\nset-store character_armor_Archer 0\n"
+     "set-store character_health_Archer 2\nset-store total_level_ 8\nset-store current_leve_ 8\n"
+     "set-store \"skill_level_Aimed Shot\" -10\nset-store \"skill_level_Quick Step\" -10\n"
+     "load GameScene\nframes 1\ntap StartWindow\nwait 0.3\ntap PlayerCard\nwait 0.3\ntap EnemyCard\nwait 2.5\n", "GameScene/LoseWindow"},
+    // A level no move can change: the stalemate notice says why.
+    {"Stalemate",
+     "set-network off\nset-store total_level_ 5\nset-store current_leve_ 5\nset-store character_damage_Knight 0\n"
+     "set-store character_armor_Knight 60\nload GameScene\nframes 1\ntap StartWindow\nwait 0.4\n", "GameScene/StalemateNotice"},
+    {"Inventory", "load InventoryScene\nwait 2.0\n", "InventoryScene"},
+    // A hero selected: the details panel with its numbers and skills.
+    {"InventoryDetails",
+     "set-store inventoryCard_0 \"Wizard\"\nset-store character_level_Wizard 2\n"
+     "set-store TotalSkillCharges_Wizard 1\nload InventoryScene\nframes 1\nwait 0.6\n"
+     "tap @InventoryScene/Inventory/Collection/Slot0/Wizard\nwait 0.45\n", "InventoryScene/Details"},
 };
 
 // The engine of the game with a player who has played a few levels, on `display`, at `moment`.
@@ -196,15 +255,25 @@ void Play(testing_support::TestEngine& engine, const Moment& moment, Vec2 displa
         progress.SetTotalLevel(6);
         progress.SetCurrentLevel(6);
     }
+    engine->SetKept(std::make_unique<platform::KeptFile>(engine.DataFolder() / "kept.json"));
     engine->MainCamera().SetDisplaySize(display);
-    ASSERT_TRUE(engine->LoadSceneNow(std::string(moment.scene)));
-    engine.Seconds(moment.seconds);
-    if (!moment.settingsOpen) return;
-    shell::SettingsMenu* menu = nullptr;
-    engine->ForEachNode([&](Node& node) { if (!menu) menu = node.GetBehaviour<shell::SettingsMenu>(); }, false);
-    ASSERT_NE(menu, nullptr);
-    menu->SwitchSettingsMenu();
-    engine.Seconds(menu->_openTime + 0.1);
+    platform::Random::Seed(1);
+    std::ostringstream out, err;
+    app::LogPrinter printer(out);
+    app::HeadlessDriver driver(60);
+    app::ScriptRunner runner(engine.engine(), driver, app::RunnerSettings{}, out, err);
+    const int status = runner.Run(moment.script);
+    ASSERT_EQ(status, app::ScriptRunner::ExitOk) << moment.name << ": " << err.str() << out.str();
+    if (moment.shows.find('/') == std::string::npos) {
+        ASSERT_NE(engine->ActiveScene(), nullptr);
+        EXPECT_EQ(engine->ActiveScene()->Name(), moment.shows);
+        return;
+    }
+    const Node* shown = engine.NodeAt(moment.shows);
+    ASSERT_NE(shown, nullptr) << moment.shows;
+    EXPECT_TRUE(shown->ActiveInHierarchy()) << moment.shows;
+    for (const Node* n = shown; n; n = n->Parent())
+        EXPECT_GT(std::min(n->LocalScale().x, n->LocalScale().y), 0.99f) << moment.shows << ": " << n->Path();
 }
 
 // The map's path scrolls: its points run on past the screen's top and bottom edges, and the
@@ -257,6 +326,16 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SceneFit, testing::ValuesIn(FitCases()),
                                                 shape.param.display.y);
                          });
 
+// Every text and picture of every moment is checked. Not yet: the inventory's details panel
+// (its skill rows' "Level N" at 32 px, the charges' caption at 30) is being reworked on its own
+// branch, which also makes its words readable here; until then its two small words are named.
+bool NotYetChecked(const Node& node) {
+    const std::string path = node.Path();
+    return path.rfind("InventoryScene/Details/", 0) == 0 &&
+           (path.find("/Charges/Caption") != std::string::npos ||
+            (node.Name() == "Level" && path.find("/SkillRow") != std::string::npos));
+}
+
 class SmallestPhone : public ::testing::TestWithParam<Moment> {};
 
 // 360 x 640 CSS pixels at a pixel ratio of 3 is a 1080 x 1920 display: three pixels a CSS pixel.
@@ -269,10 +348,7 @@ TEST_P(SmallestPhone, EveryTextIsTwelveCssPixelsAndEveryPictureSixteen) {
     const Vec2 screen = engine->MainCamera().ScreenSize();
     int seen = 0;
     for (const Drawn& d : layout.Measure(engine.engine())) {
-        if (d.rect.Outside(screen)) continue;
-        // Not yet: the settings row's seven buttons across the top bar leave their words ("Sound
-        // off", "Consent") room for 26 px only.
-        if (d.text && d.node->Name() == "Caption" && d.node->Path().find("/Settings/") != std::string::npos) continue;
+        if (d.rect.Outside(screen) || NotYetChecked(*d.node)) continue;
         ++seen;
         const float least = (d.text ? 12 : 16) * CssPixel;
         EXPECT_GE(d.pixelSize, least - 0.5f) << d.node->Path() << " \"" << d.what << "\": "

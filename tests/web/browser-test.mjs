@@ -22,55 +22,25 @@
 //
 //   node browser-test.mjs --page-dir build/web [--screenshots DIR] [--chromium /usr/bin/chromium]
 //                         [--puppeteer PATH_TO_puppeteer-core]
-import { mkdtempSync, rmSync, mkdirSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
-import { parseArgs } from "node:util";
+import { resolve } from "node:path";
 import { serve } from "./serve.mjs";
-import { phone, tablet, tapPoints, add, source, adCloseColour, consentCardColour } from "./tap-points.mjs";
+import { commandLine, checks, launch, openPhone, tap, screenshot, started, canvasShows, sleep, phoneAgent, tabletAgent }
+  from "./browser-kit.mjs";
+import { phone, tablet, tapPoints, add, adCloseColour, consentCardColour } from "./tap-points.mjs";
 
-const { values: options } = parseArgs({
-  options: {
-    "page-dir": { type: "string", default: "build/web" },
-    screenshots: { type: "string" },
-    chromium: { type: "string", default: "/usr/bin/chromium" },
-    puppeteer: { type: "string", default: "puppeteer-core" },
-  },
-});
-const puppeteer = (await import(options.puppeteer)).default;
-
-// The advertising controller's short diagnostics, logged at error level by design: not faults
-// (the one list of them, which the bot tests and the soak read too).
-const adsDiagnostics = new Set(source("tests/support/ad-diagnostics.txt").split("\n")
-  .filter((line) => line && !line.startsWith("#")).map((line) => `[error] ${line}`));
-
-const failures = [];
-function check(condition, what) {
-  if (!condition) failures.push(what);
-  console.log(`${condition ? "ok  " : "FAIL"} ${what}`);
-}
+const options = commandLine();
+const { check, finish } = checks("web test");
 
 const server = await serve(options["page-dir"], 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const profile = mkdtempSync(join(tmpdir(), "deck-web-profile-"));
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
-const browser = await puppeteer.launch({ executablePath: options.chromium, headless: true, userDataDir: profile,
-                                         args, protocolTimeout: 120000 });
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+const browser = await launch(options, ["--autoplay-policy=user-gesture-required"]);
 
 const errors = [];
 let shot = 0;
 // A fresh page of `view` CSS pixels at `scale` device pixels each, touch only, and what the test
 // does with it.
-async function openPage(context, view, scale, userAgent) {
-  const page = await context.newPage();
-  page.on("console", (message) => {
-    if (message.type() === "error" && !adsDiagnostics.has(message.text())) errors.push(message.text());
-  });
-  page.on("pageerror", (error) => errors.push(String(error.stack || error)));
-  await page.emulate({ viewport: { ...view, deviceScaleFactor: scale, isMobile: true, hasTouch: true }, userAgent });
+async function openPage(context, view, scale, agent) {
+  const page = await openPhone(context, view, scale, errors, { agent });
   // Every vibration the game asks for, and its answer.
   await page.evaluateOnNewDocument(() => {
     window.vibrations = [];
@@ -80,10 +50,7 @@ async function openPage(context, view, scale, userAgent) {
   const visit = { page, at };
 
   visit.screenshot = async (name) => {
-    if (!options.screenshots) return;
-    mkdirSync(options.screenshots, { recursive: true });
-    await page.screenshot({ path: join(options.screenshots, `web-${name}.png`) });
-    ++shot;
+    if (await screenshot(options, page, name)) ++shot;
   };
   // Distinct colours among a grid of canvas pixels (quantised to 4 bits a channel).
   visit.canvasColours = () => page.evaluate(() => {
@@ -101,10 +68,7 @@ async function openPage(context, view, scale, userAgent) {
     const start = await page.evaluate(() => DeckPage.frames);
     await page.waitForFunction((n) => DeckPage.frames >= n, { timeout: 60000 }, start + count);
   };
-  visit.tap = async ([x, y], settle = 700) => {
-    await page.touchscreen.tap(x, y);
-    await sleep(settle);
-  };
+  visit.tap = (point, settle) => tap(page, point, settle);
   // A saved value as the browser's storage holds it (JSON text), by its identifier.
   visit.stored = (id) => page.evaluate((name) => {
     for (let i = 0; i < localStorage.length; ++i) {
@@ -114,15 +78,10 @@ async function openPage(context, view, scale, userAgent) {
     return null;
   }, id);
   visit.load = async () => {
-    await page.waitForFunction(() => window.DeckPage && DeckPage.frames > 0, { timeout: 60000 });
+    await started(page, 0);
     await visit.waitFrames(10);
   };
-  // Whether the canvas shows `colour` (within a few steps a channel) at a CSS point.
-  visit.shows = ([x, y], colour) => page.evaluate(([px, py], rgb) => {
-    const canvas = Module.canvas, ratio = canvas.width / innerWidth;
-    const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
-    return rgb.every((c, i) => Math.abs(pixel[i] - c) <= 6);
-  }, [x, y], colour);
+  visit.shows = (point, colour) => canvasShows(page, point, colour);
   // A full-screen ad holds the game until its close button is tapped: is it on the screen (the
   // close button's colour beside its cross)?
   visit.adShown = () => visit.shows(add(at.adClose, [-14, 0]), adCloseColour);
@@ -185,8 +144,7 @@ async function openPage(context, view, scale, userAgent) {
 }
 
 try {
-  const visit = await openPage(browser, phone, 3,
-    "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36");
+  const visit = await openPage(browser, phone, 3, phoneAgent);
   const { page, at, tap, stored, load, screenshot, canvasColours, closeAd } = visit;
 
   const splashSeconds = 5;  // the splash's loading bar leads on to the entry screen by itself
@@ -308,8 +266,7 @@ try {
   // --- A tablet (3:4): the game's 9:16 screen between bars at its sides; the app-open ad and the
   // consent form cover that screen, and their buttons are where they are drawn.
   const tabletContext = await browser.createBrowserContext();  // storage of its own: a first visit
-  const wide = await openPage(tabletContext, tablet, 2,
-    "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Safari/537.36");
+  const wide = await openPage(tabletContext, tablet, 2, tabletAgent);
   await wide.page.goto(url);
   await wide.load();
   await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
@@ -328,10 +285,7 @@ try {
   console.log(`level frames, browser frame intervals: ${stats(frames.intervals)}`);
   if (options.screenshots) console.log(`${shot} screenshots in ${resolve(options.screenshots)}`);
 } finally {
-  await browser.close();
+  await browser.closeAll();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
 }
-
-console.log(failures.length ? `web test: ${failures.length} failed` : "web test: passed");
-process.exit(failures.length ? 1 : 0);
+finish();

@@ -14,39 +14,26 @@
 //   - a hidden page holds the game's time and its sound, and goes on where it was when shown;
 //   - the emoji drawn at their size: the settings menu's gear fills its place and sits in its
 //     middle (it was drawn at a third of its size and pushed aside);
-//   - screenshots (--screenshots DIR): the loading screen, the splash on a 9:21 phone and a fight
-//     at 360 x 640.
+//   - the settings panel on the smallest phone (360 x 640): every icon at least 16 CSS pixels,
+//     every word's letters those of a 12 CSS pixel text, its buttons 44 CSS pixels high;
+//   - screenshots (--screenshots DIR): the loading screen, the splash on a 9:21 phone, and at
+//     360 x 640 a fight, the settings panel, a win and a level-up.
 //
 //   node keep-test.mjs --page-dir build/web [--screenshots DIR] [--chromium /usr/bin/chromium]
 //                      [--puppeteer PATH_TO_puppeteer-core]
 import { createHash } from "node:crypto";
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { gzipSync } from "node:zlib";
 import { tmpdir } from "node:os";
-import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
-import { parseArgs } from "node:util";
+import { join } from "node:path";
 import { serve } from "./serve.mjs";
+import { commandLine, checks, launch, openPhone, tap, screenshot as shoot, started, inkBox, sleep }
+  from "./browser-kit.mjs";
+import { source, tapPoints } from "./tap-points.mjs";
 
-const { values: options } = parseArgs({
-  options: {
-    "page-dir": { type: "string", default: "build/web" },
-    screenshots: { type: "string" },
-    chromium: { type: "string", default: "/usr/bin/chromium" },
-    puppeteer: { type: "string", default: "puppeteer-core" },
-  },
-});
-const puppeteer = (await import(options.puppeteer)).default;
-const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
-const source = (file) => readFileSync(join(sourceRoot, file), "utf8");
+const options = commandLine();
 const numbers = (file, name) => source(file).match(new RegExp(`\\b${name}\\{([^}]*)\\}`))[1].match(/-?[\d.]+/g).map(Number);
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-const failures = [];
-function check(condition, what) {
-  if (!condition) failures.push(what);
-  console.log(`${condition ? "ok  " : "FAIL"} ${what}`);
-}
+const { check, finish } = checks("keep test");
 
 // The page is served from a copy of the build, which the test turns into newer builds.
 const site = mkdtempSync(join(tmpdir(), "deck-web-site-"));
@@ -64,39 +51,14 @@ let server = await serve(site, 0, (url, status, bytes) => answers.push({ url, st
 const port = server.address().port;
 const url = `http://127.0.0.1:${port}/`;
 
-const profile = mkdtempSync(join(tmpdir(), "deck-web-profile-"));
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
-if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-const browser = await puppeteer.launch({ executablePath: options.chromium, headless: true, userDataDir: profile,
-                                         args, protocolTimeout: 120000 });
-// The advertising controller's short diagnostics are logged at error level by design (the one
-// list of them, which the play-through test reads too); the rest are faults.
-const adsDiagnostics = new Set(source("tests/support/ad-diagnostics.txt").split("\n")
-  .filter((line) => line && !line.startsWith("#")).map((line) => `[error] ${line}`));
+const browser = await launch(options, ["--autoplay-policy=user-gesture-required"]);
 const errors = [];
 // With the server gone, the browser's own lines about what it could not fetch (the service
 // worker's update check) are no fault of the page.
 let serverGone = false;
-const phone = "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Mobile Safari/537.36";
-
-async function openPage(context, view, scale, errorsTo = errors) {
-  const page = await context.newPage();
-  page.on("console", (message) => {
-    if (message.type() !== "error" || adsDiagnostics.has(message.text())) return;
-    if (serverGone && /Failed to (load resource|update a ServiceWorker|fetch)/.test(message.text())) return;
-    errorsTo.push(message.text());
-  });
-  page.on("pageerror", (error) => errorsTo.push(String(error.stack || error)));
-  await page.emulate({ viewport: { ...view, deviceScaleFactor: scale, isMobile: true, hasTouch: true }, userAgent: phone });
-  return page;
-}
-const started = (page) => page.waitForFunction(() => window.DeckPage && DeckPage.frames > 10, { timeout: 60000 });
-async function screenshot(page, name) {
-  if (!options.screenshots) return;
-  mkdirSync(options.screenshots, { recursive: true });
-  await page.screenshot({ path: join(options.screenshots, `web-${name}.png`) });
-}
+const gone = (text) => serverGone && /Failed to (load resource|update a ServiceWorker|fetch)/.test(text);
+const openPage = (context, view, scale, errorsTo = errors) => openPhone(context, view, scale, errorsTo, { expected: gone });
+const screenshot = (page, name) => shoot(options, page, name);
 // The build the page runs, and the caches of builds the browser holds.
 const buildOf = (page) => page.evaluate(() => deckBuild.id);
 const keptBuilds = (page) => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith("deck-heroes-build-")));
@@ -360,26 +322,43 @@ try {
 
   // --- The settings menu's gear at its size and in its place (360 x 640 at 3: the canvas is the
   // 1080 x 1920 screen, so overlay units are canvas pixels).
-  const [menuX, menuY] = numbers("scenes/SettingsLayout.h", "MenuPosition");
-  const [faceW, faceH] = numbers("scenes/SettingsLayout.h", "ButtonSize");
-  const gearSide = Number(source("scenes/SettingsLayout.h").match(/MenuIconSize = ([\d.]+)/)[1]);
-  const [fr, fg, fb] = numbers("scenes/SettingsLayout.h", "FaceColor").map((c) => Math.round(c * 255));
+  const settings = "scenes/SettingsLayout.h";
+  const [menuX, menuY] = numbers(settings, "MenuPosition");
+  const [faceW, faceH] = numbers(settings, "MenuButtonSize");
+  const gearSide = Number(source(settings).match(/MenuIconSize = ([\d.]+)/)[1]);
+  const face = numbers(settings, "FaceColor").map((c) => Math.round(c * 255));
   // The pixels of the button's face that are not its colour: the gear.
-  const gear = await map.evaluate(([cx, cy, halfX, halfY, face]) => {
-    const canvas = Module.canvas, data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let minX = 1e9, maxX = -1, minY = 1e9, maxY = -1;
-    for (let y = Math.round(cy - halfY); y < cy + halfY; ++y)
-      for (let x = Math.round(cx - halfX); x < cx + halfX; ++x) {
-        const i = (y * canvas.width + x) * 4;
-        if (Math.abs(data[i] - face[0]) + Math.abs(data[i + 1] - face[1]) + Math.abs(data[i + 2] - face[2]) < 60) continue;
-        minX = Math.min(minX, x); maxX = Math.max(maxX, x); minY = Math.min(minY, y); maxY = Math.max(maxY, y);
-      }
-    return { width: maxX - minX + 1, height: maxY - minY + 1, x: (minX + maxX) / 2, y: (minY + maxY) / 2 };
-  }, [menuX, 1920 - menuY, faceW / 2 - 12, faceH / 2 - 10, [fr, fg, fb]]);
-  check(gear.width >= 0.7 * gearSide && gear.height >= 0.7 * gearSide,
-        `the gear is drawn at its size (${gear.width} x ${gear.height} pixels in a ${gearSide} place)`);
-  check(Math.abs(gear.x - menuX) <= 4 && Math.abs(gear.y - (1920 - menuY)) <= 4,
-        `the gear sits in its button's middle (${gear.x - menuX}, ${gear.y - (1920 - menuY)} pixels off)`);
+  const gear = await inkBox(map, [menuX - faceW / 2 + 12, 1920 - menuY - faceH / 2 + 10, faceW - 24, faceH - 20], face);
+  check(gear && gear.width >= 0.7 * gearSide && gear.height >= 0.7 * gearSide,
+        `the gear is drawn at its size (${gear?.width} x ${gear?.height} pixels in a ${gearSide} place)`);
+  check(gear && Math.abs(gear.x - menuX) <= 4 && Math.abs(gear.y - (1920 - menuY)) <= 4,
+        `the gear sits in its button's middle (${gear?.x - menuX}, ${gear?.y - (1920 - menuY)} pixels off)`);
+
+  // --- The settings panel readable on the smallest phone: each button's icon at least 16 CSS
+  // pixels (48 canvas pixels) and its word's letters as tall as those of a 12 CSS pixel text (a
+  // capital is 0.73 of the text size: 26 canvas pixels of 36) on buttons 44 CSS pixels high. The
+  // word is measured on the face beside the icon: its ink, bright on the dark or green face.
+  const at = tapPoints({ width: 360, height: 640 });
+  await tap(map, at.menu, 1500);
+  const [buttonW, buttonH] = numbers(settings, "ButtonSize");
+  const [iconX] = numbers(settings, "IconOffset");
+  const iconSide = Number(source(settings).match(/\bIconSize = ([\d.]+)/)[1]);
+  const onFace = numbers(settings, "SwitchOnFaceColor").map((c) => Math.round(c * 255));
+  const faces = { sound: onFace, music: onFace, vibration: onFace };
+  const canvasPoint = ([x, y]) => [x * 3, y * 3];  // 360 x 640 at 3: CSS points to canvas pixels
+  for (const name of ["sound", "music", "vibration", "policy", "consentAgain", "restart", "saveCopy", "loadCopy"]) {
+    const [cx, cy] = canvasPoint(at[name]);
+    const background = faces[name] ?? face;
+    const icon = await inkBox(map, [cx + iconX - 50, cy - 50, 100, 100], background);
+    const word = await inkBox(map, [cx + iconX + 45, cy - buttonH / 2 + 12, buttonW / 2 - iconX - 60, buttonH - 24],
+                              background, 200);
+    check(icon && Math.max(icon.width, icon.height) >= 48 && Math.max(icon.width, icon.height) >= 0.7 * iconSide,
+          `the panel's ${name} icon is at least 16 CSS pixels (${icon?.width} x ${icon?.height} canvas pixels)`);
+    check(word && word.height >= 26 && word.height <= buttonH - 24,
+          `the panel's ${name} word reads at 12 CSS pixels or more (letters ${word?.height} canvas pixels tall)`);
+  }
+  check(buttonH + 10 >= 132, `the panel's buttons are 44 CSS pixels high or more (${(buttonH + 10) / 3})`);
+  await screenshot(map, "settings-360x640");
   await mapContext.close();
 
   // --- A phone with a notch: the game keeps clear of it (the safe area's insets).
@@ -419,13 +398,46 @@ try {
   await screenshot(fight, "fight-360x640");
   await fightContext.close();
 
+  // --- The win window and the level-up choice on the smallest phone, offline so that no
+  // interstitial covers the window: the first level played from a stored progress.
+  const smallContext = await browser.createBrowserContext();
+  const small = await openPage(smallContext, { width: 360, height: 640 }, 3);
+  const smallAt = tapPoints({ width: 360, height: 640 });
+  const saved = "deck-heroes:/libsdl/DeckHeroes/DeckHeroes/save/";
+  const startLevel = async (values) => {
+    await small.goto(url);
+    await started(small);
+    await small.evaluate((prefix, stored) => {
+      for (const [id, text] of Object.entries(stored)) localStorage.setItem(prefix + id, text);
+    }, saved, { TutorialStepNumber_: "10", ...values });
+    await small.goto(url + "?args=--scene%20GameScene%20--network%20off");
+    await started(small);
+    await sleep(1500);
+    await tap(small, smallAt.startWindow, 1000);
+  };
+  await startLevel({ deckCard_0: '"Knight"' });  // one hero: the deck's middle is his
+  for (let move = 0; move < 3; ++move) {  // the coins, the potion, the scroll
+    await tap(small, smallAt.deckCard, 500);
+    await tap(small, smallAt.frontMiddle, 2500);
+  }
+  await sleep(6000);  // the stars and the deck's experience
+  check((await small.evaluate((key) => localStorage.getItem(key), saved + "level_stars_0")) === "3",
+        "the first level is won on the smallest phone");
+  await screenshot(small, "win-360x640");
+  // The Knight one point short of his next level beats a Bat of the front row.
+  await small.evaluate((prefix) => localStorage.removeItem(prefix + "level_stars_0"), saved);
+  await startLevel({ deckCard_0: '"Knight"', deckCard_1: '""', total_level_: "0", current_leve_: "0",
+                     character_experience_Knight: "35", character_damage_Knight: "5",
+                     "skill_level_Shield Block": "-10", "skill_level_Power Strike": "-10" });
+  await tap(small, smallAt.deckCard, 500);
+  await tap(small, smallAt.frontLeft, 2500);
+  await screenshot(small, "levelup-360x640");
+  await smallContext.close();
+
   check(errors.length === 0, `no console errors${errors.length ? ":\n  " + errors.join("\n  ") : ""}`);
 } finally {
-  await browser.close();
+  await browser.closeAll();
   server.close();
-  rmSync(profile, { recursive: true, force: true });
   rmSync(site, { recursive: true, force: true });
 }
-
-console.log(failures.length ? `keep test: ${failures.length} failed` : "keep test: passed");
-process.exit(failures.length ? 1 : 0);
+finish();

@@ -1,4 +1,4 @@
-// Where the game draws its buttons on a page, for the browser test and the browser benchmark
+// Where the game draws its buttons on a page, for the browser tests and the browser benchmark
 // (bench/web-bench.mjs).
 import { readFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
@@ -36,6 +36,11 @@ function panel(screen, [x, y], place = "centre") {
   const shifted = y + (place === "top" ? grown / 2 : place === "bottom" ? -grown / 2 : 0);
   return [screen.left + (540 + x) * screen.cssPerPixel, screen.top + (screen.height / 2 - shifted) * screen.cssPerPixel];
 }
+// A point of the overlay (screen pixels from the bottom-left of the 1080 x 1920 reference screen)
+// on a node kept at its distance from the top edge: the settings menu, its panel and questions.
+function topOverlay(screen, [x, y]) {
+  return [screen.left + x * screen.cssPerPixel, screen.top + (1920 - y) * screen.cssPerPixel];
+}
 export const add = (a, b) => [a[0] + b[0], a[1] + b[1]];
 
 const sourceRoot = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
@@ -66,6 +71,10 @@ const colour = (file, name) => numbersAfter(file, ` ${name}{`).slice(0, 3).map((
 const mapPathX = numbersAfter(map, " PathX{"), mapFirstY = number(map, "FirstPointY");
 const frontRow = numbersAfter(battle, " FrontRow{");  // per slot: x, y, z, turn, scale
 const consentCard = vec(consent, "CardPosition"), consentCardSize = vec(consent, "CardSize");
+const settings = "scenes/SettingsLayout.h", copies = "scenes/CopyButtonsLayout.h";
+const menuAt = vec(settings, "MenuPosition"), panelPoints = numbersAfter(settings, " Points{");
+const panelPoint = (i) => add(menuAt, panelPoints.slice(3 * i, 3 * i + 2));
+const questionAt = vec(copies, "QuestionPosition");
 
 // The tap points on a page of this size.
 export function tapPoints(page) {
@@ -93,9 +102,22 @@ export function tapPoints(page) {
     battle: at(vec(inventory, "BattleButtonPosition"), "bottom"),
     startWindow: at([0, 0]),
     deckCard: at(vec(battle, "DeckPosition"), "bottom"),
+    frontLeft: at(frontRow.slice(0, 2)),
     frontMiddle: at(frontRow.slice(5, 7)),
     battleRulesOk: confirmOf(8, "GameScene"),
     next: at(vec(battle, "NextButtonPosition")),
+    // The settings menu's button and, open, its panel's buttons; the question "Load a copy" asks.
+    menu: topOverlay(screen, menuAt),
+    sound: topOverlay(screen, panelPoint(0)),
+    music: topOverlay(screen, panelPoint(1)),
+    vibration: topOverlay(screen, panelPoint(2)),
+    policy: topOverlay(screen, panelPoint(3)),
+    restart: topOverlay(screen, panelPoint(4)),
+    consentAgain: topOverlay(screen, add(menuAt, vec(settings, "ConsentPoint"))),
+    saveCopy: topOverlay(screen, add(menuAt, vec(settings, "SavePoint"))),
+    loadCopy: topOverlay(screen, add(menuAt, vec(settings, "LoadPoint"))),
+    replace: topOverlay(screen, add(questionAt, vec(copies, "ReplacePosition"))),
+    cancelReplace: topOverlay(screen, add(questionAt, vec(copies, "CancelPosition"))),
   };
 }
 // The ad's close button and the consent form's card are drawn in these colours.
