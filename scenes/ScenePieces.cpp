@@ -14,6 +14,7 @@
 #include "platform/ScreenEdgeAnchor.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FadingBackdrop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
@@ -207,6 +208,22 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
     menu->_disabledMusicSprite = s::MusicOff;
     menu->_enabledVibroSprite = s::VibroOn;
     menu->_disabledVibroSprite = s::VibroOff;
+
+    // The dim around the open panel fades in with it (platform::FadingBackdrop undoes the fold's
+    // scale); a tap on it folds the menu away, as a phone's menus close when the player taps beside
+    // them. Folded, it is squeezed to nothing and takes no tap.
+    Node& dim = SceneKit::Child(root, "Dim");
+    dim.AddBehaviour<shell::MenuFold>(menu);
+    platform::Color dimColor = battle_layout::BackdropColor;
+    dimColor.a = s::DimAlpha;
+    platform::Image& shade = SceneKit::Panel(dim, "Shade", {}, s::DimSize, dimColor, 0);
+    shade.SetRaycastTarget(true);
+    shade.GetNode().SetSortingOrder(s::DimSortingOrder);
+    shade.GetNode().AddBehaviour<platform::FadingBackdrop>(&shade, s::DimAlpha);
+    platform::Weak<SettingsMenu> dimMenu(menu);
+    shade.GetNode().AddBehaviour<platform::Button>()->SetOnClick("CloseSettingsMenu", [dimMenu] {
+        if (SettingsMenu* m = dimMenu.Get()) m->CloseSettingsMenu();
+    });
 
     // The panel behind the buttons grows out of the menu button with them; open, it takes the
     // taps of what it lies on. First, so that it is drawn under them.

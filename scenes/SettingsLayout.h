@@ -72,6 +72,12 @@ inline constexpr Color PanelColor{0.05f, 0.07f, 0.11f, 0.97f};
 inline constexpr Color PanelEdgeColor{0.86f, 0.68f, 0.26f, 1};
 inline constexpr int PanelSortingOrder = SortingOrder - 1;
 
+// Around the open panel the scene is dimmed, and a tap on the dim folds the menu away. Centred on
+// the menu button and twice the tallest screen's size, so it covers every screen from the button.
+inline constexpr Vec2 DimSize{2 * 1080 + 40, 2 * 2520 + 40};
+inline constexpr float DimAlpha = 0.45f;
+inline constexpr int DimSortingOrder = PanelSortingOrder - 1;
+
 // On a button the icon sits at the left, its word left-aligned after it.
 inline constexpr float IconSize = 64;
 inline constexpr Vec3 IconOffset{-172, 0, 0};

@@ -64,6 +64,10 @@ void SettingsMenu::SwitchSettingsMenu() {
     PlayClick();
 }
 
+void SettingsMenu::CloseSettingsMenu() {
+    if (_isOpen) SwitchSettingsMenu();
+}
+
 void SettingsMenu::Fold() {
     std::vector<platform::Button*> buttons = RowButtons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {

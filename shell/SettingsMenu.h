@@ -38,6 +38,9 @@ public:
     SettingsMenu() = default;
 
     void SwitchSettingsMenu();
+    // A tap beside the open menu (on the dim around its panel): folds it away with a "Click";
+    // folded, nothing happens.
+    void CloseSettingsMenu();
     void SwitchSound();
     void SwitchMusic();
     void SwitchVibro();

@@ -99,7 +99,9 @@ TEST_P(SettingsPanelTest, OpenItsButtonsAndPanelTakeTheTapsFoldedTheSceneDoes) {
         EXPECT_TRUE(IsUnder(hit, settings)) << path << fmt::format(" is hit through the panel at {}, {}", point.x, point.y)
                                             << " (hit: " << (hit ? hit->Path() : "nothing") << ")";
     }
-    if (c.covers) EXPECT_FALSE(covered.empty()) << "the panel lies on something of the scene";
+    if (c.covers) {
+        EXPECT_FALSE(covered.empty()) << "the panel lies on something of the scene";
+    }
 
     std::vector<std::pair<const Node*, std::vector<Vec2>>> buttonPoints;
     for (const char* name : kButtons) {
@@ -125,6 +127,35 @@ TEST_P(SettingsPanelTest, OpenItsButtonsAndPanelTakeTheTapsFoldedTheSceneDoes) {
     for (const auto& [path, point] : covered) {
         const Node* hit = engine->HitTest(point);
         EXPECT_FALSE(IsUnder(hit, settings)) << path << " takes its taps again once the panel folds";
+    }
+}
+
+// Beside the open panel the scene lies under a dim that folds the menu away at a tap, as a phone's
+// menus close when the player taps beside them; the tap reaches nothing of the scene. Folded, the
+// same point is the scene's again.
+TEST_P(SettingsPanelTest, ATapBesideTheOpenPanelFoldsItAway) {
+    const Case c = GetParam();
+    testing_support::TestEngine engine;
+    shell::SettingsMenu* menu = OpenWithSettingsMenu(engine, c.scene, c.display);
+    ASSERT_NE(menu, nullptr);
+    const Node& settings = menu->GetNode();
+    const Vec2 screen = engine->MainCamera().ScreenSize();
+    // Below the panel, a tenth of the screen above its bottom edge, and at its left edge.
+    const std::vector<Vec2> beside{{screen.x / 2, screen.y * 0.1f}, {8, screen.y * 0.5f}};
+
+    menu->SwitchSettingsMenu();
+    engine.Seconds(menu->_openTime + 0.1);
+    ASSERT_TRUE(menu->IsOpen());
+    const Node* dim = settings.FindChild("Dim");
+    ASSERT_NE(dim, nullptr);
+    for (Vec2 p : beside) EXPECT_TRUE(IsUnder(engine->HitTest(p), *dim)) << "the dim takes the tap at " << p.x << ", " << p.y;
+
+    engine->GetInput().QueueTapAt(beside[0]);
+    engine.Seconds(menu->_openTime + 0.1);
+    EXPECT_FALSE(menu->IsOpen()) << "a tap beside the panel folds the menu";
+    for (Vec2 p : beside) {
+        const Node* hit = engine->HitTest(p);
+        EXPECT_FALSE(IsUnder(hit, settings)) << "folded, the dim is hit at " << p.x << ", " << p.y;
     }
 }
 
