@@ -8,6 +8,8 @@
 
 #include "app/BotSession.h"
 #include "inventory/InventoryScroll.h"
+#include "inventory/SkillChargeShop.h"
+#include "inventory/TutorialCalls.h"
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
 
@@ -64,7 +66,24 @@ bool BotInventory::WorthVisiting() {
     owned.insert(owned.end(), deck.begin(), deck.end());
     for (const std::string& name : owned)
         if (StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0) > 0) return true;
+    if (BuysCharges()) {
+        std::vector<int> prices;
+        for (const std::string& name : deck)
+            if (!_soldOut.contains(name)) prices.push_back(NextChargePrice(name));
+        if (ChooseChargePurchase(prices, coins)) return true;
+    }
     return false;
+}
+
+bool BotInventory::BuysCharges() {
+    return _seen && _lockedCosts.empty() &&
+           StoredTrue(_session.Store(fmt::format("{}{}", progress::Keys::TutorialDopStepCompleted,
+                                                 inventory::SkillUpgradeDopStep)));
+}
+
+int BotInventory::NextChargePrice(const std::string& name) {
+    return inventory::SkillChargeShop::Price(
+        StoredInt(_session.Store(SavedProgress::BoughtSkillChargesIdentifier(name)), 0));
 }
 
 std::vector<BotInventory::DeckPlace> BotInventory::ReadDeck() {
@@ -112,6 +131,7 @@ void BotInventory::Visit() {
     _session.Step("the inventory to open");  // the first frame: the screen comes to life
     BuyAffordableSlots();
     BuildDeck();
+    BuyCharges();
     SpendCharges();
 }
 
@@ -193,6 +213,44 @@ void BotInventory::BuildDeck() {
             }
             _out << fmt::format("[info] bot: {} leaves deck slot {} for a stronger card\n", name, change->place + 1);
         }
+        _session.MarkProgress();
+    }
+}
+
+void BotInventory::BuyCharges() {
+    if (!BuysCharges()) return;
+    while (true) {
+        std::vector<std::pair<std::string, std::string>> cards;  // name, path
+        std::vector<int> prices;
+        for (const DeckPlace& place : ReadDeck()) {
+            if (!place.card) continue;
+            std::string name = ReadCharacter(*place.card).name;
+            if (_soldOut.contains(name)) continue;
+            prices.push_back(NextChargePrice(name));
+            cards.emplace_back(std::move(name), *place.card);
+        }
+        const int coins = _session.Get("CoinsCounter.CurrentCount").get<int>();
+        std::optional<int> choice = ChooseChargePurchase(prices, coins);
+        if (!choice) return;
+        const auto& [name, path] = cards[*choice];
+        const int price = prices[*choice];
+        const int charges = StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0);
+        Select(path);
+        const std::string button = _session.PathOf("button:TryBuyCharge");
+        _session.WaitFor("the charge shop", [&] {
+            return _session.Get("SkillChargeShop._currentCharacterName") == Json(name) && _session.FullyShown(button);
+        });
+        // Every skill already fires on every move: nothing more is sold to this character.
+        if (_session.Get("SkillChargeShop.SoldOut").get<bool>()) {
+            _soldOut.insert(name);
+            continue;
+        }
+        _session.WaitFor("the charge shop's price", [&] { return _session.Get("@" + button + ".interactable").get<bool>(); });
+        _session.Tap("@" + button, "the charge shop's button");
+        if (_session.Get("CoinsCounter.CurrentCount").get<int>() != coins - price ||
+            StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0) != charges + 1)
+            throw BotStopped{fmt::format("the charge shop sold {} no charge for {} coins", name, price)};
+        _out << fmt::format("[info] bot: bought a skill charge for {} for {} coins\n", name, price);
         _session.MarkProgress();
     }
 }

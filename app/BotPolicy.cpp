@@ -120,6 +120,13 @@ std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& d
     return std::nullopt;
 }
 
+std::optional<int> ChooseChargePurchase(const std::vector<int>& prices, int coins) {
+    std::optional<int> cheapest;
+    for (int i = 0; i < static_cast<int>(prices.size()); ++i)
+        if (prices[i] <= coins && (!cheapest || prices[i] < prices[*cheapest])) cheapest = i;
+    return cheapest;
+}
+
 std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLevels) {
     std::optional<int> lowest;
     for (int row = 0; row < static_cast<int>(rowLevels.size()); ++row)

@@ -8,8 +8,9 @@
 // fire by chance and only ever help).
 //
 // In the inventory, from the numbers on the cards and the skill rows: the strongest cards go
-// into the deck (a card's strength is the sum of its health, damage and armor), and each skill
-// charge raises the character's lowest skill.
+// into the deck (a card's strength is the sum of its health, damage and armor), once every deck
+// slot is bought the coins buy skill charges for the deck's characters, and each skill charge
+// raises the character's lowest skill.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -91,6 +92,11 @@ struct BotDeckChange {
 // takes the freed place at the next step). Of equals, the earlier card stays or goes first.
 std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& deck,
                                               const std::vector<BotCharacter>& collection);
+
+// The deck character that buys a skill charge with coins: of the next charge's price for each
+// deck character, the cheapest the coins cover, the first of equals (charges spread over the
+// deck, and each price grows with what was bought). Nothing when the coins cover none.
+std::optional<int> ChooseChargePurchase(const std::vector<int>& prices, int coins);
 
 // The skill row a charge goes to: of the rows that show a skill (their level; nothing for a row
 // without one), the lowest level, the first of equals. Nothing when no row shows a skill.

@@ -13,10 +13,6 @@ namespace inventory {
 
 using progress::SavedProgress;
 
-namespace {
-constexpr int SkillUpgradeDopStep = 0;
-}  // namespace
-
 void SkillsChargesCounter::SetCharacterName(const std::string& name) {
     _currentCharacterName = name;
     _currentCount = SavedProgress(GetEngine()).SkillCharges(name);
@@ -31,6 +27,13 @@ bool SkillsChargesCounter::TryGetCharges(int count) {
     ShowValues();
     CheckButtons();
     return spent;
+}
+
+void SkillsChargesCounter::AddCharges(int count) {
+    _currentCount += count;
+    SavedProgress(GetEngine()).SetSkillCharges(_currentCharacterName, _currentCount);
+    ShowValues();
+    CheckButtons();
 }
 
 void SkillsChargesCounter::ShowValues() {

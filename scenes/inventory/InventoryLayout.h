@@ -4,8 +4,9 @@
 // 240 x 330 (PlayerCardLook) and are shown at 0.8 in both rows, 192 x 264.
 //
 //     y  905   top bar: coins (left, on the overlay), the title
-//     y  517   details panel (y 199 to 835): portrait, name, level, charges, experience, the
-//              three values and two skill rows with their upgrade buttons
+//     y  517   details panel (y 199 to 835): portrait, name, level, charges and the button that
+//              buys one, experience, the three values and two skill rows with their upgrade
+//              buttons
 //     y  -10   the deck: three slots; locked ones show a lock and their price button
 //     y -210   the remove button, under the selected deck card
 //     y -500   the collection: three slots of the page shown, the paging arrows at the sides
@@ -44,15 +45,20 @@ inline constexpr float NameFontSize = 56;
 inline constexpr Vec3 LevelPosition{30, 707, 0};
 inline constexpr float LevelFontSize = 44;
 // The skill charges sit beside the level and go away with it (children of the level text).
-inline constexpr Vec3 ChargesCaptionOffset{340, 45, 0};
-inline constexpr Vec3 ChargesCountOffset{340, -10, 0};
+inline constexpr Vec3 ChargesCaptionOffset{340, 58, 0};
+inline constexpr Vec3 ChargesCountOffset{340, 5, 0};
 inline constexpr float ChargesCaptionFontSize = 30;
 inline constexpr float ChargesCountFontSize = 52;
-inline constexpr Vec3 ExpTextPosition{30, 597, 0};
+inline constexpr Vec3 ExpTextPosition{-20, 597, 0};
 inline constexpr float ExpFontSize = 36;
 // The experience bar sits above its text and goes away with it (a child of the text).
 inline constexpr Vec3 ExpBarOffset{0, 46, 0};
-inline constexpr Vec2 ExpBarSize{560, 24};
+inline constexpr Vec2 ExpBarSize{500, 24};
+// The button that sells a skill charge for coins, under the charges and right of the experience:
+// "+1 ✨" over its price, both lines of 36 (12 CSS pixels on the smallest phone).
+inline constexpr Vec3 BuyChargePosition{380, 618, 0};
+inline constexpr Vec2 BuyChargeSize{200, 126};
+inline constexpr float BuyChargeFontSize = 36;
 inline constexpr float StatsY = 527;
 inline constexpr std::array<float, 3> StatsX{-320, 0, 320};  // health, armor, damage
 inline constexpr Vec2 StatSize{310, 56};

@@ -95,6 +95,7 @@ struct LevelLine {
 struct BotOutput {
     std::vector<LevelLine> lines;
     std::vector<int> boughtCosts;
+    std::map<std::string, std::vector<int>> chargePrices;  // the skill charges bought, by character
     std::map<std::size_t, int> replays;
     std::vector<std::string> info;  // every "[info] bot: " line, without the prefix
 };
@@ -102,6 +103,7 @@ struct BotOutput {
 BotOutput ParseOutput(const std::string& out) {
     static const std::regex level(R"(level (\d+): (win|loss|abandoned), (\d) (stars?), ([+-]\d+) (coins?), (\d+\.\d) s, deck (.+))");
     static const std::regex bought(R"(bought deck slot \d for (\d+) coins)");
+    static const std::regex charge(R"(bought a skill charge for (.+) for (\d+) coins)");
     static const std::regex replay(R"(level \d+ (?:lost 3 times in a row|abandoned: no move changes anything); replays level (\d+) from the map)");
     BotOutput parsed;
     std::istringstream in(out);
@@ -119,6 +121,7 @@ BotOutput ParseOutput(const std::string& out) {
             std::string info = text.substr(12);
             parsed.info.push_back(info);
             if (std::regex_match(info, m, bought)) parsed.boughtCosts.push_back(std::stoi(m[1]));
+            if (std::regex_match(info, m, charge)) parsed.chargePrices[m[1]].push_back(std::stoi(m[2]));
             if (std::regex_match(info, m, replay)) parsed.replays[parsed.lines.size()] = std::stoi(m[1]);
         }
     }
@@ -138,7 +141,7 @@ std::string StoredDeck(const SavedProgress& progress) {
 
 // The facts every run's lines and the store must share: levels follow on (a win moves on, a loss
 // retries, a replay goes back to the level it names), the coins add up to the stored total less
-// the slots bought, the level counters stand after the last line, each won level keeps the stars
+// the slots and skill charges bought, the level counters stand after the last line, each won level keeps the stars
 // of its latest win, and the last line's deck is the stored deck.
 void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& folder, int startLevel, int startCoins) {
     const std::vector<LevelLine>& lines = output.lines;
@@ -148,6 +151,8 @@ void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& fold
     EXPECT_EQ(lines.front().level, startLevel);
     int coins = startCoins;
     for (int cost : output.boughtCosts) coins -= cost;
+    for (const auto& [name, prices] : output.chargePrices)
+        for (int price : prices) coins -= price;
     std::map<int, int> stars;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LevelLine& line = lines[i];
@@ -169,6 +174,8 @@ void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& fold
     EXPECT_EQ(progress.CurrentLevel(), completed);
     for (auto [level, count] : stars) EXPECT_EQ(progress.LevelStars(level - 1), count) << "level " << level;
     for (int cost : output.boughtCosts) EXPECT_TRUE(progress.DeckSlotBought(cost)) << cost;
+    for (const auto& [name, prices] : output.chargePrices)
+        EXPECT_EQ(progress.BoughtSkillCharges(name), static_cast<int>(prices.size())) << name;
     EXPECT_EQ(last.deck, StoredDeck(progress));
 }
 
@@ -312,6 +319,43 @@ TEST(Bot, BuysTheDeckSlotsItCanPayForCheapestFirst) {
         EXPECT_EQ(bought, c.bought) << c.coins << " coins";
         ASSERT_EQ(output.lines.size(), 1u) << run.out;
         EXPECT_EQ(output.lines[0].deck, c.deck) << c.coins << " coins";
+        ExpectOutputAgreesWithStore(output, folder, 1, c.coins);
+    }
+}
+
+TEST(Bot, BuysSkillChargesWithTheCoinsOnceEveryDeckSlotIsOpen) {
+    struct Case {
+        const char* what;
+        int coins;
+        bool slotsBought, shopOpen;
+        std::vector<std::string> bought;  // the info lines of the charges bought (before its one level)
+    };
+    const Case cases[] = {
+        {"the cheapest first, spread over the deck", 75, true, true,
+         {"bought a skill charge for Knight for 20 coins", "bought a skill charge for Archer for 20 coins",
+          "bought a skill charge for Knight for 30 coins"}},
+        {"too few coins for any", 19, true, true, {}},
+        {"the shop still closed", 200, true, false, {}},
+        {"a deck slot still to buy comes first", 100, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        BotRun run = PlayBot(folder, 1, 3, [&](SavedProgress& progress) {
+            progress.SetCoins(c.coins);
+            progress.SetFirstInventoryOpen(true);
+            progress.SetDeckCard(0, "Knight");
+            progress.SetDeckCard(1, "Archer");
+            progress.SetDeckSlotBought(30, true);
+            if (c.slotsBought) progress.SetDeckSlotBought(150, true);
+            progress.SetTutorialDopStepCompleted(0, c.shopOpen);
+        });
+        ASSERT_EQ(run.status, 0) << run.err;
+        BotOutput output = ParseOutput(run.out);
+        std::vector<std::string> bought;
+        for (const std::string& info : output.info)
+            if (info.starts_with("bought a skill charge")) bought.push_back(info);
+        EXPECT_EQ(bought, c.bought);
         ExpectOutputAgreesWithStore(output, folder, 1, c.coins);
     }
 }
@@ -599,6 +643,22 @@ TEST(BotPolicy, ReplaysTheLatestEarlierLevelThatFillsTheCollectionTrack) {
         {1, std::nullopt}, {2, 1}, {3, 1}, {4, 3}, {6, 3}, {7, 6}, {10, 9}, {81, 78},
     };
     for (auto [lost, replay] : cases) EXPECT_EQ(ReplayLevel(lost), replay) << "level " << lost;
+}
+
+TEST(BotPolicy, CoinsBuyTheCheapestChargeTheyCover) {
+    struct Case {
+        std::vector<int> prices;
+        int coins;
+        std::optional<int> buyer;
+    };
+    const Case cases[] = {
+        {{20, 20, 20}, 20, 0},         // equals: the first
+        {{40, 30, 50}, 100, 1},        // the cheapest, not the first
+        {{40, 30, 50}, 29, std::nullopt},
+        {{40, 30, 50}, 30, 1},         // a price the coins just cover
+        {{}, 500, std::nullopt},       // no deck character
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChooseChargePurchase(c.prices, c.coins), c.buyer) << c.coins << " coins";
 }
 
 TEST(BotPolicy, AChargeGoesToTheLowestSkillShown) {
