@@ -24,6 +24,7 @@ constexpr float ScaleEpsilon = 1e-3f;
 // The upgrade buttons pulse between 1 and 0.9 while charges are left: at 0.9 they are up.
 constexpr float UpgradeButtonUp = 0.9f - ScaleEpsilon;
 constexpr std::string_view SkillLevelPrefix = "Level ";
+constexpr std::string_view SkillChancePrefix = "Chance ";
 
 bool StoredTrue(const Json& value) {
     return (value.is_boolean() && value.get<bool>()) || (value.is_number() && value.get<double>() != 0);
@@ -119,7 +120,29 @@ BotCharacter BotInventory::ReadCharacter(const std::string& cardPath) {
     character.health = LabelNumber(card["_livesText"], cardPath + "._livesText");
     character.damage = LabelNumber(card["_damageText"], cardPath + "._damageText");
     character.armor = LabelNumber(card["_armorText"], cardPath + "._armorText");
+    if (auto known = _chances.find(character.name); known != _chances.end()) character.skillChances = known->second;
     return character;
+}
+
+std::vector<int> BotInventory::ReadShownChances() {
+    std::vector<int> chances;
+    for (const Json& row : _session.Get("InventoryCardDataShower._skillsShowers")) {
+        const std::string path = row.get<std::string>();
+        if (_session.Get("@" + path + ".InventorySkillShower._currentSkill").is_null()) continue;
+        std::string text = StoredName(_session.Get("@" + path + ".InventorySkillShower._skillChanceText"));
+        if (!text.starts_with(SkillChancePrefix) || !text.ends_with('%'))
+            throw BotStopped{fmt::format("{}'s skill chance reads '{}'", path, text)};
+        text = text.substr(SkillChancePrefix.size(), text.size() - SkillChancePrefix.size() - 1);
+        chances.push_back(LabelNumber(Json(text), path + "._skillChanceText"));
+    }
+    return chances;
+}
+
+void BotInventory::LearnChances(const std::string& name, const std::string& cardPath, int collectionSlot) {
+    if (_chances.contains(name)) return;
+    if (collectionSlot >= 0) ShowCollectionSlot(collectionSlot);
+    Select(cardPath);
+    _chances[name] = ReadShownChances();
 }
 
 // --- Acting ------------------------------------------------------------------------------------------
@@ -170,6 +193,9 @@ void BotInventory::BuildDeck() {
     for (int changes = 0;; ++changes) {
         std::vector<DeckPlace> deck = ReadDeck();
         std::vector<CollectionCard> collection = ReadCollection();
+        for (const DeckPlace& place : deck)
+            if (place.card) LearnChances(ReadCharacter(*place.card).name, *place.card, -1);
+        for (const CollectionCard& card : collection) LearnChances(ReadCharacter(card.path).name, card.path, card.slot);
         std::vector<BotDeckPlace> places;
         for (const DeckPlace& place : deck) {
             BotDeckPlace seen{place.locked, std::nullopt};
@@ -305,6 +331,7 @@ void BotInventory::SpendChargesOf(const std::string& cardPath, int collectionSlo
             throw BotStopped{fmt::format("the upgrade button of {} took no charge of {}", rowPath, name)};
         const std::string skill = StoredName(_session.Get("@" + rowPath + ".InventorySkillShower._skillNameText"));
         _out << fmt::format("[info] bot: {}'s {} rises to level {}\n", name, skill, *levels[*row] + 1);
+        _chances[name] = ReadShownChances();
         _session.MarkProgress();
     }
 }

@@ -2,10 +2,12 @@
 // The bot in the inventory, with real taps, in this order:
 //   1. buys the locked deck slots it can pay for, cheapest first (a price button that the coins
 //      covered when the screen opened);
-//   2. builds the deck (BotPolicy's ChooseDeckChange): the strongest collection card onto an
+//   2. builds the deck (BotPolicy's ChooseDeckChange): the collection card worth most onto an
 //      open, empty deck slot, paging the collection to the card first; with the deck full, the
-//      weakest deck card goes back to the collection (the remove button under it) when a
-//      collection card is stronger, and that one takes its place;
+//      deck card worth least goes back to the collection (the remove button under it) when a
+//      collection card is worth more, and that one takes its place. It weighs a card by its
+//      numbers and its skills' chances, which it reads in the details panel the first time it
+//      meets a character (they change only with the upgrades it makes itself);
 //   3. with every deck slot bought, buys skill charges for the deck's characters with the coins
 //      (BotPolicy's ChooseChargePurchase: the cheapest next charge first) once the shop is open,
 //      passing over a character the shop sells nothing more (every skill certain);
@@ -24,6 +26,7 @@
 // character it has not weighed yet; an owned character has an unspent skill charge; or, with
 // every slot bought and the shop open, the coins pay for a deck character's next charge.
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,6 +68,10 @@ private:
     std::vector<DeckPlace> ReadDeck();
     std::vector<CollectionCard> ReadCollection();
     BotCharacter ReadCharacter(const std::string& cardPath);
+    // The chances the details panel's skill rows show (rows without a skill left out).
+    std::vector<int> ReadShownChances();
+    // Selects the card and notes its skills' chances, once per character.
+    void LearnChances(const std::string& name, const std::string& cardPath, int collectionSlot);
     std::vector<std::string> StoredCollection();
     // The names the save store holds under identifier(0 .. slots - 1), empty ones left out.
     std::vector<std::string> StoredNames(int slots, std::string (*identifier)(int));
@@ -90,7 +97,8 @@ private:
     bool _seen = false;
     std::vector<int> _lockedCosts;  // the prices of the slots seen locked
     std::set<std::string> _weighed;  // the characters already considered for the deck
-    std::set<std::string> _soldOut;  // characters whose every skill is certain: sold no charge
+    std::set<std::string> _soldOut;
+    std::map<std::string, std::vector<int>> _chances;  // by character, as the details panel showed them  // characters whose every skill is certain: sold no charge
 };
 
 }  // namespace app

@@ -30,7 +30,7 @@ class SkillChargeShop : public platform::Behaviour {
 public:
     // The first charge a character buys costs a good level's coins; each one after costs more.
     static constexpr int FirstPrice = 20;
-    static constexpr int PriceStep = 10;
+    static constexpr int PriceStep = 25;
     // The price of the next charge after `bought` were bought (none below 0 counts).
     static int Price(int bought);
     // A skill of this chance or more fires on every move (the draw runs from 0 to 99).

@@ -96,7 +96,7 @@ inline constexpr std::array<float, 3> DeckX{-300, 0, 300};
 // The first deck slot is free; the other two are bought. Levels pay a few coins each (money cards
 // of 3 to 20), about 50 by the sixth level and 300 by the thirtieth: the second slot comes early,
 // the third after a good stretch of play.
-inline constexpr std::array<int, 3> DeckSlotCosts{0, 30, 150};
+inline constexpr std::array<int, 3> DeckSlotCosts{0, 30, 100};
 inline constexpr Vec3 LockOffset{0, 70, 0};  // in the slot, before its scale
 inline constexpr Vec2 LockSize{110, 110};
 inline constexpr float BuyButtonY = DeckY - 45;

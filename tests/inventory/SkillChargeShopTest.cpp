@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "feedback/CoinsCounter.h"
 #include "inventory/SkillChargeShop.h"
 #include "inventory/SkillsChargesCounter.h"
@@ -54,7 +56,8 @@ TEST(SkillChargeShopPrice, GrowsByAStepForEveryChargeBought) {
 
 struct BuyCase {
     const char* what;
-    int coins, charges, bought;
+    int coinsOverPrice;  // the purse against the price of the next charge
+    int charges, bought;
     bool sold;
 };
 
@@ -62,8 +65,9 @@ class SkillChargeShopBuy : public ::testing::TestWithParam<BuyCase> {};
 
 TEST_P(SkillChargeShopBuy, PaysTheGrowingPriceAndAddsOneChargeOrChangesNothing) {
     const BuyCase c = GetParam();
-    KnightAtTheShop knight(c.coins, c.charges, c.bought);
     const int price = SkillChargeShop::Price(c.bought);
+    const int coins = price + c.coinsOverPrice;
+    KnightAtTheShop knight(coins, c.charges, c.bought);
     EXPECT_EQ(knight.shop->_priceText->GetText(), SkillChargeShop::Caption(price));
     EXPECT_EQ(knight.Button().Interactable(), c.sold);
     EXPECT_FLOAT_EQ(knight.Button().GetNode().LocalScale().x, 1);
@@ -71,8 +75,8 @@ TEST_P(SkillChargeShopBuy, PaysTheGrowingPriceAndAddsOneChargeOrChangesNothing) 
     EXPECT_EQ(knight.shop->TryBuyCharge(), c.sold);
     SavedProgress progress = knight.Progress();
     const int spent = c.sold ? price : 0;
-    EXPECT_EQ(progress.Coins(), c.coins - spent);
-    EXPECT_EQ(feedback::CoinsCounter::Instance()->CurrentCount(), c.coins - spent);
+    EXPECT_EQ(progress.Coins(), coins - spent);
+    EXPECT_EQ(feedback::CoinsCounter::Instance()->CurrentCount(), coins - spent);
     EXPECT_EQ(progress.SkillCharges("Knight"), c.charges + (c.sold ? 1 : 0));
     EXPECT_EQ(progress.BoughtSkillCharges("Knight"), c.bought + (c.sold ? 1 : 0));
     auto* counter = knight.screen.Find<inventory::SkillsChargesCounter>();
@@ -88,11 +92,11 @@ TEST_P(SkillChargeShopBuy, PaysTheGrowingPriceAndAddsOneChargeOrChangesNothing) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Purses, SkillChargeShopBuy,
-                         ::testing::Values(BuyCase{"the first charge", 20, 0, 0, true},
-                                           BuyCase{"one coin short", 19, 0, 0, false},
-                                           BuyCase{"the fourth, dearer", 60, 2, 3, true},
-                                           BuyCase{"short of the fourth", 49, 2, 3, false},
-                                           BuyCase{"a rich purse: one charge a tap", 500, 0, 0, true}));
+                         ::testing::Values(BuyCase{"the first charge, coins just enough", 0, 0, 0, true},
+                                           BuyCase{"one coin short", -1, 0, 0, false},
+                                           BuyCase{"the fourth, dearer", 0, 2, 3, true},
+                                           BuyCase{"one coin short of the fourth", -1, 2, 3, false},
+                                           BuyCase{"a rich purse: one charge a tap", 400, 0, 0, true}));
 
 TEST(SkillChargeShopOpening, OpensOnlyOnceTheHintAtUpgradesIsDoneAndAFirstUpgradeOpensIt) {
     KnightAtTheShop knight(100, 1, 0, /*hintDone=*/false);
@@ -108,6 +112,35 @@ TEST(SkillChargeShopOpening, OpensOnlyOnceTheHintAtUpgradesIsDoneAndAFirstUpgrad
     knight.screen.Tap(knight.Button().GetNode());
     EXPECT_EQ(knight.Progress().Coins(), 100 - SkillChargeShop::FirstPrice);
     EXPECT_EQ(knight.Progress().BoughtSkillCharges("Knight"), 1);
+}
+
+TEST(SkillChargeShopOpening, SellsNothingOnceEverySkillFiresOnEveryMove) {
+    struct Case {
+        int shieldBlock, powerStrike;  // skill levels
+        bool soldOut;
+    };
+    // Shield Block starts at 4 % and Power Strike at 5 %, one point a level: 99 % fires always.
+    const Case cases[] = {{95, 94, true}, {94, 94, false}, {95, 93, false}, {200, 200, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("levels {} and {}", c.shieldBlock, c.powerStrike));
+        InventoryScreen screen;
+        SavedProgress progress(screen.Engine());
+        progress.SetFirstInventoryOpen(true);
+        progress.SetInventoryCard(0, "Knight");
+        progress.SetCoins(1000);
+        progress.SetTutorialDopStepCompleted(0, true);
+        progress.SetSkillLevel("Shield Block", c.shieldBlock);
+        progress.SetSkillLevel("Power Strike", c.powerStrike);
+        screen.Open();
+        screen.Tap(*screen.Card("Knight"));
+        auto* shop = screen.Find<SkillChargeShop>();
+        EXPECT_EQ(shop->SoldOut(), c.soldOut);
+        EXPECT_EQ(shop->_priceText->GetText(),
+                  c.soldOut ? SkillChargeShop::SoldOutCaption : SkillChargeShop::Caption(SkillChargeShop::FirstPrice));
+        EXPECT_EQ(shop->_buyButton->Interactable(), !c.soldOut);
+        EXPECT_EQ(shop->TryBuyCharge(), !c.soldOut);
+        EXPECT_EQ(SavedProgress(screen.Engine()).Coins(), c.soldOut ? 1000 : 1000 - SkillChargeShop::FirstPrice);
+    }
 }
 
 TEST(SkillChargeShopOpening, PutsTheButtonAwayWhenNoCardIsShown) {
