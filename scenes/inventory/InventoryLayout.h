@@ -47,7 +47,7 @@ inline constexpr float LevelFontSize = 44;
 // The skill charges sit beside the level and go away with it (children of the level text).
 inline constexpr Vec3 ChargesCaptionOffset{340, 58, 0};
 inline constexpr Vec3 ChargesCountOffset{340, 5, 0};
-inline constexpr float ChargesCaptionFontSize = 30;
+inline constexpr float ChargesCaptionFontSize = 36;
 inline constexpr float ChargesCountFontSize = 52;
 inline constexpr Vec3 ExpTextPosition{-20, 597, 0};
 inline constexpr float ExpFontSize = 36;
@@ -74,7 +74,7 @@ inline constexpr Vec3 SkillLevelOffset{-190, -26, 0};
 // Left enough that the tutorial's hand beside the upgrade button leaves the chance readable.
 inline constexpr Vec3 SkillChanceOffset{100, 0, 0};
 inline constexpr float SkillNameFontSize = 36;
-inline constexpr float SkillSmallFontSize = 32;
+inline constexpr float SkillSmallFontSize = 36;
 inline constexpr float UpgradeButtonX = 396;
 // Pulsing down to 0.9, the button stays a target of at least 126.
 inline constexpr Vec2 UpgradeButtonSize{140, 140};

@@ -172,6 +172,8 @@ struct Moment {
     std::string_view scene;
     double seconds;
     bool settingsOpen = false;
+    // The deck's Knight tapped, with coins for a charge: the details panel, the charge shop open.
+    bool heroSelected = false;
 };
 
 const Moment kMoments[] = {
@@ -183,6 +185,7 @@ const Moment kMoments[] = {
     {"MapSettings", shell::scene_names::Map, 2.0, true},
     {"Level", shell::scene_names::Game, 2.0},
     {"Inventory", shell::scene_names::Inventory, 2.0},
+    {"InventoryHeroSelected", shell::scene_names::Inventory, 2.0, false, true},
 };
 
 // The engine of the game with a player who has played a few levels, on `display`, at `moment`.
@@ -195,10 +198,26 @@ void Play(testing_support::TestEngine& engine, const Moment& moment, Vec2 displa
         progress.SetDeckCard(0, "Knight");
         progress.SetTotalLevel(6);
         progress.SetCurrentLevel(6);
+        if (moment.heroSelected) {
+            progress.SetTutorialDopStepCompleted(0, true);
+            progress.SetCoins(120);
+        }
     }
     engine->MainCamera().SetDisplaySize(display);
     ASSERT_TRUE(engine->LoadSceneNow(std::string(moment.scene)));
     engine.Seconds(moment.seconds);
+    if (moment.heroSelected) {
+        Node* knight = nullptr;
+        engine->ForEachNode([&](Node& node) { if (!knight && node.Name() == "Knight") knight = &node; }, false);
+        ASSERT_NE(knight, nullptr);
+        engine->GetInput().QueueTapOn(knight);
+        engine.Seconds(0.6);
+        // The shop's button is up, with its price.
+        Node* shop = nullptr;
+        engine->ForEachNode([&](Node& node) { if (!shop && node.Name() == "BuyChargeButton") shop = &node; }, false);
+        ASSERT_NE(shop, nullptr);
+        ASSERT_FLOAT_EQ(shop->LocalScale().x, 1);
+    }
     if (!moment.settingsOpen) return;
     shell::SettingsMenu* menu = nullptr;
     engine->ForEachNode([&](Node& node) { if (!menu) menu = node.GetBehaviour<shell::SettingsMenu>(); }, false);
