@@ -35,7 +35,10 @@ std::string SkillChargeShop::Caption(int price) { return fmt::format("+1 âœ¨\nðŸ
 
 void SkillChargeShop::SetCard(battle::PlayerCard* card) {
     const battle::CharacterDataSO* character = card ? card->CharacterData() : nullptr;
-    if (!character) return HideValues();
+    if (!character) {
+        HideValues();
+        return;
+    }
     _currentCard = card;
     _currentCharacterName = character->Name();
     _bought = SavedProgress(GetEngine()).BoughtSkillCharges(_currentCharacterName);
@@ -56,7 +59,10 @@ void SkillChargeShop::Refresh() {
     if (_currentCharacterName.empty()) return;
     // Charges are sold once the player has spent one (the hint at skill upgrades is done): the
     // first charges teach what they are for, and the hint's box covers no price.
-    if (!SavedProgress(GetEngine()).TutorialDopStepCompleted(SkillUpgradeDopStep)) return PutAway();
+    if (!SavedProgress(GetEngine()).TutorialDopStepCompleted(SkillUpgradeDopStep)) {
+        PutAway();
+        return;
+    }
     ShowPrice();
     if (platform::Button* button = _buyButton.Get()) {
         auto& tweens = GetEngine().Tweens();

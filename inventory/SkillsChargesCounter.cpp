@@ -1,6 +1,7 @@
 #include "inventory/SkillsChargesCounter.h"
 
 #include "inventory/TutorialCalls.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -30,7 +31,7 @@ bool SkillsChargesCounter::TryGetCharges(int count) {
 }
 
 void SkillsChargesCounter::AddCharges(int count) {
-    _currentCount += count;
+    _currentCount = platform::ClampedAdd(_currentCount, count);
     SavedProgress(GetEngine()).SetSkillCharges(_currentCharacterName, _currentCount);
     ShowValues();
     CheckButtons();
