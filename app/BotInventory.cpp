@@ -258,7 +258,9 @@ void BotInventory::BuyCharges() {
         const int coins = _session.Get("CoinsCounter.CurrentCount").get<int>();
         std::optional<int> choice = ChooseChargePurchase(prices, coins);
         if (!choice) return;
-        const auto& [name, path] = cards[*choice];
+        // Named copies: a lambda below reads them.
+        const std::string name = cards[*choice].first;
+        const std::string path = cards[*choice].second;
         const int price = prices[*choice];
         const int charges = StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0);
         Select(path);
