@@ -8,6 +8,8 @@
 
 #include "app/BotSession.h"
 #include "inventory/InventoryScroll.h"
+#include "inventory/SkillChargeShop.h"
+#include "inventory/TutorialCalls.h"
 #include "progress/Keys.h"
 #include "progress/SavedProgress.h"
 
@@ -22,6 +24,7 @@ constexpr float ScaleEpsilon = 1e-3f;
 // The upgrade buttons pulse between 1 and 0.9 while charges are left: at 0.9 they are up.
 constexpr float UpgradeButtonUp = 0.9f - ScaleEpsilon;
 constexpr std::string_view SkillLevelPrefix = "Level ";
+constexpr std::string_view SkillChancePrefix = "Chance ";
 
 bool StoredTrue(const Json& value) {
     return (value.is_boolean() && value.get<bool>()) || (value.is_number() && value.get<double>() != 0);
@@ -64,7 +67,24 @@ bool BotInventory::WorthVisiting() {
     owned.insert(owned.end(), deck.begin(), deck.end());
     for (const std::string& name : owned)
         if (StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0) > 0) return true;
+    if (BuysCharges()) {
+        std::vector<int> prices;
+        for (const std::string& name : deck)
+            if (!_soldOut.contains(name)) prices.push_back(NextChargePrice(name));
+        if (ChooseChargePurchase(prices, coins)) return true;
+    }
     return false;
+}
+
+bool BotInventory::BuysCharges() {
+    return _seen && _lockedCosts.empty() &&
+           StoredTrue(_session.Store(fmt::format("{}{}", progress::Keys::TutorialDopStepCompleted,
+                                                 inventory::SkillUpgradeDopStep)));
+}
+
+int BotInventory::NextChargePrice(const std::string& name) {
+    return inventory::SkillChargeShop::Price(
+        StoredInt(_session.Store(SavedProgress::BoughtSkillChargesIdentifier(name)), 0));
 }
 
 std::vector<BotInventory::DeckPlace> BotInventory::ReadDeck() {
@@ -100,7 +120,29 @@ BotCharacter BotInventory::ReadCharacter(const std::string& cardPath) {
     character.health = LabelNumber(card["_livesText"], cardPath + "._livesText");
     character.damage = LabelNumber(card["_damageText"], cardPath + "._damageText");
     character.armor = LabelNumber(card["_armorText"], cardPath + "._armorText");
+    if (auto known = _chances.find(character.name); known != _chances.end()) character.skillChances = known->second;
     return character;
+}
+
+std::vector<int> BotInventory::ReadShownChances() {
+    std::vector<int> chances;
+    for (const Json& row : _session.Get("InventoryCardDataShower._skillsShowers")) {
+        const std::string path = row.get<std::string>();
+        if (_session.Get("@" + path + ".InventorySkillShower._currentSkill").is_null()) continue;
+        std::string text = StoredName(_session.Get("@" + path + ".InventorySkillShower._skillChanceText"));
+        if (!text.starts_with(SkillChancePrefix) || !text.ends_with('%'))
+            throw BotStopped{fmt::format("{}'s skill chance reads '{}'", path, text)};
+        text = text.substr(SkillChancePrefix.size(), text.size() - SkillChancePrefix.size() - 1);
+        chances.push_back(LabelNumber(Json(text), path + "._skillChanceText"));
+    }
+    return chances;
+}
+
+void BotInventory::LearnChances(const std::string& name, const std::string& cardPath, int collectionSlot) {
+    if (_chances.contains(name)) return;
+    if (collectionSlot >= 0) ShowCollectionSlot(collectionSlot);
+    Select(cardPath);
+    _chances[name] = ReadShownChances();
 }
 
 // --- Acting ------------------------------------------------------------------------------------------
@@ -112,6 +154,7 @@ void BotInventory::Visit() {
     _session.Step("the inventory to open");  // the first frame: the screen comes to life
     BuyAffordableSlots();
     BuildDeck();
+    BuyCharges();
     SpendCharges();
 }
 
@@ -150,6 +193,9 @@ void BotInventory::BuildDeck() {
     for (int changes = 0;; ++changes) {
         std::vector<DeckPlace> deck = ReadDeck();
         std::vector<CollectionCard> collection = ReadCollection();
+        for (const DeckPlace& place : deck)
+            if (place.card) LearnChances(ReadCharacter(*place.card).name, *place.card, -1);
+        for (const CollectionCard& card : collection) LearnChances(ReadCharacter(card.path).name, card.path, card.slot);
         std::vector<BotDeckPlace> places;
         for (const DeckPlace& place : deck) {
             BotDeckPlace seen{place.locked, std::nullopt};
@@ -193,6 +239,46 @@ void BotInventory::BuildDeck() {
             }
             _out << fmt::format("[info] bot: {} leaves deck slot {} for a stronger card\n", name, change->place + 1);
         }
+        _session.MarkProgress();
+    }
+}
+
+void BotInventory::BuyCharges() {
+    if (!BuysCharges()) return;
+    while (true) {
+        std::vector<std::pair<std::string, std::string>> cards;  // name, path
+        std::vector<int> prices;
+        for (const DeckPlace& place : ReadDeck()) {
+            if (!place.card) continue;
+            std::string name = ReadCharacter(*place.card).name;
+            if (_soldOut.contains(name)) continue;
+            prices.push_back(NextChargePrice(name));
+            cards.emplace_back(std::move(name), *place.card);
+        }
+        const int coins = _session.Get("CoinsCounter.CurrentCount").get<int>();
+        std::optional<int> choice = ChooseChargePurchase(prices, coins);
+        if (!choice) return;
+        // Named copies: a lambda below reads them.
+        const std::string name = cards[*choice].first;
+        const std::string path = cards[*choice].second;
+        const int price = prices[*choice];
+        const int charges = StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0);
+        Select(path);
+        const std::string button = _session.PathOf("button:TryBuyCharge");
+        _session.WaitFor("the charge shop", [&] {
+            return _session.Get("SkillChargeShop._currentCharacterName") == Json(name) && _session.FullyShown(button);
+        });
+        // Every skill already fires on every move: nothing more is sold to this character.
+        if (_session.Get("SkillChargeShop.SoldOut").get<bool>()) {
+            _soldOut.insert(name);
+            continue;
+        }
+        _session.WaitFor("the charge shop's price", [&] { return _session.Get("@" + button + ".interactable").get<bool>(); });
+        _session.Tap("@" + button, "the charge shop's button");
+        if (_session.Get("CoinsCounter.CurrentCount").get<int>() != coins - price ||
+            StoredInt(_session.Store(SavedProgress::SkillChargesIdentifier(name)), 0) != charges + 1)
+            throw BotStopped{fmt::format("the charge shop sold {} no charge for {} coins", name, price)};
+        _out << fmt::format("[info] bot: bought a skill charge for {} for {} coins\n", name, price);
         _session.MarkProgress();
     }
 }
@@ -247,6 +333,7 @@ void BotInventory::SpendChargesOf(const std::string& cardPath, int collectionSlo
             throw BotStopped{fmt::format("the upgrade button of {} took no charge of {}", rowPath, name)};
         const std::string skill = StoredName(_session.Get("@" + rowPath + ".InventorySkillShower._skillNameText"));
         _out << fmt::format("[info] bot: {}'s {} rises to level {}\n", name, skill, *levels[*row] + 1);
+        _chances[name] = ReadShownChances();
         _session.MarkProgress();
     }
 }

@@ -1,5 +1,6 @@
 #include "app/BotPolicy.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -97,8 +98,17 @@ BotUpgrade ChooseUpgrade(int damage, int armor) {
     return std::int64_t{armor} * 2 < damage ? BotUpgrade::Armor : BotUpgrade::Damage;
 }
 
-std::int64_t Strength(const BotCharacter& card) {
-    return std::int64_t{card.health} + card.damage + card.armor;
+double SkillFireChance(const std::vector<int>& chances) {
+    // Each skill is tried in turn against a draw of 0 to 99 and fires at or below its chance.
+    double none = 1;
+    for (int chance : chances) none *= 1 - std::clamp((static_cast<double>(chance) + 1) / 100, 0.0, 1.0);
+    return 1 - none;
+}
+
+double Worth(const BotCharacter& card) {
+    const double health = std::max(0.0, static_cast<double>(card.health) + card.armor);
+    const double damage = std::max(0, card.damage);
+    return health * damage * (1 + SkillFireChance(card.skillChances));
 }
 
 std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& deck,
@@ -106,18 +116,25 @@ std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& d
     if (collection.empty()) return std::nullopt;
     int strongest = 0;
     for (int i = 1; i < static_cast<int>(collection.size()); ++i)
-        if (Strength(collection[i]) > Strength(collection[strongest])) strongest = i;
+        if (Worth(collection[i]) > Worth(collection[strongest])) strongest = i;
 
     std::optional<int> weakest;
     for (int place = 0; place < static_cast<int>(deck.size()); ++place) {
         const BotDeckPlace& p = deck[place];
         if (p.locked) continue;
         if (!p.card) return BotDeckChange{BotDeckChange::Kind::Put, strongest, place};
-        if (!weakest || Strength(*p.card) < Strength(*deck[*weakest].card)) weakest = place;
+        if (!weakest || Worth(*p.card) < Worth(*deck[*weakest].card)) weakest = place;
     }
-    if (weakest && Strength(collection[strongest]) > Strength(*deck[*weakest].card))
+    if (weakest && Worth(collection[strongest]) > Worth(*deck[*weakest].card))
         return BotDeckChange{BotDeckChange::Kind::TakeOut, 0, *weakest};
     return std::nullopt;
+}
+
+std::optional<int> ChooseChargePurchase(const std::vector<int>& prices, int coins) {
+    std::optional<int> cheapest;
+    for (int i = 0; i < static_cast<int>(prices.size()); ++i)
+        if (prices[i] <= coins && (!cheapest || prices[i] < prices[*cheapest])) cheapest = i;
+    return cheapest;
 }
 
 std::optional<int> ChooseSkillRow(const std::vector<std::optional<int>>& rowLevels) {

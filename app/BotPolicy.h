@@ -7,9 +7,11 @@
 // card to its death only when nothing else is left. Skills are left out of the reckoning (they
 // fire by chance and only ever help).
 //
-// In the inventory, from the numbers on the cards and the skill rows: the strongest cards go
-// into the deck (a card's strength is the sum of its health, damage and armor), and each skill
-// charge raises the character's lowest skill.
+// In the inventory, from the numbers on the cards and the skill rows: the cards worth most go
+// into the deck (Worth: the damage a card deals before it falls, raised by the chance that its
+// skills fire), once every deck
+// slot is bought the coins buy skill charges for the deck's characters, and each skill charge
+// raises the character's lowest skill.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -62,14 +64,21 @@ BotUpgrade ChooseUpgrade(int damage, int armor);
 
 // --- Between levels --------------------------------------------------------------------------------
 
-// A character card as the inventory shows it.
+// A character card as the inventory shows it: its numbers, and the chances its skill rows show
+// (in the order the battle tries them).
 struct BotCharacter {
     std::string name;
     int health = 0, damage = 0, armor = 0;
+    std::vector<int> skillChances;
 };
 
-// What a card is worth to the deck: health + damage + armor.
-std::int64_t Strength(const BotCharacter& card);
+// The chance that some skill fires on a move: each is tried in turn and fires when a draw of 0
+// to 99 is at most its chance.
+double SkillFireChance(const std::vector<int>& chances);
+
+// What a card is worth to the deck: the damage it deals before it falls, (health + armor) x
+// damage, and a skill that fires doubles a blow or heals, so x (1 + the chance that one fires).
+double Worth(const BotCharacter& card);
 
 // A deck place of the inventory: locked (not bought), or open with or without a card.
 struct BotDeckPlace {
@@ -85,12 +94,18 @@ struct BotDeckChange {
     bool operator==(const BotDeckChange&) const = default;
 };
 
-// The next step of deck building, or nothing when the deck is as strong as the collection makes
-// it: the strongest collection card onto the first open, empty place; with no such place, the
-// weakest deck card back to the collection when a collection card is stronger than it (that one
-// takes the freed place at the next step). Of equals, the earlier card stays or goes first.
+// The next step of deck building, or nothing when the deck is worth as much as the collection
+// makes it: the collection card worth most onto the first open, empty place; with no such place,
+// the deck card worth least back to the collection when a collection card is worth more than it
+// (that one takes the freed place at the next step). Of equals, the earlier card stays or goes
+// first.
 std::optional<BotDeckChange> ChooseDeckChange(const std::vector<BotDeckPlace>& deck,
                                               const std::vector<BotCharacter>& collection);
+
+// The deck character that buys a skill charge with coins: of the next charge's price for each
+// deck character, the cheapest the coins cover, the first of equals (charges spread over the
+// deck, and each price grows with what was bought). Nothing when the coins cover none.
+std::optional<int> ChooseChargePurchase(const std::vector<int>& prices, int coins);
 
 // The skill row a charge goes to: of the rows that show a skill (their level; nothing for a row
 // without one), the lowest level, the first of equals. Nothing when no row shows a skill.

@@ -8,6 +8,7 @@
 #include "battle/PlayerCard.h"
 #include "battle/PlayerSkill.h"
 #include "inventory/InventorySkillShower.h"
+#include "inventory/SkillChargeShop.h"
 #include "inventory/SkillsChargesCounter.h"
 #include "inventory/TutorialCalls.h"
 #include "platform/Engine.h"
@@ -61,6 +62,7 @@ void InventoryCardDataShower::SetCard(battle::PlayerCard* playerCard) {
     for (std::size_t i = 0; i < _skillsShowers.size(); ++i)
         if (auto* row = _skillsShowers[i].Get()) row->ShowSkill(i < skills.size() ? skills[i].Get() : nullptr);
     if (auto* counter = _skillsChargesCounter.Get()) counter->SetCharacterName(character->Name());
+    if (auto* shop = _skillChargeShop.Get()) shop->SetCard(playerCard);
 }
 
 void InventoryCardDataShower::ShowValues(const std::string& name, int health, int armor, int level, int exp,
@@ -90,6 +92,7 @@ void InventoryCardDataShower::ShowEmpty() {
     for (auto& row : _skillsShowers)
         if (row) row->ClearFields();
     if (auto* counter = _skillsChargesCounter.Get()) counter->HideValues();
+    if (auto* shop = _skillChargeShop.Get()) shop->HideValues();
 }
 
 std::vector<platform::Text*> InventoryCardDataShower::ValueTexts() const {
@@ -111,6 +114,7 @@ DECK_MEMBERS(InventoryCardDataShower,
     DECK_SCENE_FIELD(_expFillImage),
     DECK_SCENE_FIELD(_skillsShowers),
     DECK_SCENE_FIELD(_skillsChargesCounter),
+    DECK_SCENE_FIELD(_skillChargeShop),
     DECK_FIELD(_selectedCard))
 
 }  // namespace inventory

@@ -1,9 +1,9 @@
 #pragma once
 // The details panel of the inventory screen: the selected card's character with its portrait,
 // name, "LVL {0}", "Exp: {0}/{1}" over an experience bar, "Health: {0}", "Armor: {0}",
-// "Damage: {0}", one row per skill, and its skill charges. Values pop in (scale 0 to 1 over
-// 0.3 s) when a card is shown; with no card the pre-title shows instead and the values shrink
-// away. Bonus health and damage won in battle count in what it shows.
+// "Damage: {0}", one row per skill, its skill charges and the button that sells it one more for
+// coins. Values pop in (scale 0 to 1 over 0.3 s) when a card is shown; with no card the pre-title
+// shows instead and the values shrink away. Bonus health and damage won in battle count in what it shows.
 #include <string>
 #include <vector>
 
@@ -23,6 +23,7 @@ class PlayerCard;
 namespace inventory {
 
 class InventorySkillShower;
+class SkillChargeShop;
 class SkillsChargesCounter;
 
 class InventoryCardDataShower : public platform::Behaviour {
@@ -49,6 +50,7 @@ public:
     platform::Weak<platform::Image> _expFillImage;
     std::vector<platform::Weak<InventorySkillShower>> _skillsShowers;
     platform::Weak<SkillsChargesCounter> _skillsChargesCounter;
+    platform::Weak<SkillChargeShop> _skillChargeShop;  // none: charges are not sold
 
     platform::Weak<battle::PlayerCard> _selectedCard;
 

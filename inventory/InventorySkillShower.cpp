@@ -20,8 +20,6 @@ using progress::SavedProgress;
 
 namespace {
 
-constexpr int SkillUpgradeDopStep = 0;
-
 // Each stops the scale tween still running on the field: a row shown and cleared at once must
 // end cleared.
 void PopIn(platform::Engine& engine, platform::Node& node) {

@@ -1,6 +1,7 @@
 #include "inventory/SkillsChargesCounter.h"
 
 #include "inventory/TutorialCalls.h"
+#include "platform/ClampedMath.h"
 #include "platform/Engine.h"
 #include "platform/Members.h"
 #include "platform/Node.h"
@@ -12,10 +13,6 @@
 namespace inventory {
 
 using progress::SavedProgress;
-
-namespace {
-constexpr int SkillUpgradeDopStep = 0;
-}  // namespace
 
 void SkillsChargesCounter::SetCharacterName(const std::string& name) {
     _currentCharacterName = name;
@@ -31,6 +28,13 @@ bool SkillsChargesCounter::TryGetCharges(int count) {
     ShowValues();
     CheckButtons();
     return spent;
+}
+
+void SkillsChargesCounter::AddCharges(int count) {
+    _currentCount = platform::ClampedAdd(_currentCount, count);
+    SavedProgress(GetEngine()).SetSkillCharges(_currentCharacterName, _currentCount);
+    ShowValues();
+    CheckButtons();
 }
 
 void SkillsChargesCounter::ShowValues() {

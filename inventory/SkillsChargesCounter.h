@@ -31,6 +31,8 @@ public:
     // Spends `count` charges when that many are left; saves and shows the count either way.
     // Returns whether they were spent.
     bool TryGetCharges(int count);
+    // Adds charges to the shown character (bought with coins); saves and shows the count.
+    void AddCharges(int count);
     // Puts the upgrade buttons away (no card selected); the count text stays as it is.
     void HideValues();
     void ShowValues();

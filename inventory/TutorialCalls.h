@@ -5,6 +5,9 @@
 // when the scene has none.
 namespace inventory {
 
+// The extra step that points at skill upgrades.
+inline constexpr int SkillUpgradeDopStep = 0;
+
 struct TutorialCalls {
     static void CompleteStep(int number);
     static void ShowDopStep(int number);

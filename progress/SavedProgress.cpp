@@ -52,6 +52,7 @@ const StoredRange Ranges[] = {
     {&Keys::TutorialStepNumber, 0, SavedProgress::MaxLevelNumber},
     {&ExtraKeys::RewardCounter, 0, SavedProgress::MaxCoins},
     {&ExtraKeys::StatChoicesOwed, 0, SavedProgress::MaxCharacterLevel},
+    {&ExtraKeys::BoughtSkillCharges, 0, SavedProgress::MaxCharacterLevel},
 };
 
 const StoredRange& RangeOf(const std::string& prefix) {
@@ -118,7 +119,8 @@ bool SavedProgress::IsOwnFile(std::string_view name) {
     if (name == SettingsFileName) return true;
     for (const std::string* prefix : Keys::All())
         if (name.starts_with(*prefix)) return true;
-    for (const std::string* prefix : {&ExtraKeys::CollectionPendingCards, &ExtraKeys::StatChoicesOwed})
+    for (const std::string* prefix :
+         {&ExtraKeys::CollectionPendingCards, &ExtraKeys::StatChoicesOwed, &ExtraKeys::BoughtSkillCharges})
         if (name.starts_with(*prefix)) return true;
     return false;
 }
@@ -238,6 +240,16 @@ bool SavedProgress::LevelUpOwed(std::string_view character) const {
 }
 void SavedProgress::SetLevelUpOwed(std::string_view character, bool owed) {
     WritePreference(Keys::CharacterNeedLevelUP, Named(Keys::CharacterNeedLevelUP, character), owed ? 1 : 0);
+}
+
+std::string SavedProgress::BoughtSkillChargesIdentifier(std::string_view character) {
+    return Named(ExtraKeys::BoughtSkillCharges, character);
+}
+int SavedProgress::BoughtSkillCharges(std::string_view character) const {
+    return ReadInt(ExtraKeys::BoughtSkillCharges, Named(ExtraKeys::BoughtSkillCharges, character), 0);
+}
+void SavedProgress::SetBoughtSkillCharges(std::string_view character, int bought) {
+    WriteInt(ExtraKeys::BoughtSkillCharges, Named(ExtraKeys::BoughtSkillCharges, character), bought);
 }
 
 int SavedProgress::StatChoicesOwed(std::string_view character) const {

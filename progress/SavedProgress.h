@@ -59,6 +59,7 @@ public:
     static std::string InventoryCardIdentifier(int slot);
     static std::string DeckSlotBoughtIdentifier(int cost);
     static std::string SkillChargesIdentifier(std::string_view character);
+    static std::string BoughtSkillChargesIdentifier(std::string_view character);
     // Whether a character or skill of that name can keep progress: every identifier built from
     // it is one the save store accepts.
     static bool IsStorableName(std::string_view name);
@@ -141,6 +142,9 @@ public:
     // Unspent skill charges; none at first.
     int SkillCharges(std::string_view character) const;
     void SetSkillCharges(std::string_view character, int charges);
+    // Skill charges bought with coins on the heroes screen; none at first.
+    int BoughtSkillCharges(std::string_view character) const;
+    void SetBoughtSkillCharges(std::string_view character, int bought);
     // A level reached during a level whose display is still owed (kept in the preference store;
     // a reset of progress clears it with the rest of the progress).
     bool LevelUpOwed(std::string_view character) const;

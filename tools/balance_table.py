@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Tabulates the bot's level lines (tools/balance.sh) per band of levels.
 
-Reads one bot log per seed: lines "level N: win|loss|abandoned, S stars, +C coins, T s, deck A, B"
-and "[info] bot: bought deck slot N for C coins" (a purchase between levels counts in the band of
-the level played next). Prints one row per band, then per seed the highest level reached and the
+Reads one bot log per seed: lines "level N: win|loss|abandoned, S stars, +C coins, T s, deck A, B",
+"[info] bot: bought deck slot N for C coins" and "[info] bot: bought a skill charge for NAME for C
+coins" (a purchase between levels counts in the band of the level played next). Prints one row per band, then per seed the highest level reached and the
 early game's weakest first try: of the plays of a level that are not a retry after losing it,
 the share won, for each of levels 1 to 30.
 """
@@ -12,7 +12,7 @@ import sys
 from collections import Counter, defaultdict
 
 LEVEL = re.compile(r"^level (\d+): (win|loss|abandoned), \d+ stars?, ([+-]\d+) coins, ([\d.]+) s, deck (.*)$")
-SPENT = re.compile(r"^\[info\] bot: bought deck slot \d+ for (\d+) coins")
+SPENT = re.compile(r"^\[info\] bot: bought (?:deck slot \d+|a skill charge for .+) for (\d+) coins$")
 EARLY = 30
 
 

@@ -13,10 +13,11 @@ finishes an interrupted save) on an empty script, and the stored files are check
   logged no error;
 - the level counters moved together; each character's level, charges, owed stat choices,
   armor and damage agree (a level brings its charges and one choice; a choice turns one owed
-  choice into +1 armor or damage; a skill upgrade spends one charge); health and a skill's chance
+  choice into +1 armor or damage; a skill upgrade spends one charge, a bought one adds one);
+  health and a skill's chance
   follow their levels; experience lies between the before and after states;
 - no card is lost and none is doubled; the collection track moved on exactly when it granted a
-  character; a bought deck slot and its coins go together;
+  character; a bought deck slot and its coins go together, and so do bought skill charges;
 - a reset erased everything or nothing;
 - a copy of the progress loaded (a session with load-copy) left the progress of before or the
   copy's, whole: every save-store value and every progress entry of the preference store equal
@@ -63,7 +64,13 @@ SESSIONS = os.path.join(ROOT, "tests", "crash")
 CONTENT = os.path.join(ROOT, "content", "data")
 SETUP_WORDS = ("set-store ", "set-pref ", "save-copy ")
 CHARGES_PER_UPGRADE = 1  # scenes/inventory/InventoryLayout.h ChargesPerUpgrade
-DECK_SLOT_COSTS = (0, 30, 150)  # scenes/inventory/InventoryLayout.h DeckSlotCosts
+DECK_SLOT_COSTS = (0, 30, 100)  # scenes/inventory/InventoryLayout.h DeckSlotCosts
+CHARGE_FIRST_PRICE, CHARGE_PRICE_STEP = 20, 25  # inventory/SkillChargeShop.h FirstPrice, PriceStep
+
+
+def charges_price(bought_before, bought_now):
+    """The coins the skill charges bought from the first count to the second cost."""
+    return sum(CHARGE_FIRST_PRICE + CHARGE_PRICE_STEP * k for k in range(bought_before, bought_now))
 STARTER_CHARACTERS = 2  # scenes/battle/BattleAssets.h: the first characters; the track holds the rest
 
 
@@ -256,6 +263,7 @@ def invariant_problems(before, after, now, characters, skills, is_reset):
                 "upgrades": s.get("character_armor_" + name, c["_armor"]) + s.get("character_damage_" + name, c["_damage"]),
                 "owed": owed,
                 "charges": s.get("TotalSkillCharges_" + name, 0),
+                "bought": s.get("BoughtSkillCharges_" + name, 0),
                 "skills": sum(s.get("skill_level_" + k["skill"], 1) for k in c["_skills"]),
                 "exp": cumulative_experience(level, s.get("character_experience_" + name, 0), step),
             }
@@ -264,8 +272,9 @@ def invariant_problems(before, after, now, characters, skills, is_reset):
         d = {k: n[k] - b[k] for k in b}
         if d["level"] != d["upgrades"] + d["owed"]:
             problems.append(f"{name}: level moved {d['level']} but upgrades {d['upgrades']} and owed choices {d['owed']}")
-        if d["charges"] != per_level * d["level"] - CHARGES_PER_UPGRADE * d["skills"]:
-            problems.append(f"{name}: charges moved {d['charges']} for {d['level']} levels and {d['skills']} skill upgrades")
+        if d["charges"] != per_level * d["level"] + d["bought"] - CHARGES_PER_UPGRADE * d["skills"]:
+            problems.append(f"{name}: charges moved {d['charges']} for {d['level']} levels, {d['bought']} bought "
+                            f"and {d['skills']} skill upgrades")
         if not (min(b["exp"], a["exp"]) <= n["exp"] <= max(b["exp"], a["exp"])):
             problems.append(f"{name}: experience {n['exp']} outside {b['exp']}..{a['exp']}")
         health = now.get("character_health_" + name)
@@ -295,8 +304,11 @@ def invariant_problems(before, after, now, characters, skills, is_reset):
     if after.get("total_coins_", 10) <= coins_before:  # a session that only spends
         bought = sum(int(k[len("inventorySlotLock_"):]) for k, v in now.values.items()
                      if k.startswith("inventorySlotLock_") and v is True and before.get(k) is not True)
+        bought += sum(charges_price(before.get("BoughtSkillCharges_" + c["_name"], 0),
+                                    now.get("BoughtSkillCharges_" + c["_name"], 0)) for c in characters)
         if coins_before - coins_now != bought:
-            problems.append(f"coins went from {coins_before} to {coins_now} but slots worth {bought} were bought")
+            problems.append(f"coins went from {coins_before} to {coins_now} but slots and charges worth {bought} "
+                            f"were bought")
     return problems
 
 
@@ -358,12 +370,13 @@ def state_problems(state, characters, skills):
         if chance is not None and chance != skill["_startChance"] + skill["_chanceStep"] * level:
             problems.append(f"{skill['_name']}: chance {chance} is not that of level {level}")
     for names, skill_names in skill_groups(characters):
-        earned = sum(by_name[n].get("_skillChargesPerLevel", 1) * (level_of[n] - 1) for n in names)
+        bought = sum(state.get("BoughtSkillCharges_" + n, 0) for n in names)
+        earned = sum(by_name[n].get("_skillChargesPerLevel", 1) * (level_of[n] - 1) for n in names) + bought
         spent = CHARGES_PER_UPGRADE * sum(state.get("skill_level_" + k, 1) - 1 for k in skill_names)
         held = sum(state.get("TotalSkillCharges_" + n, 0) for n in names)
         if held != earned - spent:
             problems.append(f"{', '.join(sorted(names))}: {held} charges held, {earned} earned by their levels "
-                            f"and {spent} spent on skill levels")
+                            f"and {spent} spent on skill levels ({bought} of them bought with coins)")
 
     stored = state.names()
     for name in sorted(set(stored)):

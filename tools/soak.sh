@@ -3,7 +3,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer; then the store is checked against the bot's
 # lines: every save file still holds one JSON value, the levels follow on (a win moves on, a loss
 # or an abandoned level retries, a replay goes back to the level it names), the stored coins are the starting 10 plus
-# every level's gain minus the deck slots bought, each bought slot is stored as bought, the level
+# every level's gain minus the deck slots and skill charges bought, each bought slot is stored as
+# bought, each character's charges bought are stored and grew dearer one by one, the level
 # counters stand after the last line, every won level keeps the stars of its latest win, the
 # deck of the last line is the stored deck, and the tutorial is finished (its extra step too, once
 # a skill was upgraded). Prints the time the run took, wins and losses, the
@@ -58,6 +59,7 @@ elif err:
 
 form = re.compile(r"level (\d+): (win|loss|abandoned), (\d) stars?, ([+-]\d+) coins?, (\d+\.\d) s, deck (.+)")
 bought_form = re.compile(r"\[info\] bot: bought deck slot (\d) for (\d+) coins")
+charge_form = re.compile(r"\[info\] bot: bought a skill charge for (.+) for (\d+) coins")
 replay_form = re.compile(r"\[info\] bot: level (\d+) (?:lost \d+ times in a row|abandoned: no move changes anything); "
                          r"replays level (\d+) from the map")
 # (level, won, stars, coins, seconds, deck, replay level announced after it or None)
@@ -67,6 +69,7 @@ with open(os.path.join(root, "tests", "support", "ad-diagnostics.txt"), encoding
     ad_diagnostics = {line.rstrip("\n") for line in listed if line.strip() and not line.startswith("#")}
 lines = []
 bought = []  # (slot number, cost, index of the level line it came after)
+charges = {}  # character -> prices of the skill charges bought, in order
 replays = 0
 for text in out:
     if text.startswith("[error] ") and text[len("[error] "):] in ad_diagnostics:
@@ -82,6 +85,9 @@ for text in out:
     elif bought_form.fullmatch(text):
         m = bought_form.fullmatch(text)
         bought.append((int(m[1]), int(m[2]), len(lines)))
+    elif charge_form.fullmatch(text):
+        m = charge_form.fullmatch(text)
+        charges.setdefault(m[1], []).append(int(m[2]))
     elif replay_form.fullmatch(text):
         m = replay_form.fullmatch(text)
         replays += 1
@@ -121,6 +127,7 @@ for folder, _, files in os.walk(os.path.join(work, "prefs")):
 if lines:
     coins, stars, previous = 10, {}, None
     coins -= sum(cost for _, cost, _ in bought)
+    coins -= sum(sum(prices) for prices in charges.values())
     for i, (level, won, count, gained, seconds, deck, replay) in enumerate(lines):
         if previous is None:
             expected = 1
@@ -148,6 +155,11 @@ if lines:
             checks.append((key, store[key], "absent (never won)"))
     for slot, cost, _ in bought:
         checks.append((f"inventorySlotLock_{cost}", store.get(f"inventorySlotLock_{cost}"), True))
+    # Each charge bought costs more than the one before it, and the store counts them all.
+    for name, prices in charges.items():
+        checks.append((f"BoughtSkillCharges_{name}", store.get(f"BoughtSkillCharges_{name}"), len(prices)))
+        if any(later <= earlier for earlier, later in zip(prices, prices[1:])):
+            faults.append(f"{name}'s skill charges did not grow dearer: {prices}")
     # The deck it played the last level with is the deck the store holds, slot by slot.
     stored_deck = [store.get(f"deckCard_{slot}", "") for slot in range(3)]
     checks.append(("deck", ", ".join(name for name in stored_deck if name), ", ".join(lines[-1][5])))

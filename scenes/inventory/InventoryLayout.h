@@ -4,8 +4,9 @@
 // 240 x 330 (PlayerCardLook) and are shown at 0.8 in both rows, 192 x 264.
 //
 //     y  905   top bar: coins (left, on the overlay), the title
-//     y  517   details panel (y 199 to 835): portrait, name, level, charges, experience, the
-//              three values and two skill rows with their upgrade buttons
+//     y  517   details panel (y 199 to 835): portrait, name, level, charges and the button that
+//              buys one, experience, the three values and two skill rows with their upgrade
+//              buttons
 //     y  -10   the deck: three slots; locked ones show a lock and their price button
 //     y -210   the remove button, under the selected deck card
 //     y -500   the collection: three slots of the page shown, the paging arrows at the sides
@@ -44,15 +45,20 @@ inline constexpr float NameFontSize = 56;
 inline constexpr Vec3 LevelPosition{30, 707, 0};
 inline constexpr float LevelFontSize = 44;
 // The skill charges sit beside the level and go away with it (children of the level text).
-inline constexpr Vec3 ChargesCaptionOffset{340, 45, 0};
-inline constexpr Vec3 ChargesCountOffset{340, -10, 0};
-inline constexpr float ChargesCaptionFontSize = 30;
+inline constexpr Vec3 ChargesCaptionOffset{340, 58, 0};
+inline constexpr Vec3 ChargesCountOffset{340, 5, 0};
+inline constexpr float ChargesCaptionFontSize = 36;
 inline constexpr float ChargesCountFontSize = 52;
-inline constexpr Vec3 ExpTextPosition{30, 597, 0};
+inline constexpr Vec3 ExpTextPosition{-20, 597, 0};
 inline constexpr float ExpFontSize = 36;
 // The experience bar sits above its text and goes away with it (a child of the text).
 inline constexpr Vec3 ExpBarOffset{0, 46, 0};
-inline constexpr Vec2 ExpBarSize{560, 24};
+inline constexpr Vec2 ExpBarSize{500, 24};
+// The button that sells a skill charge for coins, under the charges and right of the experience:
+// "+1 ✨" over its price, both lines of 36 (12 CSS pixels on the smallest phone).
+inline constexpr Vec3 BuyChargePosition{380, 618, 0};
+inline constexpr Vec2 BuyChargeSize{200, 126};
+inline constexpr float BuyChargeFontSize = 36;
 inline constexpr float StatsY = 527;
 inline constexpr std::array<float, 3> StatsX{-320, 0, 320};  // health, armor, damage
 inline constexpr Vec2 StatSize{310, 56};
@@ -68,7 +74,7 @@ inline constexpr Vec3 SkillLevelOffset{-190, -26, 0};
 // Left enough that the tutorial's hand beside the upgrade button leaves the chance readable.
 inline constexpr Vec3 SkillChanceOffset{100, 0, 0};
 inline constexpr float SkillNameFontSize = 36;
-inline constexpr float SkillSmallFontSize = 32;
+inline constexpr float SkillSmallFontSize = 36;
 inline constexpr float UpgradeButtonX = 396;
 // Pulsing down to 0.9, the button stays a target of at least 126.
 inline constexpr Vec2 UpgradeButtonSize{140, 140};
@@ -90,7 +96,7 @@ inline constexpr std::array<float, 3> DeckX{-300, 0, 300};
 // The first deck slot is free; the other two are bought. Levels pay a few coins each (money cards
 // of 3 to 20), about 50 by the sixth level and 300 by the thirtieth: the second slot comes early,
 // the third after a good stretch of play.
-inline constexpr std::array<int, 3> DeckSlotCosts{0, 30, 150};
+inline constexpr std::array<int, 3> DeckSlotCosts{0, 30, 100};
 inline constexpr Vec3 LockOffset{0, 70, 0};  // in the slot, before its scale
 inline constexpr Vec2 LockSize{110, 110};
 inline constexpr float BuyButtonY = DeckY - 45;

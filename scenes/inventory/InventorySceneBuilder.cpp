@@ -19,6 +19,7 @@
 #include "inventory/InventoryScroll.h"
 #include "inventory/InventorySkillShower.h"
 #include "inventory/InventorySlot.h"
+#include "inventory/SkillChargeShop.h"
 #include "inventory/SkillsChargesCounter.h"
 #include "map/ScenesChanger.h"
 #include "platform/Node.h"
@@ -104,7 +105,8 @@ void BuildBackground(platform::Scene& scene) {
                     look::TitleColor);
 }
 
-inventory::InventorySkillShower& BuildSkillRow(Node& details, int index, inventory::SkillsChargesCounter& counter) {
+inventory::InventorySkillShower& BuildSkillRow(Node& details, int index, inventory::SkillsChargesCounter& counter,
+                                               inventory::SkillChargeShop& shop) {
     const float y = layout::SkillRowsY[index];
     auto& background = SceneKit::Panel(details, "SkillRow" + std::to_string(index), {0, y, 0}, layout::SkillRowSize,
                                        {1, 1, 1, 0.06f}, 24);
@@ -120,15 +122,20 @@ inventory::InventorySkillShower& BuildSkillRow(Node& details, int index, invento
     // One charge per upgrade: the counter spends it, and only a spent charge raises the skill.
     Weak<inventory::SkillsChargesCounter> weakCounter(&counter);
     Weak<inventory::InventorySkillShower> weakShower(shower);
+    Weak<inventory::SkillChargeShop> weakShop(&shop);
     auto& upgrade = SceneKit::Button(row, "UpgradeButton", "⬆️", {layout::UpgradeButtonX, 0, 0},
                                      layout::UpgradeButtonSize, look::ButtonColor, "AddLevel",
-                                     [weakCounter, weakShower] {
+                                     [weakCounter, weakShower, weakShop] {
                                          auto* c = weakCounter.Get();
                                          auto* s = weakShower.Get();
                                          if (!c || !s) return;
-                                         // The charge spent and the skill's new level, together.
-                                         auto batch = progress::SavedProgress(c->GetEngine()).Batch();
-                                         if (c->TryGetCharges(layout::ChargesPerUpgrade)) s->AddLevel();
+                                         {
+                                             // The charge spent and the skill's new level, together.
+                                             auto batch = progress::SavedProgress(c->GetEngine()).Batch();
+                                             if (c->TryGetCharges(layout::ChargesPerUpgrade)) s->AddLevel();
+                                         }
+                                         // A first upgrade opens the charge shop.
+                                         if (auto* opened = weakShop.Get()) opened->Refresh();
                                      });
     Hidden(upgrade).SetInteractable(false);
     counter._upgradeButtons.emplace_back(&upgrade);
@@ -176,9 +183,26 @@ void BuildDetails(platform::Scene& scene, Inventory& inventory) {
         *statFields[i] = &Hidden(SceneKit::Label(details, statNames[i], "", {layout::StatsX[i], layout::StatsY, 0},
                                                  layout::StatSize, layout::StatFontSize, look::TextColor));
 
+    // The charge for coins: hidden until a card is selected, its price on its caption.
+    Node& shopNode = SceneKit::Child(details, "ChargeShop");
+    auto* shop = shopNode.AddBehaviour<inventory::SkillChargeShop>();
+    auto& buy = SceneKit::Button(shopNode, "BuyChargeButton",
+                                 inventory::SkillChargeShop::Caption(inventory::SkillChargeShop::FirstPrice),
+                                 layout::BuyChargePosition, layout::BuyChargeSize, layout::BuyButtonColor,
+                                 "TryBuyCharge", [weak = Weak<inventory::SkillChargeShop>(shop)] {
+                                     if (auto* owner = weak.Get()) owner->TryBuyCharge();
+                                 });
+    Hidden(buy).SetInteractable(false);
+    platform::Text* caption = buy.GetNode().FindChild("Caption")->GetBehaviour<platform::Text>();
+    caption->SetFontSize(layout::BuyChargeFontSize);
+    shop->_buyButton = &buy;
+    shop->_priceText = caption;
+    shop->_skillsChargesCounter = counter;
+    shower->_skillChargeShop = shop;
     for (int i = 0; i < static_cast<int>(layout::SkillRowsY.size()); ++i)
-        shower->_skillsShowers.emplace_back(&BuildSkillRow(details, i, *counter));
+        shower->_skillsShowers.emplace_back(&BuildSkillRow(details, i, *counter, *shop));
     shower->_skillsChargesCounter = counter;
+
     inventory.details = shower;
     inventory.charges = counter;
 }

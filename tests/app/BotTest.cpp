@@ -18,6 +18,7 @@
 #include "app/GameScenes.h"
 #include "content/GameContent.h"
 #include "content/TutorialContent.h"
+#include "inventory/SkillChargeShop.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -95,6 +96,7 @@ struct LevelLine {
 struct BotOutput {
     std::vector<LevelLine> lines;
     std::vector<int> boughtCosts;
+    std::map<std::string, std::vector<int>> chargePrices;  // the skill charges bought, by character
     std::map<std::size_t, int> replays;
     std::vector<std::string> info;  // every "[info] bot: " line, without the prefix
 };
@@ -102,6 +104,7 @@ struct BotOutput {
 BotOutput ParseOutput(const std::string& out) {
     static const std::regex level(R"(level (\d+): (win|loss|abandoned), (\d) (stars?), ([+-]\d+) (coins?), (\d+\.\d) s, deck (.+))");
     static const std::regex bought(R"(bought deck slot \d for (\d+) coins)");
+    static const std::regex charge(R"(bought a skill charge for (.+) for (\d+) coins)");
     static const std::regex replay(R"(level \d+ (?:lost 3 times in a row|abandoned: no move changes anything); replays level (\d+) from the map)");
     BotOutput parsed;
     std::istringstream in(out);
@@ -119,6 +122,7 @@ BotOutput ParseOutput(const std::string& out) {
             std::string info = text.substr(12);
             parsed.info.push_back(info);
             if (std::regex_match(info, m, bought)) parsed.boughtCosts.push_back(std::stoi(m[1]));
+            if (std::regex_match(info, m, charge)) parsed.chargePrices[m[1]].push_back(std::stoi(m[2]));
             if (std::regex_match(info, m, replay)) parsed.replays[parsed.lines.size()] = std::stoi(m[1]);
         }
     }
@@ -138,7 +142,7 @@ std::string StoredDeck(const SavedProgress& progress) {
 
 // The facts every run's lines and the store must share: levels follow on (a win moves on, a loss
 // retries, a replay goes back to the level it names), the coins add up to the stored total less
-// the slots bought, the level counters stand after the last line, each won level keeps the stars
+// the slots and skill charges bought, the level counters stand after the last line, each won level keeps the stars
 // of its latest win, and the last line's deck is the stored deck.
 void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& folder, int startLevel, int startCoins) {
     const std::vector<LevelLine>& lines = output.lines;
@@ -148,6 +152,8 @@ void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& fold
     EXPECT_EQ(lines.front().level, startLevel);
     int coins = startCoins;
     for (int cost : output.boughtCosts) coins -= cost;
+    for (const auto& [name, prices] : output.chargePrices)
+        for (int price : prices) coins -= price;
     std::map<int, int> stars;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const LevelLine& line = lines[i];
@@ -169,6 +175,8 @@ void ExpectOutputAgreesWithStore(const BotOutput& output, const TempFolder& fold
     EXPECT_EQ(progress.CurrentLevel(), completed);
     for (auto [level, count] : stars) EXPECT_EQ(progress.LevelStars(level - 1), count) << "level " << level;
     for (int cost : output.boughtCosts) EXPECT_TRUE(progress.DeckSlotBought(cost)) << cost;
+    for (const auto& [name, prices] : output.chargePrices)
+        EXPECT_EQ(progress.BoughtSkillCharges(name), static_cast<int>(prices.size())) << name;
     EXPECT_EQ(last.deck, StoredDeck(progress));
 }
 
@@ -177,14 +185,15 @@ TEST(Bot, AFreshStoreGoesThroughTheInventoryAndTheLinesAgreeWithTheStore) {
     BotRun run = PlayBot(folder, 8, 11);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // The first opening gave the two starters; one deck slot is free, and the stronger starter
-    // takes it before the first level.
-    EXPECT_TRUE(run.out.starts_with("[info] bot: Knight goes into deck slot 1\nlevel 1: ")) << run.out;
+    // The first opening gave the two starters; one deck slot is free, and the starter worth more
+    // takes it before the first level: the Archer (15 health x 5 damage against the Knight's
+    // 18 x 4, their skills alike).
+    EXPECT_TRUE(run.out.starts_with("[info] bot: Archer goes into deck slot 1\nlevel 1: ")) << run.out;
 
     BotOutput output = ParseOutput(run.out);
     ASSERT_EQ(output.lines.size(), 8u) << run.out;
     ExpectOutputAgreesWithStore(output, folder, 1, SavedProgress::StartingCoins);
-    EXPECT_EQ(output.lines.front().deck, "Knight");
+    EXPECT_EQ(output.lines.front().deck, "Archer");
     StoredProgress stored(folder);
     const SavedProgress& progress = stored.progress;
     EXPECT_TRUE(progress.FirstInventoryOpen());
@@ -296,10 +305,10 @@ TEST(Bot, BuysTheDeckSlotsItCanPayForCheapestFirst) {
         const char* deck;                 // of the first level
     };
     const Case cases[] = {
-        {29, {}, "Knight"},
-        {30, {"bought deck slot 2 for 30 coins"}, "Knight, Archer"},
-        {179, {"bought deck slot 2 for 30 coins"}, "Knight, Archer"},
-        {180, {"bought deck slot 2 for 30 coins", "bought deck slot 3 for 150 coins"}, "Knight, Archer"},
+        {29, {}, "Archer"},
+        {30, {"bought deck slot 2 for 30 coins"}, "Archer, Knight"},
+        {129, {"bought deck slot 2 for 30 coins"}, "Archer, Knight"},
+        {130, {"bought deck slot 2 for 30 coins", "bought deck slot 3 for 100 coins"}, "Archer, Knight"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -316,6 +325,46 @@ TEST(Bot, BuysTheDeckSlotsItCanPayForCheapestFirst) {
     }
 }
 
+TEST(Bot, BuysSkillChargesWithTheCoinsOnceEveryDeckSlotIsOpen) {
+    struct Case {
+        const char* what;
+        int coins;
+        bool slotsBought, shopOpen;
+        std::vector<std::string> bought;  // the info lines of the charges bought (before its one level)
+    };
+    using inventory::SkillChargeShop;
+    const int first = SkillChargeShop::Price(0), second = SkillChargeShop::Price(1);
+    const Case cases[] = {
+        {"the cheapest first, spread over the deck", 2 * first + second, true, true,
+         {fmt::format("bought a skill charge for Knight for {} coins", first),
+          fmt::format("bought a skill charge for Archer for {} coins", first),
+          fmt::format("bought a skill charge for Knight for {} coins", second)}},
+        {"too few coins for any", first - 1, true, true, {}},
+        {"the shop still closed", 200, true, false, {}},
+        {"a deck slot still to buy comes first", 100, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        BotRun run = PlayBot(folder, 1, 3, [&](SavedProgress& progress) {
+            progress.SetCoins(c.coins);
+            progress.SetFirstInventoryOpen(true);
+            progress.SetDeckCard(0, "Knight");
+            progress.SetDeckCard(1, "Archer");
+            progress.SetDeckSlotBought(30, true);
+            if (c.slotsBought) progress.SetDeckSlotBought(100, true);
+            progress.SetTutorialDopStepCompleted(0, c.shopOpen);
+        });
+        ASSERT_EQ(run.status, 0) << run.err;
+        BotOutput output = ParseOutput(run.out);
+        std::vector<std::string> bought;
+        for (const std::string& info : output.info)
+            if (info.starts_with("bought a skill charge")) bought.push_back(info);
+        EXPECT_EQ(bought, c.bought);
+        ExpectOutputAgreesWithStore(output, folder, 1, c.coins);
+    }
+}
+
 TEST(Bot, PutsTheStrongestCardsIntoTheDeck) {
     // Knight is in the deck; the collection holds Archer, which is weaker, and Ninja on the
     // collection's second page, which is stronger.
@@ -327,15 +376,15 @@ TEST(Bot, PutsTheStrongestCardsIntoTheDeck) {
     };
     const Case cases[] = {
         {"one slot: the weakest gives way", false,
-         {"Knight leaves deck slot 1 for a stronger card", "Ninja goes into deck slot 1"}, "Ninja"},
-        {"a free slot: the new card joins", true, {"Ninja goes into deck slot 2"}, "Knight, Ninja"},
+         {"Archer leaves deck slot 1 for a stronger card", "Ninja goes into deck slot 1"}, "Ninja"},
+        {"a free slot: the new card joins", true, {"Ninja goes into deck slot 2"}, "Archer, Ninja"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
         BotRun run = PlayBot(folder, 1, 5, [&](SavedProgress& progress) {
             progress.SetFirstInventoryOpen(true);
-            progress.SetDeckCard(0, "Knight");
-            progress.SetInventoryCard(0, "Archer");
+            progress.SetDeckCard(0, "Archer");
+            progress.SetInventoryCard(0, "Knight");
             progress.SetInventoryCard(4, "Ninja");
             progress.SetDeckSlotBought(30, c.secondSlotBought);
         });
@@ -352,27 +401,27 @@ TEST(Bot, SpendsEverySkillChargeOnTheLowestSkill) {
     TempFolder folder;
     BotRun run = PlayBot(folder, 1, 6, [](SavedProgress& progress) {
         progress.SetFirstInventoryOpen(true);
-        progress.SetDeckCard(0, "Knight");
-        progress.SetInventoryCard(0, "Archer");
-        progress.SetSkillCharges("Knight", 3);
-        progress.SetSkillCharges("Archer", 1);
+        progress.SetDeckCard(0, "Archer");
+        progress.SetInventoryCard(0, "Knight");
+        progress.SetSkillCharges("Archer", 3);
+        progress.SetSkillCharges("Knight", 1);
     });
     ASSERT_EQ(run.status, 0) << run.err;
     BotOutput output = ParseOutput(run.out);
     EXPECT_EQ(output.info, (std::vector<std::string>{
-                               "Knight's Shield Block rises to level 2",
-                               "Knight's Power Strike rises to level 2",
-                               "Knight's Shield Block rises to level 3",
                                "Archer's Aimed Shot rises to level 2",
+                               "Archer's Quick Step rises to level 2",
+                               "Archer's Aimed Shot rises to level 3",
+                               "Knight's Shield Block rises to level 2",
                            }));
     StoredProgress stored(folder);
     const SavedProgress& progress = stored.progress;
-    EXPECT_EQ(progress.SkillCharges("Knight"), 0);
     EXPECT_EQ(progress.SkillCharges("Archer"), 0);
-    EXPECT_EQ(progress.SkillLevel("Shield Block"), 3);
-    EXPECT_EQ(progress.SkillLevel("Power Strike"), 2);
-    EXPECT_EQ(progress.SkillLevel("Aimed Shot"), 2);
-    EXPECT_EQ(progress.SkillLevel("Quick Step"), 1);
+    EXPECT_EQ(progress.SkillCharges("Knight"), 0);
+    EXPECT_EQ(progress.SkillLevel("Aimed Shot"), 3);
+    EXPECT_EQ(progress.SkillLevel("Quick Step"), 2);
+    EXPECT_EQ(progress.SkillLevel("Shield Block"), 2);
+    EXPECT_EQ(progress.SkillLevel("Power Strike"), 1);
 }
 
 // A character whose name holds a blank: its stored charges are read under the plain identifier,
@@ -419,12 +468,14 @@ TEST(Bot, ReplaysAnEarlierLevelAfterThreeLossesInARow) {
 }
 
 TEST(Bot, AbandonsALevelWhereNoMoveChangesAnythingAndReplaysAnEarlierOne) {
-    // Knight deals no damage and has health enough to outlast every blow: once the bonuses and
-    // coins are taken, no move changes the field.
+    // Knight, the only hero owned, deals no damage and has health enough to outlast every blow:
+    // once the bonuses and coins are taken, no move changes the field.
     TempFolder folder;
     BotRun run = PlayBot(folder, 2, 7, [](SavedProgress& progress) {
         progress.SetTotalLevel(3);
         progress.SetCurrentLevel(3);
+        progress.SetFirstInventoryOpen(true);
+        progress.SetDeckCard(0, "Knight");
         progress.SetCharacterDamage("Knight", 0);
         progress.SetCharacterHealth("Knight", 100000);
     });
@@ -569,9 +620,9 @@ BotDeckPlace Locked() { return {true, std::nullopt}; }
 
 TEST(BotPolicy, BuildsTheDeckFromTheStrongestCards) {
     using Kind = BotDeckChange::Kind;
-    const BotCharacter knight = Character("Knight", 8, 4, 2);  // 14
-    const BotCharacter archer = Character("Archer", 7, 5, 1);  // 13
-    const BotCharacter ninja = Character("Ninja", 14, 13, 3);  // 30
+    const BotCharacter knight = Character("Knight", 8, 4, 2);  // (8 + 2) x 4 = 40
+    const BotCharacter archer = Character("Archer", 7, 5, 1);  // (7 + 1) x 5 = 40
+    const BotCharacter ninja = Character("Ninja", 14, 13, 3);  // 221
     struct Case {
         const char* what;
         std::vector<BotDeckPlace> deck;
@@ -594,11 +645,52 @@ TEST(BotPolicy, BuildsTheDeckFromTheStrongestCards) {
     for (const Case& c : cases) EXPECT_EQ(ChooseDeckChange(c.deck, c.collection), c.change) << c.what;
 }
 
+TEST(BotPolicy, WeighsACardByTheDamageItDealsBeforeItFallsAndItsSkillsChances) {
+    // Each skill is tried in turn against a draw of 0 to 99.
+    EXPECT_DOUBLE_EQ(SkillFireChance({}), 0);
+    EXPECT_DOUBLE_EQ(SkillFireChance({9}), 0.10);
+    EXPECT_DOUBLE_EQ(SkillFireChance({9, 19}), 1 - 0.9 * 0.8);
+    EXPECT_DOUBLE_EQ(SkillFireChance({99, 4}), 1);   // the first always fires
+    EXPECT_DOUBLE_EQ(SkillFireChance({-5, 150}), 1); // chances past both ends count as 0 and 100 %
+    struct Case {
+        BotCharacter card;
+        double worth;
+    };
+    const Case cases[] = {
+        {{"Plain", 18, 4, 0, {}}, 72},
+        {{"Armored", 15, 5, 3, {}}, 90},
+        {{"Skilled", 18, 4, 0, {9, 19}}, 72 * (2 - 0.9 * 0.8)},
+        {{"Harmless", 1000, 0, 50, {50}}, 0},  // deals no damage: worth nothing to the deck
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Worth(c.card), c.worth) << c.card.name;
+    // A card with better skills outweighs one with the same numbers.
+    std::vector<BotDeckPlace> deck{{false, Character("Knight", 18, 4, 0)}};
+    BotCharacter skilled = Character("Knight's twin", 18, 4, 0);
+    skilled.skillChances = {30};
+    EXPECT_EQ(ChooseDeckChange(deck, {skilled}), (BotDeckChange{BotDeckChange::Kind::TakeOut, 0, 0}));
+}
+
 TEST(BotPolicy, ReplaysTheLatestEarlierLevelThatFillsTheCollectionTrack) {
     const std::pair<int, std::optional<int>> cases[] = {
         {1, std::nullopt}, {2, 1}, {3, 1}, {4, 3}, {6, 3}, {7, 6}, {10, 9}, {81, 78},
     };
     for (auto [lost, replay] : cases) EXPECT_EQ(ReplayLevel(lost), replay) << "level " << lost;
+}
+
+TEST(BotPolicy, CoinsBuyTheCheapestChargeTheyCover) {
+    struct Case {
+        std::vector<int> prices;
+        int coins;
+        std::optional<int> buyer;
+    };
+    const Case cases[] = {
+        {{20, 20, 20}, 20, 0},         // equals: the first
+        {{40, 30, 50}, 100, 1},        // the cheapest, not the first
+        {{40, 30, 50}, 29, std::nullopt},
+        {{40, 30, 50}, 30, 1},         // a price the coins just cover
+        {{}, 500, std::nullopt},       // no deck character
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChooseChargePurchase(c.prices, c.coins), c.buyer) << c.coins << " coins";
 }
 
 TEST(BotPolicy, AChargeGoesToTheLowestSkillShown) {

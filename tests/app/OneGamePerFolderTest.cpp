@@ -122,9 +122,10 @@ TEST(HostileValues, StoreAnswersEscapeEveryControlByteAndTheByteOrderMark) {
 // The bot weighs characters at the stored maxima without overflowing.
 TEST(HostileValues, TheBotsStrengthHoldsAtTheStoredMaxima) {
     const int most = 1'000'000'000;
-    app::BotCharacter strong{"Strong", most, most, most};
-    app::BotCharacter weak{"Weak", 1, 1, 1};
-    EXPECT_EQ(app::Strength(strong), 3'000'000'000LL);
+    app::BotCharacter strong{"Strong", most, most, most, {most, most}};
+    app::BotCharacter weak{"Weak", 1, 1, 1, {}};
+    // (health + armor) x damage, doubled by skills that always fire.
+    EXPECT_DOUBLE_EQ(app::Worth(strong), 4e18);
     std::vector<app::BotDeckPlace> deck{{false, weak}};
     auto change = app::ChooseDeckChange(deck, {strong});
     ASSERT_TRUE(change);

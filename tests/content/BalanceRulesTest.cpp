@@ -11,7 +11,9 @@
 //   - no skill cancels or raises the damage taken (survival is health and healing), every skill
 //     helps when it fires, and its chance stays below certain for its first 90 levels;
 //   - every skill belongs to one character, and every character after the starters arrives
-//     stronger than the one before it on the collection track.
+//     stronger than the one before it on the collection track, both by the sum of its first
+//     level's numbers and by what it is worth in a fight at that level ((health + armor) x
+//     damage, as the bot weighs a card), so that each new character is worth a deck place.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -121,6 +123,7 @@ TEST(BalanceRulesSkillsTest, EverySkillBelongsToOneCharacterAndLaterCharactersAr
     const Json characters = ReadData("characters.json")["characters"];
     std::map<std::string, std::string> owner;
     int previous = 0;
+    long long previousWorth = 0;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const Json& c = characters[i];
         const std::string name = c["_name"];
@@ -130,13 +133,19 @@ TEST(BalanceRulesSkillsTest, EverySkillBelongsToOneCharacterAndLaterCharactersAr
         }
         const int strength = c["_health"].get<int>() + c["_healthStep"].get<int>() + c["_damage"].get<int>() +
                              c["_armor"].get<int>();
+        // Its card at level 1: the authored health plus one step, its damage and armor.
+        const long long worth =
+            static_cast<long long>(c["_health"].get<int>() + c["_healthStep"].get<int>() + c["_armor"].get<int>()) *
+            c["_damage"].get<int>();
         if (i < 2) {
             EXPECT_EQ(c["_armor"], 0) << name << ": a starter feels every enemy's blow";
             EXPECT_GE(c["_damage"].get<int>(), 1) << name;
         } else {
             EXPECT_GT(strength, previous) << name << " arrives weaker than the character before it";
+            EXPECT_GT(worth, previousWorth) << name << " arrives worth less in a fight than the character before it";
         }
         previous = std::max(previous, strength);
+        previousWorth = std::max(previousWorth, worth);
     }
 }
 

@@ -66,8 +66,11 @@ class StoreChecks(unittest.TestCase):
         shared_skill = spoiled(**{"skill_level_Shadow__Step": 2, "TotalSkillCharges_Ninja": 0,
                                   "character_level_Vampire": 1, "inventoryCard_1": "Vampire",
                                   "CollectionCardNumber_": 5, "CollectionPendingCards_": '["Wizard","Paladin","Fairy"]'})
+        # Two charges more than the Knight's levels gave, both bought with coins.
+        bought_charges = spoiled(TotalSkillCharges_Knight=4, BoughtSkillCharges_Knight=2)
         for name, files in [("mid-game", MIDGAME), ("fresh", {"data": {}, "prefs": {}}),
-                            ("starters before their flag", starters_saved_flag_not_yet), ("shared skill", shared_skill)]:
+                            ("starters before their flag", starters_saved_flag_not_yet), ("shared skill", shared_skill),
+                            ("charges bought", bought_charges)]:
             with self.subTest(name):
                 self.assertEqual(problems_of(files), [])
 
@@ -84,6 +87,8 @@ class StoreChecks(unittest.TestCase):
             ("a level without its charges", spoiled(TotalSkillCharges_Knight=1), "Knight: 1 charges held, 3 earned"),
             ("a skill level without its charge", spoiled(**{"skill_level_Power__Strike": 2}),
              "Knight: 2 charges held, 3 earned by their levels and 2 spent"),
+            ("a charge counted as bought, never added", spoiled(BoughtSkillCharges_Knight=1),
+             "Knight: 2 charges held, 4 earned by their levels and 1 spent"),
             ("a chance of another level", spoiled(**{"skill_chance_Shield__Block": 24}), "Shield Block: chance 24"),
             ("a card doubled", spoiled(inventoryCard_1="Knight"), "Knight is stored 2 times"),
             ("a card moved out, not in", spoiled(deckCard_0=""), "Knight is lost"),

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         MoveCase{"DeckCardToAnotherDeckSlot",
                  {{"firstInventoryOpen_", "true"},
-                  {"inventorySlotLock_150", "true"},
+                  {"inventorySlotLock_100", "true"},
                   {"deckCard_0", "\"Knight\""},
                   {"inventoryCard_0", "\"Archer\""}},
                  {"Knight", "Archer"},

@@ -85,6 +85,7 @@ TEST_F(SavedProgressTest, WritesLandUnderTheirIdentifiers) {
         {"character_damage_Knight", [](SavedProgress& p) { p.SetCharacterDamage("Knight", 6); }, "6"},
         {"TotalSkillCharges_Knight", [](SavedProgress& p) { p.SetSkillCharges("Knight", 2); }, "2"},
         {"StatChoicesOwed_Knight", [](SavedProgress& p) { p.SetStatChoicesOwed("Knight", 2); }, "2"},
+        {"BoughtSkillCharges_Knight", [](SavedProgress& p) { p.SetBoughtSkillCharges("Knight", 3); }, "3"},
         {"skill_level_Fury", [](SavedProgress& p) { p.SetSkillLevel("Fury", 2); }, "2"},
         {"skill_chance_Fury", [](SavedProgress& p) { p.SetSkillChance("Fury", 30); }, "30"},
         {"CollectionCardNumber_", [](SavedProgress& p) { p.SetCollectionCardNumber(1); }, "1"},
@@ -235,6 +236,8 @@ TEST_F(SavedProgressTest, StoredNumbersOutsideTheirRangeReadAsTheDefault) {
         {"total_level_", "2147483647", total, 0},
         {"total_level_", "-1", total, 0},
         {"StatChoicesOwed_Knight", "-1", [](const SavedProgress& p) { return p.StatChoicesOwed("Knight"); }, 0},
+        {"BoughtSkillCharges_Knight", "-3", [](const SavedProgress& p) { return p.BoughtSkillCharges("Knight"); }, 0},
+        {"BoughtSkillCharges_Knight", "4", [](const SavedProgress& p) { return p.BoughtSkillCharges("Knight"); }, 4},
         {"skill_level_Fireball", "-10", skill, -10},  // never fires: a level the game can use
         {"skill_level_Fireball", "-2147483648", skill, 1},
     };

@@ -242,6 +242,10 @@ const Moment kMoments[] = {
      "set-store inventoryCard_0 \"Wizard\"\nset-store character_level_Wizard 2\n"
      "set-store TotalSkillCharges_Wizard 1\nload InventoryScene\nframes 1\nwait 0.6\n"
      "tap @InventoryScene/Inventory/Collection/Slot0/Wizard\nwait 0.45\n", "InventoryScene/Details"},
+    // The Knight selected with coins to spend: the details panel with the charge shop open.
+    {"InventoryChargeShop",
+     "set-store TutorialDopStepCompleted_0 true\nset-store total_coins_ 120\nload InventoryScene\nframes 1\n"
+     "wait 0.6\ntap #Knight\nwait 0.6\n", "InventoryScene/Details/ChargeShop/BuyChargeButton"},
 };
 
 // The engine of the game with a player who has played a few levels, on `display`, at `moment`.

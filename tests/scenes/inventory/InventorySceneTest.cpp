@@ -140,11 +140,11 @@ TEST_F(InventorySceneTest, SceneButtonsGoWhereTheirLabelsSay) {
 
 namespace {
 
-// 149 coins against the slot of 150: each tap on its grey price wiggles it once and gives one tic
+// 99 coins against the slot of 100: each tap on its grey price wiggles it once and gives one tic
 // (a tap during the wiggle adds none), the price comes back upright, and nothing is bought.
 TEST_F(InventorySceneTest, AnUnaffordablePriceWigglesAndTicsWithoutSelling) {
     progress::SavedProgress progress(engine.engine());
-    progress.SetCoins(149);
+    progress.SetCoins(99);
     Open();
     Node* price = nullptr;
     engine->ForEachNode([&](Node& node) { if (node.Name() == "BuyButton2") price = &node; }, false);
@@ -165,10 +165,10 @@ TEST_F(InventorySceneTest, AnUnaffordablePriceWigglesAndTicsWithoutSelling) {
     EXPECT_EQ(engine->GetHaptics().TakeFelt().size(), 1u);
     EXPECT_FLOAT_EQ(price->LocalRotation().z, 0);
 
-    EXPECT_EQ(progress.Coins(), 149);
-    EXPECT_FALSE(progress.DeckSlotBought(150));
+    EXPECT_EQ(progress.Coins(), 99);
+    EXPECT_FALSE(progress.DeckSlotBought(100));
     for (Behaviour* b : engine.AllBehaviours("InventoryDeckSlot")) {
-        if (static_cast<inventory::InventoryDeckSlot*>(b)->_cost == 150) {
+        if (static_cast<inventory::InventoryDeckSlot*>(b)->_cost == 100) {
             EXPECT_TRUE(static_cast<inventory::InventoryDeckSlot*>(b)->IsLocked);
         }
     }
