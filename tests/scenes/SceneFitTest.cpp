@@ -330,16 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, SceneFit, testing::ValuesIn(FitCases()),
                                                 shape.param.display.y);
                          });
 
-// Every text and picture of every moment is checked. Not yet: the inventory's details panel
-// (its skill rows' "Level N" at 32 px, the charges' caption at 30) is being reworked on its own
-// branch, which also makes its words readable here; until then its two small words are named.
-bool NotYetChecked(const Node& node) {
-    const std::string path = node.Path();
-    return path.rfind("InventoryScene/Details/", 0) == 0 &&
-           (path.find("/Charges/Caption") != std::string::npos ||
-            (node.Name() == "Level" && path.find("/SkillRow") != std::string::npos));
-}
-
+// Every text and picture of every moment is checked.
 class SmallestPhone : public ::testing::TestWithParam<Moment> {};
 
 // 360 x 640 CSS pixels at a pixel ratio of 3 is a 1080 x 1920 display: three pixels a CSS pixel.
@@ -352,7 +343,7 @@ TEST_P(SmallestPhone, EveryTextIsTwelveCssPixelsAndEveryPictureSixteen) {
     const Vec2 screen = engine->MainCamera().ScreenSize();
     int seen = 0;
     for (const Drawn& d : layout.Measure(engine.engine())) {
-        if (d.rect.Outside(screen) || NotYetChecked(*d.node)) continue;
+        if (d.rect.Outside(screen)) continue;
         ++seen;
         const float least = (d.text ? 12 : 16) * CssPixel;
         EXPECT_GE(d.pixelSize, least - 0.5f) << d.node->Path() << " \"" << d.what << "\": "
