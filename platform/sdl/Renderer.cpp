@@ -158,9 +158,11 @@ bool Renderer::Draw(Engine& engine) {
 
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
     _sdlDrewThisFrame = false;
+    // What a later opaque fill covers whole is not drawn: the same pixels, fewer touched.
+    const std::vector<DrawOp>& ops = _list.Ops();
     for (const SDL_Rect& region : _drawn)
-        for (const DrawOp& op : _list.Ops())
-            if (SDL_HasIntersection(&op.bounds, &region)) Execute(op, region);
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (SDL_HasIntersection(&ops[i].bounds, &region) && !_list.Hidden(i, region)) Execute(ops[i], region);
     SDL_RenderSetClipRect(_target, nullptr);
     _clipSet = false;
     const bool whole = _drawn.size() == 1 && _drawn[0].w == output.w && _drawn[0].h == output.h;

@@ -288,4 +288,44 @@ TEST(DrawList, ChangedPartsAreTheBoundsOfWhatOnlyOneFrameDraws) {
     }
 }
 
+// What a later opaque fill covers whole is not drawn; anything that shows, even in part or through
+// a translucent fill, is.
+TEST(DrawList, AnOperationUnderALaterOpaqueFillIsHidden) {
+    const SDL_Rect output{0, 0, 1000, 1000};
+    auto fill = [](SDL_Rect area, Uint8 alpha) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Fill;
+        op.area = area;
+        op.color = {200, 0, 0, alpha};
+        return op;
+    };
+    const struct {
+        const char* title;
+        SDL_Rect under;
+        SDL_Rect over;
+        Uint8 overAlpha;
+        SDL_Rect region;
+        bool hidden;
+    } cases[] = {
+        {"wholly under an opaque fill", {100, 100, 50, 50}, {80, 80, 200, 200}, 255, output, true},
+        {"edge to edge", {100, 100, 50, 50}, {100, 100, 50, 50}, 255, output, true},
+        {"one pixel out", {100, 100, 50, 50}, {101, 100, 50, 50}, 255, output, false},
+        {"under a translucent fill", {100, 100, 50, 50}, {80, 80, 200, 200}, 254, output, false},
+        {"out where the region is covered", {100, 100, 50, 50}, {80, 80, 60, 200}, 255, {0, 0, 130, 1000}, true},
+        {"out where the region shows it", {100, 100, 50, 50}, {80, 80, 60, 200}, 255, {0, 0, 150, 1000}, false},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Add(fill(c.under, 255), output);
+        list.Add(fill(c.over, c.overAlpha), output);
+        EXPECT_EQ(list.Hidden(0, c.region), c.hidden) << c.title;
+        EXPECT_FALSE(list.Hidden(1, c.region)) << c.title << ": nothing lies over the last one";
+    }
+    // An earlier fill hides nothing drawn after it.
+    DrawList order;
+    order.Add(fill({0, 0, 500, 500}, 255), output);
+    order.Add(fill({100, 100, 50, 50}, 255), output);
+    EXPECT_FALSE(order.Hidden(1, output));
+}
+
 }  // namespace
