@@ -141,11 +141,12 @@ SurfacePtr Renderer::TextPicture(std::string_view text, int pixelSize) {
 
 std::size_t Renderer::CachedPictures() const { return _shapes->Size() + _texts->Size(); }
 
-bool Renderer::Draw(Engine& engine) {
+bool Renderer::Draw(Engine& engine, bool sharp) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(_target, &outW, &outH);
     const SDL_Rect output{0, 0, outW, outH};
     _list.Clear();
+    _texts->SetSharp(sharp);
     Record(engine, output);
 
     // What to draw: nothing when the list is the last one's; where the output keeps its pixels

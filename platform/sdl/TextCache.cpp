@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/sdl/PictureResize.h"
 #include "platform/sdl/TextRuns.h"
 
 namespace platform::sdl {
@@ -41,6 +43,23 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
         }
     }
     return lines;
+}
+
+// How far an in-between picture may be from the sharp one it is resized from: down to a quarter
+// of its size (shrinking keeps it sharp enough), up to a little larger (growing blurs it).
+constexpr float kSmallestInBetween = 0.25f;
+constexpr float kLargestInBetween = 1.3f;
+
+// What a text's pictures at every size share: its words and colours, face and alignment; not
+// the sizes that follow its scale (pixel size, outline width, wrap width, shadow offset).
+std::string FamilyKey(std::string_view text, const TextStyle& s) {
+    auto colour = [](SDL_Color c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
+    std::string key = fmt::format("{}|{:x}|{}|{}|{:x}|{}|{:x}|", s.bold ? 1 : 0, static_cast<unsigned>(colour(s.color)),
+                                  static_cast<int>(s.alignment), s.outlineWidth > 0 ? 1 : 0,
+                                  static_cast<unsigned>(colour(s.outlineColor)), s.shadow ? 1 : 0,
+                                  static_cast<unsigned>(colour(s.shadowColor)));
+    key.append(text);
+    return key;
 }
 
 std::string StyleKey(const TextStyle& s) {
@@ -213,8 +232,58 @@ SurfacePtr TextCache::Build(std::string_view text, const TextStyle& style) {
 const CachedTexture* TextCache::Text(std::string_view text, const TextStyle& style) {
     std::string key = "T|" + StyleKey(style);
     key.append(text);
-    if (const CachedTexture* found = _store.Find(key)) return found;
-    return _store.Add(key, Build(text, style));
+    Family& family = _families[FamilyKey(text, style)];
+    const CachedTexture* found = _store.Find(key);
+    if (found) {
+        auto made = _inBetween.find(key);
+        if (made == _inBetween.end()) {
+            family.shown = _frame;
+            return found;
+        }
+        // Resized in an earlier frame and wanted at the same size again: it has stopped
+        // changing size, so it is rendered sharp now (and so is any label in a sharp frame).
+        if (made->second == _frame && !_sharp) {
+            family.shown = _frame;
+            return found;
+        }
+        _inBetween.erase(made);
+    } else if (const CachedTexture* resized = InBetween(key, &family, style)) {
+        family.shown = _frame;
+        return resized;
+    }
+    const CachedTexture* sharp = _store.Add(key, Build(text, style));
+    // The largest sharp picture of the family is the best to resize from, while it is drawn.
+    if (family.key.empty() || family.shown + 1 < _frame || style.pixelSize >= family.pixelSize ||
+        !_store.Find(family.key))
+        family = {key, style.pixelSize, _frame, _frame};
+    family.shown = _frame;
+    return sharp;
+}
+
+const CachedTexture* TextCache::InBetween(const std::string& key, Family* family, const TextStyle& style) {
+    // Only a label that was drawn a frame ago and whose sharp picture came before this frame:
+    // one changing size, not one seen for the first time.
+    if (_sharp || family->key.empty() || family->built >= _frame || family->shown + 1 < _frame) return nullptr;
+    const float ratio = static_cast<float>(style.pixelSize) / static_cast<float>(family->pixelSize);
+    if (ratio < kSmallestInBetween || ratio > kLargestInBetween) return nullptr;
+    const CachedTexture* source = _store.Find(family->key);  // kept while it is resized from
+    if (!source || !source->Pixels()) return nullptr;
+    const SDL_Surface& sharp = *source->Pixels();
+    const int width = std::max(1, static_cast<int>(std::lround(sharp.w * ratio)));
+    const int height = std::max(1, static_cast<int>(std::lround(sharp.h * ratio)));
+    SurfacePtr resized = ResizePicture(sharp, width, height);
+    if (!resized) return nullptr;
+    _inBetween[key] = _frame;
+    return _store.Add(key, std::move(resized));
+}
+
+void TextCache::EndFrame() {
+    _store.EndFrame();
+    for (auto it = _inBetween.begin(); it != _inBetween.end();)
+        it = _store.Contains(it->first) ? std::next(it) : _inBetween.erase(it);
+    for (auto it = _families.begin(); it != _families.end();)
+        it = it->second.shown + 2 < _frame ? _families.erase(it) : std::next(it);
+    ++_frame;
 }
 
 const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int maxHeight) {

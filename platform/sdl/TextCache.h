@@ -4,6 +4,14 @@
 // or the style changes. Plain text and emoji are mixed on one line: plain runs in the text face,
 // emoji runs in the colour emoji face scaled to the text's size, on a common baseline. Lines break
 // at "\n" and, with a wrap width, between words.
+//
+// A label that changes size from frame to frame (a scale tween: a card that grows, a number that
+// pops) is not rendered again at every size: while it keeps changing, each new size is the
+// picture it had a frame before, resized smoothly (PictureResize.h) from the largest sharp
+// rendering of it (or one at most a little smaller); the frame after its size stops changing it
+// is rendered sharp at that size. A label seen for the first time, or at a size far from its
+// last, is rendered sharp at once, and a frame drawn with `Sharp` (screenshots) renders every
+// label sharp.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,12 +40,15 @@ class TextCache {
 public:
     TextCache(SDL_Renderer* renderer, Fonts& fonts) : _store(renderer), _fonts(fonts) {}
 
-    // The text in the style; an entry without texture when there is nothing to draw.
+    // The text in the style; an entry without texture when there is nothing to draw. While the
+    // text keeps changing size, the picture may be an in-between one (above).
     const CachedTexture* Text(std::string_view text, const TextStyle& style);
+    // Whether this frame renders every label sharp at its size, in-between sizes or not.
+    void SetSharp(bool sharp) { _sharp = sharp; }
     // One emoji (or emoji sequence) alone, as large as fits in maxWidth x maxHeight.
     const CachedTexture* Emoji(std::string_view emoji, int maxWidth, int maxHeight);
 
-    void EndFrame() { _store.EndFrame(); }
+    void EndFrame();
     void KeepPixels() { _store.KeepPixels(); }
     std::size_t Size() const { return _store.Size(); }
 
@@ -60,8 +71,24 @@ private:
     SDL_Surface* NativeEmoji(const std::string& emoji);
     float EmojiScale(const TextStyle& style) const { return static_cast<float>(style.pixelSize) / Fonts::EmojiSize; }
 
+    // The sharp picture an in-between one is resized from: one for each text in each look (its
+    // colours, face and alignment, whatever its size).
+    struct Family {
+        std::string key;          // the sharp picture's entry in the store
+        int pixelSize = 0;        // its size
+        std::uint64_t built = 0;  // the frame it was rendered in
+        std::uint64_t shown = 0;  // the last frame a picture of the family was drawn in
+    };
+
+    // A picture for `key` resized from the family's sharp one, or null when it has none that fits.
+    const CachedTexture* InBetween(const std::string& key, Family* family, const TextStyle& style);
+
     TextureStore _store;
     Fonts& _fonts;
+    std::unordered_map<std::string, Family> _families;
+    std::unordered_map<std::string, std::uint64_t> _inBetween;  // entries resized, not rendered: the frame made
+    std::uint64_t _frame = 1;
+    bool _sharp = false;
     std::unordered_map<std::string, SurfacePtr> _nativeEmoji;  // emoji at the face's own size
 };
 

@@ -162,6 +162,42 @@ TEST(ChangedFramesTween, EachFrameOfATweenDrawsAndTheRestAfterItDrawsNothing) {
     EXPECT_EQ(DifferingPixels(kept, whole), 0);
 }
 
+// A label that grows draws every frame of its tween, may show in-between pictures on the way, and
+// the frame after its size stops changing it is rendered sharp: then the picture is the one a
+// fresh whole frame draws, pixel for pixel, and nothing more is drawn.
+TEST(ChangedFramesTween, AGrowingLabelIsRenderedSharpOnceItsSizeSettles) {
+    TestEngine game;
+    Board board;
+    game.StartScene("Board", [&board](Scene& s) { board.Build(s); });
+    SoftwareCanvas kept(kWidth, kHeight);
+    ASSERT_TRUE(kept.Valid());
+    game.Frames(1);
+    kept.DrawChanges(game.engine());
+    Node& caption = board.caption->GetNode();
+    game->Tweens().Scale(caption, 1.3f, 0.25);
+    int drawn = 0;
+    for (int frame = 0; frame < 15; ++frame) {  // 0.25 s at 60 frames a second
+        game.Frames(1);
+        drawn += kept.DrawChanges(game.engine());
+    }
+    EXPECT_GE(drawn, 8);  // its size changes by a pixel in most of them
+    EXPECT_NEAR(caption.LocalScale().x, 1.3f, 1e-4);
+    // The tween is over: at most its size's last change and the sharp picture are drawn.
+    int settling = 0;
+    for (; settling < 10; ++settling) {
+        game.Frames(1);
+        if (!kept.DrawChanges(game.engine())) break;
+    }
+    EXPECT_LE(settling, 2);
+    for (int i = 0; i < 3; ++i) {
+        game.Frames(1);
+        EXPECT_FALSE(kept.DrawChanges(game.engine()));
+    }
+    SoftwareCanvas whole(kWidth, kHeight);
+    whole.Draw(game.engine());
+    EXPECT_EQ(DifferingPixels(kept, whole), 0);
+}
+
 // The window at rest presents nothing; a change presents the next frame.
 TEST(ChangedFramesWindow, AWindowAtRestPresentsNothingUntilSomethingChanges) {
     testing_support::OffscreenVideo video;
