@@ -128,8 +128,9 @@ std::size_t LayerSize(const SynthLayer& layer) {
 }
 
 // Lengthens `samples` with silence to `size` samples, if it is shorter.
-void GrowTo(std::vector<double>& samples, std::size_t size) {
-    if (samples.size() < size) samples.resize(size, 0.0);
+template <typename Sample>
+void GrowTo(std::vector<Sample>& samples, std::size_t size) {
+    if (samples.size() < size) samples.resize(size, Sample{0});
 }
 
 // The end of a walk from `from` to `to` that may take `work` steps, and the work it takes.
@@ -142,7 +143,7 @@ std::size_t WalkEnd(std::size_t from, std::size_t to, std::size_t& work) {
 // Sample `k` (below `total`) of the passes laid one after the other, every `passLength` samples
 // from the first, each ringing into the next: the sum over the passes that reach it, in their
 // order, as a mix laid out whole would add them up.
-double LaidSample(const std::vector<double>& pass, std::size_t passLength, int repeat, std::size_t total,
+double LaidSample(const std::vector<float>& pass, std::size_t passLength, int repeat, std::size_t total,
                   std::size_t k) {
     double value = 0;
     for (int p = 0; p < repeat; ++p) {
@@ -215,7 +216,7 @@ public:
         }
     }
 
-    std::vector<double> TakePass() { return std::move(_pass); }
+    std::vector<float> TakePass() { return std::move(_pass); }
 
 private:
     enum class Stage { NextLayer, Notes, Filters, Done };
@@ -227,7 +228,7 @@ private:
         while (_layer < _description.layers.size() && LayerStart() >= _passSize) ++_layer;
         if (_layer == _description.layers.size()) {
             _buffer = {};
-            _pass.resize(_passSize, 0.0);
+            _pass.resize(_passSize, 0.0f);
             _stage = Stage::Done;
             return;
         }
@@ -308,7 +309,7 @@ private:
                         detunedPhase -= std::floor(detunedPhase);
                     }
                 }
-                _buffer[_first + k] += value * level * _voiceGain;
+                _buffer[_first + k] += static_cast<float>(value * level * _voiceGain);
             }
             _sample = end;
             _phase = phase;
@@ -326,7 +327,7 @@ private:
 
     void StartFilters() {
         const SynthLayer& layer = Layer();
-        _buffer.resize(_bufferSize, 0.0);
+        _buffer.resize(_bufferSize, 0.0f);
         _filtered = 0;
         _y1 = _y2 = _low = 0;
         _lowA = layer.lowpass > 0 ? LowpassCoefficient(layer.lowpass) : 0;
@@ -358,7 +359,7 @@ private:
                 low += _highA * (sample - low);
                 sample -= low;
             }
-            _pass[start + i] += sample * layer.gain;
+            _pass[start + i] += static_cast<float>(sample * layer.gain);
         }
         _lowA = lowA;
         _y1 = y1;
@@ -376,11 +377,11 @@ private:
     // The pass and a layer grow as the slices reach further (their room is taken at once, their
     // pages are zeroed a slice at a time), so no slice clears megabytes at once.
     const std::size_t _passSize;
-    std::vector<double> _pass;
+    std::vector<float> _pass;
 
     // The layer being rendered.
     std::size_t _layer = 0;
-    std::vector<double> _buffer;
+    std::vector<float> _buffer;
     std::size_t _bufferSize = 0;
     std::size_t _layerSize = 0;  // samples the layer renders when not cut short (the sweep spans them)
     double _detuneRatio = 1;
@@ -426,7 +427,7 @@ bool SynthRender::SoundsEarly() const {
     PassMix early(_name, _description, _layout, wanted);
     std::size_t work = std::numeric_limits<std::size_t>::max();
     early.Advance(work);
-    const std::vector<double> pass = early.TakePass();
+    const std::vector<float> pass = early.TakePass();
     const std::size_t total = std::min(_layout.mixedSize, wanted);
     for (std::size_t k = 0; k < total; ++k)
         if (std::fabs(LaidSample(pass, _layout.passLength, _description.repeat, total, k)) >= kSilentPeak) return true;

@@ -4,10 +4,12 @@
 // the passes are laid one after the other, and the mix is scaled to its peak: the scale needs the
 // whole mix, so no sample is final before the last slice. The mix is never stored: its samples
 // are summed from the one pass as the peak and the scale walk over them, so a render holds one
-// pass (a third of a three-pass track) beside its clip, not the whole mix in doubles. What a
-// slice leaves off (a note half laid, a filter's state, where the walk has got to) is kept, and
-// the next slice goes on from there with the same arithmetic in the same order: any slicing gives
-// exactly the samples of one render of the whole, which is one call with unlimited work.
+// pass (a third of a three-pass track) beside its clip, not the whole mix. A layer and the pass
+// keep their samples as floats, as the clip does; notes, filters and the passes' sums are worked
+// out in doubles. What a slice leaves off (a note half laid, a filter's state, where the walk has
+// got to) is kept, and the next slice goes on from there with the same arithmetic in the same
+// order: any slicing gives exactly the samples of one render of the whole, which is one call
+// with unlimited work.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -65,7 +67,7 @@ private:
 
     enum class Stage { Mix, Peak, Scale, Done };
     Stage _stage = Stage::Mix;
-    std::vector<double> _pass;  // one pass of every layer, from the mix until the scale is done
+    std::vector<float> _pass;  // one pass of every layer, from the mix until the scale is done
     std::size_t _cutFade = 0, _endFade = 0;  // samples
     std::vector<float> _samples;
     std::size_t _next = 0;  // the next sample of the peak's or the scale's walk
