@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -13,7 +14,6 @@
 namespace platform::sdl {
 namespace {
 
-constexpr std::size_t kNativeEmojiKept = 64;
 
 // A copy of `source` scaled to width x height with linear filtering.
 SurfacePtr Scaled(SDL_Surface* source, int width, int height) {
@@ -72,24 +72,19 @@ std::string StyleKey(const TextStyle& s) {
 
 }  // namespace
 
-SDL_Surface* TextCache::NativeEmoji(const std::string& emoji) {
-    auto it = _nativeEmoji.find(emoji);
-    if (it != _nativeEmoji.end()) return it->second.get();
+SurfacePtr TextCache::NativeEmoji(const std::string& emoji) {
     TTF_Font* face = _fonts.Emoji();
     if (!face || emoji.empty()) return nullptr;
-    if (_nativeEmoji.size() >= kNativeEmojiKept) _nativeEmoji.clear();
-    SurfacePtr rendered(
+    return SurfacePtr(
         TTF_RenderUTF8_Blended(face, WithoutVariationSelectors(emoji).c_str(), SDL_Color{255, 255, 255, 255}));
-    SDL_Surface* raw = rendered.get();
-    _nativeEmoji.emplace(emoji, std::move(rendered));
-    return raw;
 }
 
 TextCache::RunSurface TextCache::RenderRun(const std::string& text, bool emoji, const TextStyle& style) {
     RunSurface run;
     if (text.empty()) return run;
     if (emoji) {
-        SDL_Surface* native = NativeEmoji(text);
+        SurfacePtr kept = NativeEmoji(text);
+        SDL_Surface* native = kept.get();
         if (!native) return run;
         float scale = EmojiScale(style);
         run.surface = Scaled(native, std::max(1, static_cast<int>(std::lround(native->w * scale))),
@@ -232,46 +227,61 @@ SurfacePtr TextCache::Build(std::string_view text, const TextStyle& style) {
 const CachedTexture* TextCache::Text(std::string_view text, const TextStyle& style) {
     std::string key = "T|" + StyleKey(style);
     key.append(text);
-    Family& family = _families[FamilyKey(text, style)];
-    const CachedTexture* found = _store.Find(key);
-    if (found) {
+    const auto size = static_cast<float>(style.pixelSize);
+    return Picture(key, FamilyKey(text, style), size, size, [&] { return Build(text, style); });
+}
+
+const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int maxHeight) {
+    std::string key = fmt::format("E|{}|{}|", maxWidth, maxHeight);
+    key.append(emoji);
+    std::string family = "E|";
+    family.append(emoji);
+    return Picture(key, family, static_cast<float>(maxWidth), static_cast<float>(maxHeight), [&] {
+        SurfacePtr native = NativeEmoji(std::string(emoji));
+        if (!native || maxWidth <= 0 || maxHeight <= 0) return SurfacePtr();
+        float scale = std::min(static_cast<float>(maxWidth) / native->w, static_cast<float>(maxHeight) / native->h);
+        return Scaled(native.get(), std::max(1, static_cast<int>(native->w * scale)),
+                      std::max(1, static_cast<int>(native->h * scale)));
+    });
+}
+
+const CachedTexture* TextCache::Picture(const std::string& key, const std::string& familyKey, float width,
+                                        float height, const std::function<SurfacePtr()>& build) {
+    Family& family = _families[familyKey];
+    if (const CachedTexture* found = _store.Find(key)) {
         auto made = _inBetween.find(key);
-        if (made == _inBetween.end()) {
-            family.shown = _frame;
-            return found;
-        }
-        // Resized in an earlier frame and wanted at the same size again: it has stopped
-        // changing size, so it is rendered sharp now (and so is any label in a sharp frame).
-        if (made->second == _frame && !_sharp) {
+        // Resized in an earlier frame and wanted at the same size again: it has stopped changing
+        // size, so it is rendered sharp now (and so is every picture of a sharp frame).
+        if (made == _inBetween.end() || (made->second == _frame && !_sharp)) {
             family.shown = _frame;
             return found;
         }
         _inBetween.erase(made);
-    } else if (const CachedTexture* resized = InBetween(key, &family, style)) {
+    } else if (const CachedTexture* resized = InBetween(key, &family, width, height)) {
         family.shown = _frame;
         return resized;
     }
-    const CachedTexture* sharp = _store.Add(key, Build(text, style));
+    const CachedTexture* sharp = _store.Add(key, build());
     // The largest sharp picture of the family is the best to resize from, while it is drawn.
-    if (family.key.empty() || family.shown + 1 < _frame || style.pixelSize >= family.pixelSize ||
+    if (family.key.empty() || family.shown + 1 < _frame || width * height >= family.width * family.height ||
         !_store.Find(family.key))
-        family = {key, style.pixelSize, _frame, _frame};
+        family = {key, width, height, _frame, _frame};
     family.shown = _frame;
     return sharp;
 }
 
-const CachedTexture* TextCache::InBetween(const std::string& key, Family* family, const TextStyle& style) {
-    // Only a label that was drawn a frame ago and whose sharp picture came before this frame:
+const CachedTexture* TextCache::InBetween(const std::string& key, Family* family, float width, float height) {
+    // Only a picture that was drawn a frame ago and whose sharp rendering came before this frame:
     // one changing size, not one seen for the first time.
     if (_sharp || family->key.empty() || family->built >= _frame || family->shown + 1 < _frame) return nullptr;
-    const float ratio = static_cast<float>(style.pixelSize) / static_cast<float>(family->pixelSize);
-    if (ratio < kSmallestInBetween || ratio > kLargestInBetween) return nullptr;
+    const float ratio = std::min(width / family->width, height / family->height);
+    if (!(ratio >= kSmallestInBetween && ratio <= kLargestInBetween)) return nullptr;
     const CachedTexture* source = _store.Find(family->key);  // kept while it is resized from
     if (!source || !source->Pixels()) return nullptr;
     const SDL_Surface& sharp = *source->Pixels();
-    const int width = std::max(1, static_cast<int>(std::lround(sharp.w * ratio)));
-    const int height = std::max(1, static_cast<int>(std::lround(sharp.h * ratio)));
-    SurfacePtr resized = ResizePicture(sharp, width, height);
+    const int resizedWidth = std::max(1, static_cast<int>(std::lround(sharp.w * ratio)));
+    const int resizedHeight = std::max(1, static_cast<int>(std::lround(sharp.h * ratio)));
+    SurfacePtr resized = ResizePicture(sharp, resizedWidth, resizedHeight);
     if (!resized) return nullptr;
     _inBetween[key] = _frame;
     return _store.Add(key, std::move(resized));
@@ -284,20 +294,6 @@ void TextCache::EndFrame() {
     for (auto it = _families.begin(); it != _families.end();)
         it = it->second.shown + 2 < _frame ? _families.erase(it) : std::next(it);
     ++_frame;
-}
-
-const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int maxHeight) {
-    std::string key = fmt::format("E|{}|{}|", maxWidth, maxHeight);
-    key.append(emoji);
-    if (const CachedTexture* found = _store.Find(key)) return found;
-    SDL_Surface* native = NativeEmoji(std::string(emoji));
-    SurfacePtr fitted;
-    if (native && maxWidth > 0 && maxHeight > 0) {
-        float scale = std::min(static_cast<float>(maxWidth) / native->w, static_cast<float>(maxHeight) / native->h);
-        fitted = Scaled(native, std::max(1, static_cast<int>(native->w * scale)),
-                        std::max(1, static_cast<int>(native->h * scale)));
-    }
-    return _store.Add(key, std::move(fitted));
 }
 
 }  // namespace platform::sdl

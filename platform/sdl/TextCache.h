@@ -5,14 +5,15 @@
 // emoji runs in the colour emoji face scaled to the text's size, on a common baseline. Lines break
 // at "\n" and, with a wrap width, between words.
 //
-// A label that changes size from frame to frame (a scale tween: a card that grows, a number that
-// pops) is not rendered again at every size: while it keeps changing, each new size is the
-// picture it had a frame before, resized smoothly (PictureResize.h) from the largest sharp
-// rendering of it (or one at most a little smaller); the frame after its size stops changing it
-// is rendered sharp at that size. A label seen for the first time, or at a size far from its
-// last, is rendered sharp at once, and a frame drawn with `Sharp` (screenshots) renders every
-// label sharp.
+// A label or an emoji that changes size from frame to frame (a scale tween: a card that grows, a
+// number that pops, a coin that flies up) is not rendered again at every size: while it keeps
+// changing, each new size is its largest sharp rendering of late (or one at most a little
+// smaller) resized smoothly by the game (PictureResize.h), and the frame after its size stops
+// changing it is rendered sharp at that size. A picture seen for the first time, or at a size far
+// from its last, is rendered sharp at once, and a sharp frame (screenshots) renders all of them
+// sharp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -45,7 +46,8 @@ public:
     const CachedTexture* Text(std::string_view text, const TextStyle& style);
     // Whether this frame renders every label sharp at its size, in-between sizes or not.
     void SetSharp(bool sharp) { _sharp = sharp; }
-    // One emoji (or emoji sequence) alone, as large as fits in maxWidth x maxHeight.
+    // One emoji (or emoji sequence) alone, as large as fits in maxWidth x maxHeight; in between
+    // while it changes size, as a label.
     const CachedTexture* Emoji(std::string_view emoji, int maxWidth, int maxHeight);
 
     void EndFrame();
@@ -68,20 +70,27 @@ private:
     RunSurface RenderRun(const std::string& text, bool emoji, const TextStyle& style);
     int MeasureWidth(std::string_view line, const TextStyle& style);
     LineSurface ComposeLine(std::string_view line, const TextStyle& style);
-    SDL_Surface* NativeEmoji(const std::string& emoji);
+    // The emoji at the face's own size. Not kept here: the text library keeps every glyph it has
+    // decoded (a colour emoji is a picture to decode), so a second one is only a copy, and
+    // keeping both doubled the emoji's memory.
+    SurfacePtr NativeEmoji(const std::string& emoji);
     float EmojiScale(const TextStyle& style) const { return static_cast<float>(style.pixelSize) / Fonts::EmojiSize; }
 
     // The sharp picture an in-between one is resized from: one for each text in each look (its
     // colours, face and alignment, whatever its size).
     struct Family {
-        std::string key;          // the sharp picture's entry in the store
-        int pixelSize = 0;        // its size
-        std::uint64_t built = 0;  // the frame it was rendered in
-        std::uint64_t shown = 0;  // the last frame a picture of the family was drawn in
+        std::string key;               // the sharp picture's entry in the store
+        float width = 0, height = 0;   // the size it was asked for (a text's pixel size, an emoji's room)
+        std::uint64_t built = 0;       // the frame it was rendered in
+        std::uint64_t shown = 0;       // the last frame a picture of the family was drawn in
     };
 
+    // The picture under `key`, of the family `familyKey`, asked for at `width` x `height`: kept,
+    // resized in between, or rendered sharp by `build`.
+    const CachedTexture* Picture(const std::string& key, const std::string& familyKey, float width, float height,
+                                 const std::function<SurfacePtr()>& build);
     // A picture for `key` resized from the family's sharp one, or null when it has none that fits.
-    const CachedTexture* InBetween(const std::string& key, Family* family, const TextStyle& style);
+    const CachedTexture* InBetween(const std::string& key, Family* family, float width, float height);
 
     TextureStore _store;
     Fonts& _fonts;
@@ -89,7 +98,6 @@ private:
     std::unordered_map<std::string, std::uint64_t> _inBetween;  // entries resized, not rendered: the frame made
     std::uint64_t _frame = 1;
     bool _sharp = false;
-    std::unordered_map<std::string, SurfacePtr> _nativeEmoji;  // emoji at the face's own size
 };
 
 }  // namespace platform::sdl
