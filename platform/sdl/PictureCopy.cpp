@@ -53,22 +53,29 @@ bool CopyPicture(SDL_Surface& surface, const SDL_Surface& picture, const SDL_Rec
                                                     (shown.y + y) * surface.pitch) + shown.x;
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture.pixels) +
                                                                   (fromY + y) * picture.pitch) + fromX;
+        // The last picture pixel's tinted colour: a shape or a card is long runs of one pixel.
+        std::uint32_t lastPixel = 0, lastAlpha = 0, lastColour = 0;
         for (int x = 0; x < shown.w; ++x) {
             const std::uint32_t s = from[x];
-            std::uint32_t a = s >> 24;
-            if (a == 0) continue;
-            if (ta != 255) a = Div255(a * ta);
-            if (a == 0) continue;
-            // The tinted colour in the surface's layout, its alpha byte full: blended below with
-            // the rest, it makes the alpha grow as an opaque colour's would, as the fills do.
-            std::uint32_t colour;
-            if (plain && sameOrder) {
-                colour = s | 0xFF000000u;
-            } else {
-                std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
-                if (!plain) r = Div255(r * tr), g = Div255(g * tg), b = Div255(b * tb);
-                colour = (r << rShift) | (g << gShift) | (b << bShift) | alphaBits;
+            if ((s >> 24) == 0) continue;
+            if (s != lastPixel) {
+                std::uint32_t a = s >> 24;
+                if (ta != 255) a = Div255(a * ta);
+                // The tinted colour in the surface's layout, its alpha byte full: blended below
+                // with the rest, it makes the alpha grow as an opaque colour's would, as the
+                // fills do.
+                std::uint32_t colour;
+                if (plain && sameOrder) {
+                    colour = s | 0xFF000000u;
+                } else {
+                    std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+                    if (!plain) r = Div255(r * tr), g = Div255(g * tg), b = Div255(b * tb);
+                    colour = (r << rShift) | (g << gShift) | (b << bShift) | alphaBits;
+                }
+                lastPixel = s, lastAlpha = a, lastColour = colour;
             }
+            const std::uint32_t a = lastAlpha, colour = lastColour;
+            if (a == 0) continue;
             if (a == 255) {
                 to[x] = colour;
                 continue;

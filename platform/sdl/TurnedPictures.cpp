@@ -70,12 +70,14 @@ TurnedPicture TurnedPictures::Build(const SDL_Surface& picture, const SDL_Rect& 
             const float u = dx * c + dy * s + w / 2 - 0.5f;
             float v = -dx * s + dy * c + h / 2 - 0.5f;
             if (mirrored) v = h - 1 - v;
-            const float fu = std::floor(u), fv = std::floor(v);
-            const int x0 = static_cast<int>(fu), y0 = static_cast<int>(fv);
-            if (x0 < -1 || y0 < -1 || x0 >= source.w || y0 >= source.h) {
+            // Outside the picture and the pixel round it: clear. Inside, u and v are at least -1,
+            // so their whole parts are what std::floor gives, without its call.
+            if (u < -1 || v < -1 || u >= w || v >= h) {
                 row[x] = 0;
                 continue;
             }
+            const int x0 = static_cast<int>(u + 1) - 1, y0 = static_cast<int>(v + 1) - 1;
+            const auto fu = static_cast<float>(x0), fv = static_cast<float>(y0);
             std::uint32_t texels[4];
             if (x0 >= 0 && y0 >= 0 && x0 + 1 < source.w && y0 + 1 < source.h) {
                 const auto* top = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture.pixels) +
