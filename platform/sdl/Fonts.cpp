@@ -94,6 +94,10 @@ TTF_Font* Fonts::Text(bool bold, int pixelSize) {
     return face.font.get();
 }
 
+void Fonts::ForgetEmojiGlyphs() {
+    if (_emoji) TTF_SetFontSize(_emoji.get(), EmojiSize);  // setting the size empties its glyph cache
+}
+
 bool Fonts::HasEmojiGlyph(char32_t codePoint) const {
     return _emoji && TTF_GlyphIsProvided32(_emoji.get(), static_cast<Uint32>(codePoint)) != 0;
 }

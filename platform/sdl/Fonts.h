@@ -41,6 +41,9 @@ public:
     // The emoji face at its own size, or nullptr when it is missing.
     TTF_Font* Emoji() const { return _emoji.get(); }
     bool HasEmojiGlyph(char32_t codePoint) const;
+    // Lets the text library forget the emoji it has decoded (each a 136 x 128 picture it keeps
+    // beside the pictures the game keeps); the next use of one decodes it again.
+    void ForgetEmojiGlyphs();
 
 private:
     struct Face {

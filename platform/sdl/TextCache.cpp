@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -75,6 +76,7 @@ std::string StyleKey(const TextStyle& s) {
 SurfacePtr TextCache::NativeEmoji(const std::string& emoji) {
     TTF_Font* face = _fonts.Emoji();
     if (!face || emoji.empty()) return nullptr;
+    _decodedEmoji = true;
     return SurfacePtr(
         TTF_RenderUTF8_Blended(face, WithoutVariationSelectors(emoji).c_str(), SDL_Color{255, 255, 255, 255}));
 }
@@ -289,6 +291,8 @@ const CachedTexture* TextCache::InBetween(const std::string& key, Family* family
 
 void TextCache::EndFrame() {
     _store.EndFrame();
+    // The emoji decoded for this frame's pictures are not needed once those are made.
+    if (std::exchange(_decodedEmoji, false)) _fonts.ForgetEmojiGlyphs();
     for (auto it = _inBetween.begin(); it != _inBetween.end();)
         it = _store.Contains(it->first) ? std::next(it) : _inBetween.erase(it);
     for (auto it = _families.begin(); it != _families.end();)

@@ -70,9 +70,9 @@ private:
     RunSurface RenderRun(const std::string& text, bool emoji, const TextStyle& style);
     int MeasureWidth(std::string_view line, const TextStyle& style);
     LineSurface ComposeLine(std::string_view line, const TextStyle& style);
-    // The emoji at the face's own size. Not kept here: the text library keeps every glyph it has
-    // decoded (a colour emoji is a picture to decode), so a second one is only a copy, and
-    // keeping both doubled the emoji's memory.
+    // The emoji at the face's own size, decoded for the pictures made of it and let go at the end
+    // of the frame (the text library's copy too): an emoji at its face's size is a 136 x 128
+    // picture, and the pictures made from it are kept while they are shown anyway.
     SurfacePtr NativeEmoji(const std::string& emoji);
     float EmojiScale(const TextStyle& style) const { return static_cast<float>(style.pixelSize) / Fonts::EmojiSize; }
 
@@ -98,6 +98,7 @@ private:
     std::unordered_map<std::string, std::uint64_t> _inBetween;  // entries resized, not rendered: the frame made
     std::uint64_t _frame = 1;
     bool _sharp = false;
+    bool _decodedEmoji = false;  // this frame, so the text library's copies are let go at its end
 };
 
 }  // namespace platform::sdl
