@@ -50,6 +50,9 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 // of its size (shrinking keeps it sharp enough), up to a little larger (growing blurs it).
 constexpr float kSmallestInBetween = 0.25f;
 constexpr float kLargestInBetween = 1.3f;
+// How many decoded emoji the text library may keep, and for how many frames without a new one.
+constexpr std::size_t kEmojiGlyphsKept = 6;
+constexpr std::uint64_t kEmojiQuietFrames = 120;
 
 // What a text's pictures at every size share: its words and colours, face and alignment; not
 // the sizes that follow its scale (pixel size, outline width, wrap width, shadow offset).
@@ -76,7 +79,8 @@ std::string StyleKey(const TextStyle& s) {
 SurfacePtr TextCache::NativeEmoji(const std::string& emoji) {
     TTF_Font* face = _fonts.Emoji();
     if (!face || emoji.empty()) return nullptr;
-    _decodedEmoji = true;
+    _decodedEmoji.insert(emoji);
+    _lastDecode = _frame;
     return SurfacePtr(
         TTF_RenderUTF8_Blended(face, WithoutVariationSelectors(emoji).c_str(), SDL_Color{255, 255, 255, 255}));
 }
@@ -291,8 +295,12 @@ const CachedTexture* TextCache::InBetween(const std::string& key, Family* family
 
 void TextCache::EndFrame() {
     _store.EndFrame();
-    // The emoji decoded for this frame's pictures are not needed once those are made.
-    if (std::exchange(_decodedEmoji, false)) _fonts.ForgetEmojiGlyphs();
+    // The text library keeps every emoji it decoded: a few are worth keeping (a burst of coins
+    // asks for one at every size), more are let go, and so are all after a quiet while.
+    if (_decodedEmoji.size() > kEmojiGlyphsKept || (!_decodedEmoji.empty() && _lastDecode + kEmojiQuietFrames < _frame)) {
+        _fonts.ForgetEmojiGlyphs();
+        _decodedEmoji.clear();
+    }
     for (auto it = _inBetween.begin(); it != _inBetween.end();)
         it = _store.Contains(it->first) ? std::next(it) : _inBetween.erase(it);
     for (auto it = _families.begin(); it != _families.end();)

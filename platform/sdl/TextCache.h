@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/TextureStore.h"
@@ -70,9 +71,9 @@ private:
     RunSurface RenderRun(const std::string& text, bool emoji, const TextStyle& style);
     int MeasureWidth(std::string_view line, const TextStyle& style);
     LineSurface ComposeLine(std::string_view line, const TextStyle& style);
-    // The emoji at the face's own size, decoded for the pictures made of it and let go at the end
-    // of the frame (the text library's copy too): an emoji at its face's size is a 136 x 128
-    // picture, and the pictures made from it are kept while they are shown anyway.
+    // The emoji at the face's own size, decoded for the pictures made of it and not kept here: an
+    // emoji at its face's size is a 136 x 128 picture, and the text library keeps a copy of
+    // every one it decodes, of which only the last few are left it (EndFrame).
     SurfacePtr NativeEmoji(const std::string& emoji);
     float EmojiScale(const TextStyle& style) const { return static_cast<float>(style.pixelSize) / Fonts::EmojiSize; }
 
@@ -98,7 +99,8 @@ private:
     std::unordered_map<std::string, std::uint64_t> _inBetween;  // entries resized, not rendered: the frame made
     std::uint64_t _frame = 1;
     bool _sharp = false;
-    bool _decodedEmoji = false;  // this frame, so the text library's copies are let go at its end
+    std::unordered_set<std::string> _decodedEmoji;  // since the text library last let them go
+    std::uint64_t _lastDecode = 0;
 };
 
 }  // namespace platform::sdl
