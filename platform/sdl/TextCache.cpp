@@ -51,7 +51,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 constexpr float kSmallestInBetween = 0.25f;
 constexpr float kLargestInBetween = 1.3f;
 // How many decoded emoji the text library may keep, and for how many frames without a new one.
-constexpr std::size_t kEmojiGlyphsKept = 6;
+constexpr std::size_t kEmojiGlyphsKept = 10;
 constexpr std::uint64_t kEmojiQuietFrames = 120;
 
 // What a text's pictures at every size share: its words and colours, face and alignment; not
@@ -89,12 +89,26 @@ TextCache::RunSurface TextCache::RenderRun(const std::string& text, bool emoji, 
     RunSurface run;
     if (text.empty()) return run;
     if (emoji) {
-        SurfacePtr kept = NativeEmoji(text);
-        SDL_Surface* native = kept.get();
-        if (!native) return run;
-        float scale = EmojiScale(style);
-        run.surface = Scaled(native, std::max(1, static_cast<int>(std::lround(native->w * scale))),
-                             std::max(1, static_cast<int>(std::lround(native->h * scale))));
+        // The emoji at the text's size, from the emoji pictures (decoded only when none of them
+        // is larger): a counter beside a coin is rendered again every time it counts.
+        SurfacePtr decoded;
+        auto size = _emojiSizes.find(text);
+        if (size == _emojiSizes.end()) {
+            decoded = NativeEmoji(text);
+            if (!decoded) return run;
+            size = _emojiSizes.emplace(text, std::make_pair(decoded->w, decoded->h)).first;
+        }
+        const float scale = EmojiScale(style);
+        const int width = std::max(1, static_cast<int>(std::lround(size->second.first * scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(size->second.second * scale)));
+        const CachedTexture* picture = Picture(
+            fmt::format("R|{}|{}|{}", width, height, text), "E|" + text, static_cast<float>(width),
+            static_cast<float>(height), /*smallerIsSharp=*/true, /*mayBeInBetween=*/false, [&] {
+                if (!decoded) decoded = NativeEmoji(text);
+                return decoded ? Scaled(decoded.get(), width, height) : SurfacePtr();
+            });
+        if (!picture->Pixels()) return run;
+        run.surface.reset(SDL_DuplicateSurface(const_cast<SDL_Surface*>(picture->Pixels())));
         run.ascent = static_cast<int>(std::lround(TTF_FontAscent(_fonts.Emoji()) * scale)) + style.outlineWidth;
         return run;
     }
@@ -234,7 +248,8 @@ const CachedTexture* TextCache::Text(std::string_view text, const TextStyle& sty
     std::string key = "T|" + StyleKey(style);
     key.append(text);
     const auto size = static_cast<float>(style.pixelSize);
-    return Picture(key, FamilyKey(text, style), size, size, [&] { return Build(text, style); });
+    return Picture(key, FamilyKey(text, style), size, size, /*smallerIsSharp=*/false, /*mayBeInBetween=*/true,
+                   [&] { return Build(text, style); });
 }
 
 const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int maxHeight) {
@@ -242,7 +257,10 @@ const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int 
     key.append(emoji);
     std::string family = "E|";
     family.append(emoji);
-    return Picture(key, family, static_cast<float>(maxWidth), static_cast<float>(maxHeight), [&] {
+    // An emoji is a picture scaled down from the face's: scaled down from a larger one of its
+    // pictures it is as sharp, so only a larger one than any kept decodes the emoji again.
+    return Picture(key, family, static_cast<float>(maxWidth), static_cast<float>(maxHeight), /*smallerIsSharp=*/true,
+                   /*mayBeInBetween=*/true, [&] {
         SurfacePtr native = NativeEmoji(std::string(emoji));
         if (!native || maxWidth <= 0 || maxHeight <= 0) return SurfacePtr();
         float scale = std::min(static_cast<float>(maxWidth) / native->w, static_cast<float>(maxHeight) / native->h);
@@ -252,7 +270,8 @@ const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int 
 }
 
 const CachedTexture* TextCache::Picture(const std::string& key, const std::string& familyKey, float width,
-                                        float height, const std::function<SurfacePtr()>& build) {
+                                        float height, bool smallerIsSharp, bool mayBeInBetween,
+                                        const std::function<SurfacePtr()>& build) {
     Family& family = _families[familyKey];
     if (const CachedTexture* found = _store.Find(key)) {
         auto made = _inBetween.find(key);
@@ -263,7 +282,10 @@ const CachedTexture* TextCache::Picture(const std::string& key, const std::strin
             return found;
         }
         _inBetween.erase(made);
-    } else if (const CachedTexture* resized = InBetween(key, &family, width, height)) {
+    } else if (const CachedTexture* smaller = smallerIsSharp ? Smaller(key, family, width, height) : nullptr) {
+        family.shown = _frame;
+        return smaller;
+    } else if (const CachedTexture* resized = mayBeInBetween ? InBetween(key, &family, width, height) : nullptr) {
         family.shown = _frame;
         return resized;
     }
@@ -274,6 +296,20 @@ const CachedTexture* TextCache::Picture(const std::string& key, const std::strin
         family = {key, width, height, _frame, _frame};
     family.shown = _frame;
     return sharp;
+}
+
+const CachedTexture* TextCache::Smaller(const std::string& key, const Family& family, float width, float height) {
+    // A frame drawn sharp draws what a fresh start would: every picture from the face.
+    if (_sharp || family.key.empty()) return nullptr;
+    const float ratio = std::min(width / family.width, height / family.height);
+    if (!(ratio > 0 && ratio <= 1)) return nullptr;
+    const CachedTexture* source = _store.Find(family.key);
+    if (!source || !source->Pixels()) return nullptr;
+    const SDL_Surface& larger = *source->Pixels();
+    SurfacePtr smaller = ResizePicture(larger, std::max(1, static_cast<int>(std::lround(larger.w * ratio))),
+                                       std::max(1, static_cast<int>(std::lround(larger.h * ratio))));
+    if (!smaller) return nullptr;
+    return _store.Add(key, std::move(smaller));
 }
 
 const CachedTexture* TextCache::InBetween(const std::string& key, Family* family, float width, float height) {

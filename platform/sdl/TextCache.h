@@ -18,6 +18,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/sdl/Fonts.h"
 #include "platform/sdl/TextureStore.h"
@@ -88,8 +89,14 @@ private:
 
     // The picture under `key`, of the family `familyKey`, asked for at `width` x `height`: kept,
     // resized in between, or rendered sharp by `build`.
+    // `smallerIsSharp`: a picture scaled down from a larger one of the family is as good as one
+    // rendered (an emoji, itself scaled down from its face), and is kept as it is.
+    // `mayBeInBetween`: the picture may be an in-between one while it changes size (not one that
+    // goes into another picture, which is kept as it is made).
     const CachedTexture* Picture(const std::string& key, const std::string& familyKey, float width, float height,
-                                 const std::function<SurfacePtr()>& build);
+                                 bool smallerIsSharp, bool mayBeInBetween, const std::function<SurfacePtr()>& build);
+    // A picture for `key` scaled down from the family's sharp one, or null when that is not larger.
+    const CachedTexture* Smaller(const std::string& key, const Family& family, float width, float height);
     // A picture for `key` resized from the family's sharp one, or null when it has none that fits.
     const CachedTexture* InBetween(const std::string& key, Family* family, float width, float height);
 
@@ -100,6 +107,7 @@ private:
     std::uint64_t _frame = 1;
     bool _sharp = false;
     std::unordered_set<std::string> _decodedEmoji;  // since the text library last let them go
+    std::unordered_map<std::string, std::pair<int, int>> _emojiSizes;  // each emoji's size at its face's size
     std::uint64_t _lastDecode = 0;
 };
 

@@ -43,7 +43,7 @@ public:
     // Whether an entry is kept under `key` (without marking it used).
     bool Contains(const std::string& key) const { return _entries.count(key) != 0; }
     // Ends a frame: entries unused for more than `keepFrames` frames are dropped.
-    void EndFrame(std::uint64_t keepFrames = 2);
+    void EndFrame(std::uint64_t keepFrames = 1);
     std::size_t Size() const { return _entries.size(); }
 
 private:

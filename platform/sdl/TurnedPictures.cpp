@@ -8,7 +8,7 @@ namespace platform::sdl {
 namespace {
 
 constexpr double kPi = 3.14159265358979;
-constexpr std::uint64_t kKeepFrames = 2;
+constexpr std::uint64_t kKeepFrames = 1;
 
 }  // namespace
 
