@@ -300,7 +300,7 @@ const CachedTexture* TextCache::Picture(const std::string& key, const std::strin
 
 const CachedTexture* TextCache::Smaller(const std::string& key, const Family& family, float width, float height) {
     // A frame drawn sharp draws what a fresh start would: every picture from the face.
-    if (_sharp || family.key.empty()) return nullptr;
+    if (_sharp || family.key.empty() || !(family.width > 0 && family.height > 0)) return nullptr;
     const float ratio = std::min(width / family.width, height / family.height);
     if (!(ratio > 0 && ratio <= 1)) return nullptr;
     const CachedTexture* source = _store.Find(family.key);
@@ -315,7 +315,9 @@ const CachedTexture* TextCache::Smaller(const std::string& key, const Family& fa
 const CachedTexture* TextCache::InBetween(const std::string& key, Family* family, float width, float height) {
     // Only a picture that was drawn a frame ago and whose sharp rendering came before this frame:
     // one changing size, not one seen for the first time.
-    if (_sharp || family->key.empty() || family->built >= _frame || family->shown + 1 < _frame) return nullptr;
+    if (_sharp || family->key.empty() || family->built >= _frame || family->shown + 1 < _frame ||
+        !(family->width > 0 && family->height > 0))
+        return nullptr;
     const float ratio = std::min(width / family->width, height / family->height);
     if (!(ratio >= kSmallestInBetween && ratio <= kLargestInBetween)) return nullptr;
     const CachedTexture* source = _store.Find(family->key);  // kept while it is resized from

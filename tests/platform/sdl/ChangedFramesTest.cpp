@@ -198,6 +198,34 @@ TEST(ChangedFramesTween, AGrowingLabelIsRenderedSharpOnceItsSizeSettles) {
     EXPECT_EQ(DifferingPixels(kept, whole), 0);
 }
 
+// An emoji that first shows squeezed to less than a pixel wide (a pop that starts from nothing),
+// then grows, draws at each new size (its pictures in between come only from ones with a size).
+TEST(ChangedFramesTween, AnEmojiThatStartsSqueezedToNothingIsDrawnAsItGrows) {
+    TestEngine game;
+    Node* coin = nullptr;
+    game.StartScene("Coin", [&coin](Scene& s) {
+        coin = s.CreateRoot("Coin");
+        coin->SetSize({0.5f, 300});
+        coin->AddBehaviour<Image>("emoji:🪙", Color{1, 1, 1, 1});
+    });
+    SoftwareCanvas kept(kWidth, kHeight);
+    ASSERT_TRUE(kept.Valid());
+    game.Frames(1);
+    kept.DrawChanges(game.engine());
+    const SDL_Color ground = kept.PixelAt(5, 5);
+    auto shown = [&] {
+        SDL_Color middle = kept.PixelAt(kWidth / 2, kHeight / 2);
+        return middle.r != ground.r || middle.g != ground.g || middle.b != ground.b;
+    };
+    EXPECT_FALSE(shown());
+    for (float width : {150.0f, 300.0f, 0.5f, 280.0f}) {
+        coin->SetSize({width, 300});
+        game.Frames(1);
+        kept.DrawChanges(game.engine());
+        EXPECT_EQ(shown(), width > 100) << width;
+    }
+}
+
 // The window at rest presents nothing; a change presents the next frame.
 TEST(ChangedFramesWindow, AWindowAtRestPresentsNothingUntilSomethingChanges) {
     testing_support::OffscreenVideo video;
