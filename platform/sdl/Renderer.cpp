@@ -141,11 +141,12 @@ SurfacePtr Renderer::TextPicture(std::string_view text, int pixelSize) {
 
 std::size_t Renderer::CachedPictures() const { return _shapes->Size() + _texts->Size(); }
 
-bool Renderer::Draw(Engine& engine) {
+bool Renderer::Draw(Engine& engine, bool sharp) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(_target, &outW, &outH);
     const SDL_Rect output{0, 0, outW, outH};
     _list.Clear();
+    _texts->SetSharp(sharp);
     Record(engine, output);
 
     // What to draw: nothing when the list is the last one's; where the output keeps its pixels
@@ -158,9 +159,11 @@ bool Renderer::Draw(Engine& engine) {
 
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
     _sdlDrewThisFrame = false;
+    // What a later opaque fill covers whole is not drawn: the same pixels, fewer touched.
+    const std::vector<DrawOp>& ops = _list.Ops();
     for (const SDL_Rect& region : _drawn)
-        for (const DrawOp& op : _list.Ops())
-            if (SDL_HasIntersection(&op.bounds, &region)) Execute(op, region);
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (SDL_HasIntersection(&ops[i].bounds, &region) && !_list.Hidden(i, region)) Execute(ops[i], region);
     SDL_RenderSetClipRect(_target, nullptr);
     _clipSet = false;
     const bool whole = _drawn.size() == 1 && _drawn[0].w == output.w && _drawn[0].h == output.h;

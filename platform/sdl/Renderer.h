@@ -48,8 +48,10 @@ public:
 
     // Draws what changed of the engine's current frame since the last call (without presenting
     // it); false when nothing did and nothing was drawn. The first frame, a frame after
-    // Invalidate or a new output size is drawn whole.
-    bool Draw(Engine& engine);
+    // Invalidate or a new output size is drawn whole. A label changing size from frame to frame
+    // may be drawn from an in-between picture (TextCache.h); `sharp` renders every one at its
+    // size (screenshots).
+    bool Draw(Engine& engine, bool sharp = false);
     // The parts of the output the last Draw drew (the whole output, a few rectangles, or none).
     const std::vector<SDL_Rect>& DrawnRegions() const { return _drawn; }
     // Whether every pixel of the direct surface was last drawn by the game itself (PixelFill.h,
