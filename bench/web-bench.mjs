@@ -9,6 +9,7 @@
 // (requestAnimationFrame). Builds run interleaved, round by round, alternating which goes first.
 //
 //   node bench/web-bench.mjs --page NEW_DIR [--page OLD_DIR] [--rounds N] [--puppeteer PATH]
+//                            [--software-compositing]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -22,6 +23,7 @@ const { values: options } = parseArgs({
     rounds: { type: "string", default: "3" },
     chromium: { type: "string", default: "/usr/bin/chromium" },
     puppeteer: { type: "string", default: "puppeteer-core" },
+    "software-compositing": { type: "boolean", default: false },
   },
 });
 const pages = (options.page ?? ["build/web"]).map((dir) => resolve(dir));
@@ -31,8 +33,13 @@ const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const at = tapPoints(phone);
 const scenes = ["splash", "consent over ad", "entry", "map", "inventory", "fight", "win window"];
 
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
+// The browser composites the page as a phone's does, on its graphics device (here SwiftShader, on
+// the CPU): with --disable-gpu it would composite in software and read a WebGL canvas back whole
+// after every frame that drew, which no phone does. --software-compositing asks for that.
+const args = ["--headless", ...(options["software-compositing"] ? ["--disable-gpu"] : []), "--disable-quic", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
+              // WebGL without a graphics card (SwiftShader), which Chromium no longer offers unasked
+              "--enable-unsafe-swiftshader"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
 
 // One first visit of the page at `url` with the CPU slowed `slowdown` times: per scene, the work
@@ -58,7 +65,10 @@ async function visit(url, slowdown) {
     const tap = async ([x, y], settle) => { await page.touchscreen.tap(x, y); await sleep(settle * slow); };
     const shows = ([x, y], rgb) => page.evaluate(([px, py], colour) => {
       const canvas = Module.canvas, ratio = canvas.width / innerWidth;
-      const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+      const [x, y] = [Math.round(px * ratio), Math.round(py * ratio)];
+      // Older builds of the page draw into a 2D context and have no reading of their own.
+      const pixel = DeckPage.canvasPixels ? DeckPage.canvasPixels(x, y, 1, 1)
+                                          : canvas.getContext("2d").getImageData(x, y, 1, 1).data;
       return colour.every((c, i) => Math.abs(pixel[i] - c) <= 6);
     }, [x, y], rgb);
     const waitFor = async (test, timeout) => {

@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/sdl/PaddedTextures.h"
 #include "platform/sdl/PictureCopy.h"
 #include "platform/sdl/PixelFill.h"
 #include "platform/sdl/ShapeCache.h"
@@ -120,7 +121,11 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
       _fonts(std::move(fonts)),
       _shapes(std::make_unique<ShapeCache>(target)),
       _texts(std::make_unique<TextCache>(target, _fonts)),
-      _turned(std::make_unique<TurnedPictures>()) {}
+      _turned(std::make_unique<TurnedPictures>()),
+      _padded(std::make_unique<PaddedTextures>(target)) {
+    SDL_RendererInfo info{};
+    _scalesPictures = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -149,10 +154,11 @@ bool Renderer::Draw(Engine& engine) {
     Record(engine, output);
 
     // What to draw: nothing when the list is the last one's; where the output keeps its pixels
-    // (drawn straight into a surface of ours), only the changed parts; elsewhere all of it.
+    // (drawn straight into a surface of ours, or a kept drawing buffer), only the changed parts;
+    // elsewhere all of it.
     const bool sameOutput = !_invalid && outW == _lastOutput.w && outH == _lastOutput.h;
     if (!sameOutput) _drawn = {output};
-    else if (_direct) _drawn = _list.ChangedSince(_previous, output);
+    else if (_direct || _outputKeepsPixels) _drawn = _list.ChangedSince(_previous, output);
     else if (_list.SameAs(_previous)) _drawn.clear();
     else _drawn = {output};
 
@@ -168,6 +174,7 @@ bool Renderer::Draw(Engine& engine) {
     _shapes->EndFrame();
     _texts->EndFrame();
     _turned->EndFrame();
+    _padded->EndFrame();
     std::swap(_list, _previous);
     _lastOutput = output;
     _invalid = false;
@@ -541,7 +548,37 @@ void Renderer::Execute(const DrawOp& op, const SDL_Rect& region) {
                 if (CopyPicture(*_direct, *turned.pixels, {0, 0, at.w, at.h}, at, clip, op.color)) return;
             }
             ClipTo(clip);
+            if (_scalesPictures) {
+                // On the graphics card: from the picture inside its clear ring, so that sides
+                // at its border fade out over a pixel instead of showing stairs (PaddedTextures.h).
+                SDL_Texture* padded =
+                    _padded->Get(op.pictureId, op.picture->Texture(), op.picture->width, op.picture->height);
+                _clipSet = false;  // drawing the padded picture may have set the clip afresh
+                if (padded) {
+                    ClipTo(clip);
+                    SDL_Rect source = op.source;
+                    SDL_FRect exact = op.exact;
+                    // Each side that lies on the picture's border takes in the ring beyond it.
+                    const float perX = op.exact.w / static_cast<float>(op.source.w);
+                    const float perY = op.exact.h / static_cast<float>(op.source.h);
+                    source.x += 1;
+                    source.y += 1;
+                    if (op.source.x == 0) source.x -= 1, source.w += 1, exact.x -= perX, exact.w += perX;
+                    if (op.source.y == 0) source.y -= 1, source.h += 1, exact.y -= perY, exact.h += perY;
+                    if (op.source.x + op.source.w == op.picture->width) source.w += 1, exact.w += perX;
+                    if (op.source.y + op.source.h == op.picture->height) source.h += 1, exact.h += perY;
+                    // Turned about the centre of the picture's own part, as without the ring.
+                    const SDL_FPoint centre{op.exact.x + op.exact.w / 2 - exact.x, op.exact.y + op.exact.h / 2 - exact.y};
+                    SetTint(padded, op.color);
+                    SDL_RenderCopyExF(_target, padded, &source, &exact, op.angle, &centre,
+                                      op.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                    return;
+                }
+                ClipTo(clip);
+            }
             SetTint(op.picture->Texture(), op.color);
+            // Turned or scaled: sampled smoothly, as TurnedPictures turns them.
+            SDL_SetTextureScaleMode(op.picture->Texture(), SDL_ScaleModeLinear);
             SDL_RenderCopyExF(_target, op.picture->Texture(), &op.source, &op.exact, op.angle, nullptr,
                               op.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;

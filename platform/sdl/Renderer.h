@@ -15,7 +15,8 @@
 //
 // Each frame is first written down as a list of fills and picture copies (platform/sdl/DrawList.h)
 // and compared with the last frame's: a frame that would look the same draws nothing; where the
-// output keeps its pixels (a direct surface, below) only the parts that changed are drawn again.
+// output keeps its pixels (a direct surface, or SetOutputKeepsPixels) only the parts that changed
+// are drawn again.
 //
 // The renderer keeps fonts and caches of rendered pictures; it must be destroyed before the
 // SDL renderer it draws on.
@@ -35,6 +36,7 @@ class Node;
 
 namespace platform::sdl {
 
+class PaddedTextures;
 class ShapeCache;
 class TextCache;
 class TurnedPictures;
@@ -68,6 +70,14 @@ public:
     // Its pixels must stay as the renderer left them: later frames draw only what changed.
     // Pictures built from then on keep their pixels, copied into it by the game itself.
     void SetDirectSurface(SDL_Surface* surface);
+
+    // Whether the output keeps its pixels between frames without a direct surface (the page's
+    // WebGL canvas, made to keep its drawing buffer): then, as with a direct surface, only the
+    // parts that changed are drawn again, clipped to them.
+    void SetOutputKeepsPixels(bool keeps) {
+        if (keeps != _outputKeepsPixels) _invalid = true;
+        _outputKeepsPixels = keeps;
+    }
 
     // A text (or emoji) rendered alone at `pixelSize`, outside the caches: for the window's icon.
     SurfacePtr TextPicture(std::string_view text, int pixelSize);
@@ -104,6 +114,10 @@ private:
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<TurnedPictures> _turned;
+    std::unique_ptr<PaddedTextures> _padded;  // turned and scaled pictures on a graphics card
+    // A graphics card's renderer (the page's WebGL), which turns and scales pictures smoothly.
+    bool _scalesPictures = false;
+    bool _outputKeepsPixels = false;
     Color _background{0.11f, 0.13f, 0.17f, 1};
     DrawList _list, _previous;  // this frame's operations, the last drawn frame's
     std::vector<SDL_Rect> _drawn;

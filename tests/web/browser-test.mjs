@@ -11,10 +11,12 @@
 //   reload after the win: the stars and the next level are kept; a second tab then says "Deck
 //   Heroes is open in another tab" and does not start.
 // Every reload opens with an app-open ad, which the test closes. Then a first visit on a tablet
-// (768 x 1024, 3:4, the game's screen between bars): its consent form refused, then its app-open
-// ad closed, each with a tap where the game draws the button on that screen.
+// (768 x 1024, 3:4, the game's screen between bars) in a browser without WebGL (the page's
+// software picture): its consent form refused, then its app-open ad closed, each with a tap
+// where the game draws the button on that screen.
 // It fails on a console error (the ads controller's diagnostics aside) or an uncaught exception,
-// a canvas that is blank or one colour, a canvas not at device pixels, sound before the page is
+// a canvas that is blank or one colour, a canvas not at device pixels, a page that does not draw
+// through WebGL where the browser has it or not in software where it has none, sound before the page is
 // touched or none once the entry screen's music should play (an analyser on the game's audio
 // output), an ad or a consent form that does not show or close, or lost progress.
 // It also reports the time from navigation to the first drawn frame and the frame times while
@@ -54,7 +56,9 @@ const server = await serve(options["page-dir"], 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
 const profile = mkdtempSync(join(tmpdir(), "deck-web-profile-"));
 const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
+              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
+              // WebGL without a graphics card (SwiftShader), which Chromium no longer offers unasked
+              "--enable-unsafe-swiftshader"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
 const browser = await puppeteer.launch({ executablePath: options.chromium, headless: true, userDataDir: profile,
                                          args, protocolTimeout: 120000 });
@@ -88,7 +92,7 @@ async function openPage(context, view, scale, userAgent) {
   // Distinct colours among a grid of canvas pixels (quantised to 4 bits a channel).
   visit.canvasColours = () => page.evaluate(() => {
     const canvas = Module.canvas;
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const data = DeckPage.canvasPixels(0, 0, canvas.width, canvas.height);
     const seen = new Set();
     for (let y = 0; y < canvas.height; y += 23)
       for (let x = 0; x < canvas.width; x += 17) {
@@ -120,7 +124,7 @@ async function openPage(context, view, scale, userAgent) {
   // Whether the canvas shows `colour` (within a few steps a channel) at a CSS point.
   visit.shows = ([x, y], colour) => page.evaluate(([px, py], rgb) => {
     const canvas = Module.canvas, ratio = canvas.width / innerWidth;
-    const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+    const pixel = DeckPage.canvasPixels(Math.round(px * ratio), Math.round(py * ratio), 1, 1);
     return rgb.every((c, i) => Math.abs(pixel[i] - c) <= 6);
   }, [x, y], colour);
   // A full-screen ad holds the game until its close button is tapped: is it on the screen (the
@@ -198,6 +202,8 @@ try {
                                              height: Module.canvas.height }));
   check(first.width === 1170 && first.height === 2532, `canvas at device pixels (${first.width} x ${first.height})`);
   check((await canvasColours()) > 8, "the splash is drawn");
+  const drawnBy = await page.evaluate(() => DeckPage.renderer);
+  check(drawnBy === "opengles2", `the page draws through WebGL (${drawnBy})`);
   await screenshot("splash");
 
   check(await visit.listen(), "the game's audio device is open");
@@ -306,15 +312,26 @@ try {
   await secondTab.close();
 
   // --- A tablet (3:4): the game's 9:16 screen between bars at its sides; the app-open ad and the
-  // consent form cover that screen, and their buttons are where they are drawn.
-  const tabletContext = await browser.createBrowserContext();  // storage of its own: a first visit
-  const wide = await openPage(tabletContext, tablet, 2,
-    "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Safari/537.36");
-  await wide.page.goto(url);
-  await wide.load();
-  await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
-  await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
-  await tabletContext.close();
+  // consent form cover that screen, and their buttons are where they are drawn. Its browser has
+  // no WebGL, so the page draws in software there (a first visit: a profile of its own).
+  const tabletProfile = mkdtempSync(join(tmpdir(), "deck-web-profile-"));
+  const noWebGL = await puppeteer.launch({ executablePath: options.chromium, headless: true,
+                                           userDataDir: tabletProfile, args: [...args, "--disable-webgl"],
+                                           protocolTimeout: 120000 });
+  try {
+    const wide = await openPage(noWebGL, tablet, 2,
+      "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/124.0 Safari/537.36");
+    await wide.page.goto(url);
+    await wide.load();
+    const tabletDrawnBy = await wide.page.evaluate(() => DeckPage.renderer);
+    check(tabletDrawnBy === "software", `without WebGL the page draws in software (${tabletDrawnBy})`);
+    check((await wide.canvasColours()) > 8, "without WebGL the splash is drawn");
+    await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
+    await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
+  } finally {
+    await noWebGL.close();
+    rmSync(tabletProfile, { recursive: true, force: true });
+  }
 
   check(errors.length === 0, `no console errors${errors.length ? ":\n  " + errors.join("\n  ") : ""}`);
 

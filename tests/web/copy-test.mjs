@@ -126,7 +126,7 @@ try {
   };
   const adShown = () => page.evaluate(([px, py], rgb) => {
     const canvas = Module.canvas, ratio = canvas.width / innerWidth;
-    const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+    const pixel = DeckPage.canvasPixels(Math.round(px * ratio), Math.round(py * ratio), 1, 1);
     return rgb.every((c, i) => Math.abs(pixel[i] - c) <= 6);
   }, [at.adClose[0] - 14, at.adClose[1]], adCloseColour);
   // The splash's app-open ad, then the entry screen, with the menu grown by the first press.

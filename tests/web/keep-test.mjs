@@ -366,7 +366,7 @@ try {
   const [fr, fg, fb] = numbers("scenes/SettingsLayout.h", "FaceColor").map((c) => Math.round(c * 255));
   // The pixels of the button's face that are not its colour: the gear.
   const gear = await map.evaluate(([cx, cy, halfX, halfY, face]) => {
-    const canvas = Module.canvas, data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const canvas = Module.canvas, data = DeckPage.canvasPixels(0, 0, canvas.width, canvas.height);
     let minX = 1e9, maxX = -1, minY = 1e9, maxY = -1;
     for (let y = Math.round(cy - halfY); y < cy + halfY; ++y)
       for (let x = Math.round(cx - halfX); x < cx + halfX; ++x) {
