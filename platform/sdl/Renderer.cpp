@@ -13,6 +13,7 @@
 #include "platform/sdl/PaddedTextures.h"
 #include "platform/sdl/PictureCopy.h"
 #include "platform/sdl/PixelFill.h"
+#include "platform/sdl/SettlingSizes.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TurnedPictures.h"
@@ -122,6 +123,7 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
       _shapes(std::make_unique<ShapeCache>(target)),
       _texts(std::make_unique<TextCache>(target, _fonts)),
       _turned(std::make_unique<TurnedPictures>()),
+      _settling(std::make_unique<SettlingSizes>()),
       _padded(std::make_unique<PaddedTextures>(target)) {
     SDL_RendererInfo info{};
     _scalesPictures = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
@@ -174,6 +176,7 @@ bool Renderer::Draw(Engine& engine) {
     _shapes->EndFrame();
     _texts->EndFrame();
     _turned->EndFrame();
+    _settling->EndFrame();
     _padded->EndFrame();
     std::swap(_list, _previous);
     _lastOutput = output;
@@ -256,13 +259,27 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
             if (color.a <= 0 || image->FillAmount() <= 0) continue;
             if (std::string_view emoji = image->Emoji(); !emoji.empty()) {
                 if (size.x * at.scaleX > kLargestPicture || size.y * at.scaleY > kLargestPicture) continue;
+                float fill = image->FillAmount();
+                const bool whole = fill >= 1 || image->GetFillMethod() == FillMethod::Radial;
+                // While its size moves, a whole emoji is drawn scaled from its resting picture
+                // where the graphics card scales smoothly (SettlingSizes.h), as labels are.
+                if (_scalesPictures && whole) {
+                    const int drawn = static_cast<int>(size.y * at.scaleY);
+                    const int resting = static_cast<int>(size.y * at.view.k);
+                    if (_settling->BuildSize(image, drawn, resting) != drawn) {
+                        const float scale = at.scaleY / at.view.k;
+                        const CachedTexture* rested =
+                            _texts->Emoji(emoji, static_cast<int>(size.x * at.scaleX / scale), resting);
+                        if (rested->Drawable()) DrawScaledTexture(at, {0, 0}, rested, scale, color);
+                        continue;
+                    }
+                }
                 const CachedTexture* picture = _texts->Emoji(emoji, static_cast<int>(size.x * at.scaleX),
                                                              static_cast<int>(size.y * at.scaleY));
                 if (!picture->Drawable()) continue;
                 // Fill amounts clip the emoji from the left or the bottom; a radial fill shows it whole.
                 SDL_Rect source{0, 0, picture->width, picture->height};
                 Vec2 centre{0, 0};
-                float fill = image->FillAmount();
                 if (image->GetFillMethod() == FillMethod::Horizontal && fill < 1) {
                     source.w = static_cast<int>(std::lround(fill * picture->width));
                     centre.x = (source.w - picture->width) / 2.0f / at.scaleX;
@@ -286,39 +303,54 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
             float textAlpha = color.a * alpha;
             int pixelSize = static_cast<int>(std::lround(text->FontSize() * at.scaleY));
             if (textAlpha <= 0 || text->GetText().empty() || pixelSize < 2 || pixelSize > kLargestPicture / 4) continue;
+            // The picture is built at the output's scale along the node's axes, or, where the
+            // graphics card scales pictures smoothly and the label's size is moving, at its
+            // resting size and drawn scaled (SettlingSizes.h).
+            float buildX = at.scaleX, buildY = at.scaleY;
+            if (_scalesPictures) {
+                const int resting = static_cast<int>(std::lround(text->FontSize() * at.view.k));
+                const int built = _settling->BuildSize(text, pixelSize, resting);
+                if (built != pixelSize) {
+                    buildX = at.scaleX * at.view.k / at.scaleY;
+                    buildY = at.view.k;
+                    pixelSize = built;
+                }
+            }
+            const float drawScale = at.scaleY / buildY;
             TextStyle style;
             style.pixelSize = pixelSize;
             style.bold = text->Bold();
             style.color = {Byte(color.r), Byte(color.g), Byte(color.b), 255};
-            style.wrapWidth = text->Wrap() ? std::max(1, static_cast<int>(std::lround(size.x * at.scaleX))) : 0;
+            style.wrapWidth = text->Wrap() ? std::max(1, static_cast<int>(std::lround(size.x * buildX))) : 0;
             style.alignment = text->Alignment();
             if (const auto& outline = text->Outline()) {
-                style.outlineWidth = std::max(1, static_cast<int>(std::lround(outline->width * at.scaleY)));
+                style.outlineWidth = std::max(1, static_cast<int>(std::lround(outline->width * buildY)));
                 Color c = outline->color;
                 style.outlineColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
             }
             if (const auto& shadow = text->Shadow()) {
                 style.shadow = true;
-                style.shadowX = static_cast<int>(std::lround(shadow->offset.x * at.scaleX));
-                style.shadowY = static_cast<int>(std::lround(-shadow->offset.y * at.scaleY));
+                style.shadowX = static_cast<int>(std::lround(shadow->offset.x * buildX));
+                style.shadowY = static_cast<int>(std::lround(-shadow->offset.y * buildY));
                 Color c = shadow->color;
                 style.shadowColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
             }
             const CachedTexture* block = _texts->Text(text->GetText(), style);
             if (!block->Drawable()) continue;
-            if (const float room = size.x * at.scaleX; text->ShrinkToFit() && !text->Wrap() && room > 0 &&
-                                                        block->width > room) {
+            if (const float room = size.x * buildX; text->ShrinkToFit() && !text->Wrap() && room > 0 &&
+                                                     block->width > room) {
                 const float fit = room / static_cast<float>(block->width);
                 style.pixelSize = std::max(2, static_cast<int>(std::floor(style.pixelSize * fit)));
                 if (style.outlineWidth > 0) style.outlineWidth = std::max(1, static_cast<int>(std::lround(style.outlineWidth * fit)));
                 block = _texts->Text(text->GetText(), style);
                 if (!block->Drawable()) continue;
             }
-            float blockWidth = block->width / at.scaleX;
+            float blockWidth = block->width / buildX;
             float x = text->Alignment() == TextAlignment::Left    ? (blockWidth - size.x) / 2
                       : text->Alignment() == TextAlignment::Right ? (size.x - blockWidth) / 2
                                                                   : 0;
-            DrawTexture(at, {x, 0}, block, block->width, block->height, {1, 1, 1, textAlpha});
+            if (drawScale != 1) DrawScaledTexture(at, {x, 0}, block, drawScale, {1, 1, 1, textAlpha});
+            else DrawTexture(at, {x, 0}, block, block->width, block->height, {1, 1, 1, textAlpha});
         } else if (auto* slider = dynamic_cast<const Slider*>(behaviour.get())) {
             float radius = std::min(size.x, size.y) / 2;
             Color back = slider->BackgroundColor(), fill = slider->FillColor();
@@ -486,6 +518,23 @@ void Renderer::DrawTexture(const Placement& at, Vec2 centre, const CachedTexture
     copy.pictureId = picture->id;
     copy.source = source ? *source : whole;
     copy.exact = {p.x - width / 2.0f, p.y - height / 2.0f, static_cast<float>(width), static_cast<float>(height)};
+    copy.angle = static_cast<float>(at.angle);
+    copy.mirrored = at.mirrored;
+    _list.Add(copy, _view);
+}
+
+void Renderer::DrawScaledTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, float scale,
+                                 Color tint) {
+    DrawOp copy;
+    copy.kind = DrawOp::Kind::CopyTurned;
+    copy.color = ToSdl(tint);
+    if (copy.color.a == 0) return;
+    const Vec2 p = at.Pixel(centre);
+    const float width = picture->width * scale, height = picture->height * scale;
+    copy.picture = picture;
+    copy.pictureId = picture->id;
+    copy.source = {0, 0, picture->width, picture->height};
+    copy.exact = {p.x - width / 2, p.y - height / 2, width, height};
     copy.angle = static_cast<float>(at.angle);
     copy.mirrored = at.mirrored;
     _list.Add(copy, _view);

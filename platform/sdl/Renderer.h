@@ -37,6 +37,7 @@ class Node;
 namespace platform::sdl {
 
 class PaddedTextures;
+class SettlingSizes;
 class ShapeCache;
 class TextCache;
 class TurnedPictures;
@@ -101,6 +102,9 @@ private:
     void FillRects(const SDL_Rect* rects, int count, SDL_Color color, const SDL_Rect& clip);
     void DrawTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, int width, int height,
                      Color tint, const SDL_Rect* source = nullptr);
+    // The whole picture drawn `scale` times its size about `centre`, smoothly (a graphics card's
+    // renderer only: see _scalesPictures).
+    void DrawScaledTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, float scale, Color tint);
     // `source` of the picture copied pixel for pixel onto `target` of the output.
     void Copy(const CachedTexture* picture, const SDL_Rect& source, const SDL_Rect& target, Color tint);
     // Draws one written-down operation, only inside `region`.
@@ -114,8 +118,11 @@ private:
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<TurnedPictures> _turned;
+    std::unique_ptr<SettlingSizes> _settling;
     std::unique_ptr<PaddedTextures> _padded;  // turned and scaled pictures on a graphics card
-    // A graphics card's renderer (the page's WebGL), which turns and scales pictures smoothly.
+    // A graphics card's renderer (the page's WebGL), which scales pictures smoothly: labels whose
+    // size moves are drawn scaled from their resting picture (SettlingSizes.h). SDL's software
+    // renderer scales without smoothing, so it always builds pictures at their drawn size.
     bool _scalesPictures = false;
     bool _outputKeepsPixels = false;
     Color _background{0.11f, 0.13f, 0.17f, 1};
