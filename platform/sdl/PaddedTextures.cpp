@@ -41,11 +41,14 @@ SDL_Texture* PaddedTextures::Get(std::uint64_t pictureId, SDL_Texture* picture, 
         SDL_SetTextureColorMod(picture, 255, 255, 255);
         SDL_SetTextureAlphaMod(picture, 255);
         SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
-        // The ring: the picture moved a pixel each way, its colour only; then the picture itself.
-        SDL_SetTextureBlendMode(picture, ColourOnly());
-        const SDL_Rect beside[4] = {{0, 1, width, height}, {2, 1, width, height}, {1, 0, width, height},
-                                    {1, 2, width, height}};
-        for (const SDL_Rect& at : beside) SDL_RenderCopy(_renderer, picture, nullptr, &at);
+        // The ring: the picture moved a pixel each way, its colour only (where the renderer has
+        // such a blend: a graphics card's does; elsewhere the ring stays clear black); then the
+        // picture itself.
+        if (SDL_SetTextureBlendMode(picture, ColourOnly()) == 0) {
+            const SDL_Rect beside[4] = {{0, 1, width, height}, {2, 1, width, height}, {1, 0, width, height},
+                                        {1, 2, width, height}};
+            for (const SDL_Rect& at : beside) SDL_RenderCopy(_renderer, picture, nullptr, &at);
+        }
         SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
         const SDL_Rect inside{1, 1, width, height};
         drawn = SDL_RenderCopy(_renderer, picture, nullptr, &inside) == 0;
