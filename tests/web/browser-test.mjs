@@ -53,7 +53,10 @@ function check(condition, what) {
 }
 
 const server = await serve(options["page-dir"], 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const origin = `http://127.0.0.1:${server.address().port}/`;
+// Through WebGL, which this headless browser has only on the CPU (where the page would choose
+// its software picture by itself).
+const url = `${origin}?draw=webgl`;
 const profile = mkdtempSync(join(tmpdir(), "deck-web-profile-"));
 const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
               "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
@@ -310,6 +313,22 @@ try {
   check(secondStatus === "Deck Heroes is open in another tab" && secondFrames === 0,
         `a second tab says the game is open in another tab ("${secondStatus}", ${secondFrames} frames)`);
   await secondTab.close();
+
+  // --- Asked for nothing, the page draws through WebGL only on a graphics card: this browser's
+  // WebGL draws on the CPU (SwiftShader), so the page draws in software.
+  const ownContext = await browser.createBrowserContext();
+  const plain = await ownContext.newPage();
+  await plain.goto(origin);
+  await plain.waitForFunction(() => window.DeckPage && DeckPage.renderer, { timeout: 60000 });
+  const plainDraw = await plain.evaluate(() => {
+    const probe = document.createElement("canvas").getContext("webgl");
+    const info = probe && probe.getExtension("WEBGL_debug_renderer_info");
+    return { renderer: DeckPage.renderer, webgl: info ? probe.getParameter(info.UNMASKED_RENDERER_WEBGL) : "none" };
+  });
+  const onCpu = /swiftshader|llvmpipe|softpipe|software|basic render/i.test(plainDraw.webgl) || plainDraw.webgl === "none";
+  check(plainDraw.renderer === (onCpu ? "software" : "opengles2"),
+        `asked for nothing, the page draws with ${plainDraw.renderer} (the browser's WebGL: ${plainDraw.webgl})`);
+  await ownContext.close();
 
   // --- A tablet (3:4): the game's 9:16 screen between bars at its sides; the app-open ad and the
   // consent form cover that screen, and their buttons are where they are drawn. Its browser has
