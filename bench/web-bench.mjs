@@ -8,7 +8,7 @@
 // picture on the canvas; DeckPage.workTimes) and the browser's frame intervals
 // (requestAnimationFrame). Builds run interleaved, round by round, alternating which goes first.
 //
-//   node bench/web-bench.mjs --page NEW_DIR [--page OLD_DIR] [--rounds N] [--puppeteer PATH]
+//   node bench/web-bench.mjs --page NEW_DIR[?QUERY] [--page OLD_DIR[?QUERY]] [--rounds N] [--puppeteer PATH]
 //                            [--software-compositing]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -26,7 +26,12 @@ const { values: options } = parseArgs({
     "software-compositing": { type: "boolean", default: false },
   },
 });
-const pages = (options.page ?? ["build/web"]).map((dir) => resolve(dir));
+// A page may carry an address query after its folder ("build/web?draw=software": its software
+// picture), so that one build can be timed both ways.
+const pages = (options.page ?? ["build/web"]).map((page) => {
+  const [dir, query] = page.split("?");
+  return { dir: resolve(dir), query: query ? `?${query}` : "", name: resolve(dir) + (query ? `?${query}` : "") };
+});
 const rounds = Number(options.rounds);
 const puppeteer = (await import(options.puppeteer)).default;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
@@ -146,15 +151,15 @@ const median = (list) => pick(list, 0.5);
 // results[page][slowdown][scene] = { median: [...per round], p99: [...], intervalP95: [...], long: [...] }
 const results = pages.map(() => ({ 1: {}, 4: {} }));
 const notes = [];
-const servers = await Promise.all(pages.map((dir) => serve(dir, 0)));
+const servers = await Promise.all(pages.map((page) => serve(page.dir, 0)));
 try {
   for (let round = 0; round < rounds; ++round) {
     const order = pages.map((_, i) => i);
     if (round % 2) order.reverse();
     for (const slowdown of [1, 4])
       for (const i of order) {
-        const got = await visit(`http://127.0.0.1:${servers[i].address().port}/`, slowdown);
-        if (got.note) notes.push(`${pages[i]} (CPU / ${slowdown}, round ${round + 1}): ${got.note}`);
+        const got = await visit(`http://127.0.0.1:${servers[i].address().port}/${pages[i].query}`, slowdown);
+        if (got.note) notes.push(`${pages[i].name} (CPU / ${slowdown}, round ${round + 1}): ${got.note}`);
         for (const scene of scenes) {
           const s = got[scene];
           if (!s || s.work.length === 0) continue;
@@ -165,7 +170,7 @@ try {
           cell.fps.push(1000 / median(s.intervals));
           cell.long.push(s.work.filter((w) => w > 50).length);
         }
-        console.error(`round ${round + 1}/${rounds}, CPU / ${slowdown}, ${pages[i]}: done`);
+        console.error(`round ${round + 1}/${rounds}, CPU / ${slowdown}, ${pages[i].name}: done`);
       }
   }
 } finally {
@@ -175,7 +180,7 @@ try {
 const fmt = (v, digits = 1) => (Number.isFinite(v) ? v.toFixed(digits) : "-");
 console.log(`Medians over ${rounds} rounds of each figure per visit; work = the game's own work a frame (ms),`);
 console.log(`interval = the browser's frame intervals (ms), long = frames whose work took over 50 ms.`);
-pages.forEach((dir, i) => console.log(`  [${i + 1}] ${dir}`));
+pages.forEach((page, i) => console.log(`  [${i + 1}] ${page.name}`));
 for (const slowdown of [1, 4]) {
   console.log(`\nCPU ${slowdown === 1 ? "at full speed" : "slowed 4x"}`);
   const head = ["scene".padEnd(16)];
