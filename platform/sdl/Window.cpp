@@ -133,6 +133,9 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // browser's animation frames pace the game anyway: without it emscripten's EGL would move the
     // frame loop off the animation frames onto timers.
     if (webgl) {
+        // Batched: SDL sends a frame's draws to WebGL together at its end, not one at a time (it
+        // leaves batching off for a renderer picked by its index unless asked).
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         window->_target = SDL_CreateRenderer(window->_window, DriverIndex("opengles2"),
                                              SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     }
