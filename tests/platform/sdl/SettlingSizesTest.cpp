@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Far larger than resting: built as drawn, moving or not.
         Case{"FarLarger", {40, 52, 60, 70}, 40, {40, 52, 60, 70}},
         Case{"NoRestingSize", {40, 30, 20}, 0, {40, 30, 20}}),
-    [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Case>& param) { return param.param.name; });
 
 TEST(SettlingSizes, AnUnseenLabelIsForgottenAndStartsSettledAgain) {
     SettlingSizes sizes;
