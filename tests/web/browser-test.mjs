@@ -270,6 +270,21 @@ try {
         `a second tab says the game is open in another tab ("${secondStatus}", ${secondFrames} frames)`);
   await secondTab.close();
 
+  // --- The graphics card's context taken from the page (as a phone may in the background) and
+  // given back: the page starts again from its saves and draws.
+  await page.evaluate(() => {
+    window.lostContext = Module.canvas.getContext("webgl").getExtension("WEBGL_lose_context");
+    lostContext.loseContext();
+  });
+  await page.waitForFunction(() => DeckPage.contextLost === true, { timeout: 10000 });
+  const restarted = page.waitForNavigation({ timeout: 60000 });
+  await page.evaluate(() => lostContext.restoreContext());
+  await restarted;
+  await load();
+  check((await canvasColours()) > 8 && (await page.evaluate(() => DeckPage.renderer)) === "opengles2",
+        "after the graphics card's context was lost and restored, the page starts again and draws");
+  check((await stored("total_level_")) === "1", "the saves are kept across a lost context");
+
   // --- Asked for nothing, the page draws through WebGL only on a graphics card: this browser's
   // WebGL draws on the CPU (SwiftShader), so the page draws in software.
   const ownContext = await browser.createBrowserContext();
