@@ -74,6 +74,18 @@ int DifferingPixels(const SoftwareCanvas& a, const SoftwareCanvas& b) {
     return differing;
 }
 
+// A scene at rest for `frames` frames draws nothing more, and the picture drawn by parts is the one
+// a fresh whole frame draws, pixel for pixel.
+void ExpectAtRestAsAWholeFrame(TestEngine& game, SoftwareCanvas& kept, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        game.Frames(1);
+        EXPECT_FALSE(kept.DrawChanges(game.engine()));
+    }
+    SoftwareCanvas whole(kWidth, kHeight);
+    whole.Draw(game.engine());
+    EXPECT_EQ(DifferingPixels(kept, whole), 0);
+}
+
 long long DrawnArea(const Renderer& renderer) {
     long long area = 0;
     for (const SDL_Rect& r : renderer.DrawnRegions()) area += static_cast<long long>(r.w) * r.h;
@@ -153,13 +165,7 @@ TEST(ChangedFramesTween, EachFrameOfATweenDrawsAndTheRestAfterItDrawsNothing) {
     EXPECT_GE(drawn, 14);  // 0.25 s at 60 frames a second
     EXPECT_LE(drawn, 16);
     EXPECT_LT(frames, 30);
-    for (int i = 0; i < 5; ++i) {
-        game.Frames(1);
-        EXPECT_FALSE(kept.DrawChanges(game.engine()));
-    }
-    SoftwareCanvas whole(kWidth, kHeight);
-    whole.Draw(game.engine());
-    EXPECT_EQ(DifferingPixels(kept, whole), 0);
+    ExpectAtRestAsAWholeFrame(game, kept, 5);
 }
 
 // A label that grows draws every frame of its tween, may show in-between pictures on the way, and
@@ -189,13 +195,7 @@ TEST(ChangedFramesTween, AGrowingLabelIsRenderedSharpOnceItsSizeSettles) {
         if (!kept.DrawChanges(game.engine())) break;
     }
     EXPECT_LE(settling, 2);
-    for (int i = 0; i < 3; ++i) {
-        game.Frames(1);
-        EXPECT_FALSE(kept.DrawChanges(game.engine()));
-    }
-    SoftwareCanvas whole(kWidth, kHeight);
-    whole.Draw(game.engine());
-    EXPECT_EQ(DifferingPixels(kept, whole), 0);
+    ExpectAtRestAsAWholeFrame(game, kept, 3);
 }
 
 // An emoji that first shows squeezed to less than a pixel wide (a pop that starts from nothing),
