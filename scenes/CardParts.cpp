@@ -35,4 +35,13 @@ platform::Text* Label(platform::Node& parent, std::string name, platform::Vec3 p
     return text;
 }
 
+StatLabels StatNumbers(platform::Node& card, const StatPlaces& places, float iconSize, float fontSize) {
+    Icon(card, "LivesIcon", "❤️", {HealthColumnX, places.healthIconY, 0}, iconSize);
+    Icon(card, "DamageIcon", "⚔️", {DamageColumnX, places.iconY, 0}, iconSize);
+    Icon(card, "ArmorIcon", "🛡️", {ArmorColumnX, places.iconY, 0}, iconSize);
+    return {Label(card, "Lives", {HealthColumnX, places.healthNumberY, 0}, FourDigitRoom, fontSize),
+            Label(card, "Damage", {DamageColumnX, places.numberY, 0}, FourDigitRoom, fontSize),
+            Label(card, "Armor", {ArmorColumnX, places.numberY, 0}, ThreeDigitRoom, fontSize)};
+}
+
 }  // namespace scenes::card_parts

@@ -28,10 +28,11 @@ namespace {
 constexpr platform::Color BossTitleColor{1, 0.84f, 0.3f, 1};
 constexpr float PortraitSize = 140;
 constexpr float PortraitY = 32;
+// An enemy's portrait shares its row with the health, in the left column.
+constexpr platform::Vec3 EnemyPortraitPosition{card_parts::PortraitColumnX, 42, 0};
+constexpr float EnemyPortraitSize = 100;
 constexpr float TitleY = 132;
-constexpr float StatIconY = -82;
-constexpr float StatNumberY = -136;
-constexpr float StatColumn = 78;  // distance between the three stat columns
+constexpr card_parts::StatPlaces StatPlaces{.healthIconY = 70, .healthNumberY = 16, .iconY = -82, .numberY = -136};
 // 16 CSS pixels and more on the third row (scale 0.8) of a 360-wide phone.
 constexpr float IconSize = 60;
 constexpr float ValueY = -112;
@@ -49,15 +50,11 @@ platform::ParticleEffect* Effect(platform::Node& parent, std::string name, const
 }
 
 void DressEnemy(platform::Node& root, EnemyCard& enemy) {
-    // A gap between the columns: numbers that shrink to fit never touch; two digits keep their size.
-    const platform::Vec2 numberSize{StatColumn - 4, 52};
-    const float font = FieldCardLook::NumberFontSize;
-    Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
-    Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
-    Icon(root, "ArmorIcon", "🛡️", {StatColumn, StatIconY, 0});
-    enemy._livesText = Label(root, "Lives", {-StatColumn, StatNumberY, 0}, numberSize, font);
-    enemy._damageText = Label(root, "Damage", {0, StatNumberY, 0}, numberSize, font);
-    enemy._armorText = Label(root, "Armor", {StatColumn, StatNumberY, 0}, numberSize, font);
+    const card_parts::StatLabels stats =
+        card_parts::StatNumbers(root, StatPlaces, IconSize, FieldCardLook::NumberFontSize);
+    enemy._livesText = stats.lives;
+    enemy._damageText = stats.damage;
+    enemy._armorText = stats.armor;
 }
 
 // "+N" beside its icon, in the lower part of the card.
@@ -110,7 +107,10 @@ void FieldCardLook::Dress(platform::Node& root, Card& card, const FieldCardTempl
     face->SetColor(color);
     face->SetCornerRadius(CornerRadius);
     card._mainImage = face;
-    Picture(root, "Portrait", values.face, {0, PortraitY, 0}, {PortraitSize, PortraitSize});
+    if (values.kind == FieldCardKind::Enemy)
+        Picture(root, "Portrait", values.face, EnemyPortraitPosition, {EnemyPortraitSize, EnemyPortraitSize});
+    else
+        Picture(root, "Portrait", values.face, {0, PortraitY, 0}, {PortraitSize, PortraitSize});
     if (!values.title.empty()) {
         auto* title = Label(root, "Title", {0, TitleY, 0}, {CardSize.x - 20, 44}, TitleFontSize);
         title->SetText(values.title);

@@ -1,7 +1,8 @@
 #pragma once
 // The look of field cards, so that a player tells enemies, bosses, bonuses and coins apart at a
 // glance: a rounded face in the colour of its kind with the card's emoji, its name on top, and
-// its numbers at the bottom beside their icons (❤️ health, ⚔️ damage, 🛡️ armor for enemies; the
+// its numbers under their icons (an enemy's ❤️ health beside its emoji, ⚔️ damage and 🛡️ armor
+// at the bottom, each with room for four digits: card_parts::StatNumbers; the
 // bonus kind's icon or 🪙 beside "+N"; a bonus that gives nothing reads "Free pass" and shows no
 // number, since the amount it carries would promise what it does not give). Cards are 240 x 330 world units on the world layer (one
 // unit is one pixel of the 1080 x 1920 reference screen); the card's own node catches taps, its

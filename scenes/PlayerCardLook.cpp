@@ -22,8 +22,9 @@ using content::GameContent;
 namespace {
 
 constexpr float NameY = 137;
-constexpr float PortraitY = 62;
-constexpr float PortraitSize = 112;
+// The portrait shares its row with the health, in the left column.
+constexpr platform::Vec3 PortraitPosition{card_parts::PortraitColumnX, 62, 0};
+constexpr float PortraitSize = 96;
 constexpr float LevelY = -16;
 constexpr float BarY = -48;
 // An experience gain pulses the bar to 1.5 times its size (PlayerCard): at that size it still
@@ -31,9 +32,7 @@ constexpr float BarY = -48;
 constexpr platform::Vec2 BarSize{150, 16};
 static_assert(BarSize.x * PlayerCard::ExperiencePulseScale < PlayerCardLook::CardSize.x,
               "the pulsed bar stays inside the card");
-constexpr float StatIconY = -88;
-constexpr float StatNumberY = -138;
-constexpr float StatColumn = 78;  // distance between the three stat columns
+constexpr card_parts::StatPlaces StatPlaces{.healthIconY = 86, .healthNumberY = 34, .iconY = -88, .numberY = -138};
 // 16 CSS pixels and more in the inventory (scale 0.8) on a 360-wide phone.
 constexpr float IconSize = 60;
 
@@ -77,7 +76,7 @@ void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
 
     Label(root, "Name", {0, NameY, 0}, {CardSize.x - 20, 44}, NameFontSize)->SetText(character.Name());
     // The picture is set from the character when the card is created.
-    card->_iconImage = Picture(root, "Icon", "", {0, PortraitY, 0}, {PortraitSize, PortraitSize});
+    card->_iconImage = Picture(root, "Icon", "", PortraitPosition, {PortraitSize, PortraitSize});
     card->_levelText = Label(root, "Level", {0, LevelY, 0}, {CardSize.x - 20, 44}, LevelFontSize);
 
     // The track and the fill are two images of one node, so that they pulse together.
@@ -89,14 +88,10 @@ void PlayerCardLook::Build(platform::Node& root, CharacterDataSO& character) {
     bar->SetFillAmount(0);
     card->_lvlBarImage = bar;
 
-    // A gap between the columns: numbers that shrink to fit never touch; two digits keep their size.
-    const platform::Vec2 numberSize{StatColumn - 4, 52};
-    Icon(root, "LivesIcon", "❤️", {-StatColumn, StatIconY, 0});
-    Icon(root, "DamageIcon", "⚔️", {0, StatIconY, 0});
-    Icon(root, "ArmorIcon", "🛡️", {StatColumn, StatIconY, 0});
-    card->_livesText = Label(root, "Lives", {-StatColumn, StatNumberY, 0}, numberSize, NumberFontSize);
-    card->_damageText = Label(root, "Damage", {0, StatNumberY, 0}, numberSize, NumberFontSize);
-    card->_armorText = Label(root, "Armor", {StatColumn, StatNumberY, 0}, numberSize, NumberFontSize);
+    const card_parts::StatLabels stats = card_parts::StatNumbers(root, StatPlaces, IconSize, NumberFontSize);
+    card->_livesText = stats.lives;
+    card->_damageText = stats.damage;
+    card->_armorText = stats.armor;
 
     card->_levelUpFX =
         Part(root, "LevelUpFX", {0, 0, 1}, {0, 0}).AddBehaviour<platform::ParticleEffect>(LevelUpBurst());

@@ -1,7 +1,8 @@
 #pragma once
 // The look of a player card: a rounded card in the heroes' colour with the character's name on
-// top, the emoji portrait, the level ("{0} lv") above a thin experience bar, and the three
-// numbers at the bottom beside their icons (❤️ health, ⚔️ damage, 🛡️ armor). Cards are
+// top, the emoji portrait with the health (❤️) beside it, the level ("{0} lv") above a thin
+// experience bar, and damage (⚔️) and armor (🛡️) at the bottom, each number under its icon with
+// room for four digits (card_parts::StatNumbers). Cards are
 // 240 x 330 world units (one unit is one pixel of the 1080 x 1920 reference screen), numbers in
 // a 44-unit bold face with an outline so they read at phone size. The card's own node carries
 // the PlayerCard and catches taps; its parts do not, so a tap anywhere on the card reaches it.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -248,6 +249,30 @@ const Moment kMoments[] = {
      "wait 0.6\ntap #Knight\nwait 0.6\n", "InventoryScene/Details/ChargeShop/BuyChargeButton"},
 };
 
+// A late player: heroes and enemies with three- and four-digit numbers (an enemy's damage passes
+// 999 about level 750, its health about level 1000; a hero's health first), which a card must
+// show at full size. Armor, which grows slowest, is given three digits.
+#define LATE_LEVEL "set-store total_level_ 600\nset-store current_leve_ 600\n"
+#define LATE_KNIGHT                                                                              \
+    "set-store character_health_Knight 1250\nset-store character_damage_Knight 385\n"             \
+    "set-store character_armor_Knight 621\n"
+#define TOP_HEROES                                                                                \
+    "set-store deckCard_1 \"Archer\"\nset-store character_health_Archer 9999\n"                     \
+    "set-store character_damage_Archer 9999\nset-store character_armor_Archer 999\n"               \
+    "set-store inventoryCard_0 \"Wizard\"\nset-store character_health_Wizard 8888\n"                \
+    "set-store character_damage_Wizard 1250\nset-store character_armor_Wizard 112\n"
+
+const Moment kLateMoments[] = {
+    {"LateFight", LATE_LEVEL LATE_KNIGHT TOP_HEROES "load GameScene\nwait 2.0\n", "GameScene"},
+    {"LateFightSelected",
+     LATE_LEVEL LATE_KNIGHT TOP_HEROES "load GameScene\nframes 1\ntap StartWindow\nwait 0.3\n"
+     "tap @GameScene/Field/Deck/Knight\nwait 0.3\n", "GameScene"},
+    {"LaterFight", "set-store total_level_ 1200\nset-store current_leve_ 1200\n" LATE_KNIGHT TOP_HEROES
+     "load GameScene\nwait 2.0\n", "GameScene"},
+    {"LateInventory", LATE_KNIGHT TOP_HEROES "load InventoryScene\nwait 2.0\n", "InventoryScene"},
+    {"LateWin", FIRST_LEVEL LATE_KNIGHT TOP_HEROES FIRST_LEVEL_WON "wait 5\n", "GameScene/WinWindow"},
+};
+
 // The engine of the game with a player who has played a few levels, on `display`, at `moment`.
 void Play(testing_support::TestEngine& engine, const Moment& moment, Vec2 display) {
     scenes::RegisterGameScenes(engine.engine());
@@ -319,8 +344,10 @@ std::vector<FitCase> FitCases() {
     // 3:4 (a tablet), 9:16, 9:19.5, 9:20 and 9:21.
     const Vec2 displays[] = {{1536, 2048}, {1080, 1920}, {1080, 2340}, {1080, 2400}, {1080, 2520}};
     std::vector<FitCase> cases;
-    for (const Moment& moment : kMoments)
-        for (Vec2 display : displays) cases.push_back({moment, display});
+    for (const auto& moments : {std::vector<Moment>(std::begin(kMoments), std::end(kMoments)),
+                                std::vector<Moment>(std::begin(kLateMoments), std::end(kLateMoments))})
+        for (const Moment& moment : moments)
+            for (Vec2 display : displays) cases.push_back({moment, display});
     return cases;
 }
 
@@ -353,6 +380,8 @@ TEST_P(SmallestPhone, EveryTextIsTwelveCssPixelsAndEveryPictureSixteen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, SmallestPhone, testing::ValuesIn(kMoments),
+                         [](const testing::TestParamInfo<Moment>& moment) { return moment.param.name; });
+INSTANTIATE_TEST_SUITE_P(LatePlayer, SmallestPhone, testing::ValuesIn(kLateMoments),
                          [](const testing::TestParamInfo<Moment>& moment) { return moment.param.name; });
 
 }  // namespace
