@@ -58,7 +58,7 @@ bool SkillChargeShop::SoldOut() const {
 void SkillChargeShop::Refresh() {
     if (_currentCharacterName.empty()) return;
     // Charges are sold once the player has spent one (the hint at skill upgrades is done): the
-    // first charges teach what they are for, and the hint's box covers no price.
+    // first charges teach what they are for before coins buy more.
     if (!SavedProgress(GetEngine()).TutorialDopStepCompleted(SkillUpgradeDopStep)) {
         PutAway();
         return;
