@@ -8,7 +8,8 @@
 // picture on the canvas; DeckPage.workTimes) and the browser's frame intervals
 // (requestAnimationFrame). Builds run interleaved, round by round, alternating which goes first.
 //
-//   node bench/web-bench.mjs --page NEW_DIR [--page OLD_DIR] [--rounds N] [--puppeteer PATH]
+//   node bench/web-bench.mjs --page NEW_DIR[?QUERY] [--page OLD_DIR[?QUERY]] [--rounds N] [--puppeteer PATH]
+//                            [--software-compositing]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -22,17 +23,28 @@ const { values: options } = parseArgs({
     rounds: { type: "string", default: "3" },
     chromium: { type: "string", default: "/usr/bin/chromium" },
     puppeteer: { type: "string", default: "puppeteer-core" },
+    "software-compositing": { type: "boolean", default: false },
   },
 });
-const pages = (options.page ?? ["build/web"]).map((dir) => resolve(dir));
+// A page may carry an address query after its folder ("build/web?draw=software": its software
+// picture), so that one build can be timed both ways.
+const pages = (options.page ?? ["build/web"]).map((page) => {
+  const [dir, query] = page.split("?");
+  return { dir: resolve(dir), query: query ? `?${query}` : "", name: resolve(dir) + (query ? `?${query}` : "") };
+});
 const rounds = Number(options.rounds);
 const puppeteer = (await import(options.puppeteer)).default;
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 const at = tapPoints(phone);
 const scenes = ["splash", "consent over ad", "entry", "map", "inventory", "fight", "win window"];
 
-const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required"];
+// The browser composites the page as a phone's does, on its graphics device (here SwiftShader, on
+// the CPU): with --disable-gpu it would composite in software and read a WebGL canvas back whole
+// after every frame that drew, which no phone does. --software-compositing asks for that.
+const args = ["--headless", ...(options["software-compositing"] ? ["--disable-gpu"] : []), "--disable-quic", "--no-first-run", "--disable-background-networking",
+              "--disable-component-update", "--disable-sync", "--autoplay-policy=user-gesture-required",
+              // WebGL without a graphics card (SwiftShader), which Chromium no longer offers unasked
+              "--enable-unsafe-swiftshader"];
 if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
 
 // One first visit of the page at `url` with the CPU slowed `slowdown` times: per scene, the work
@@ -58,7 +70,10 @@ async function visit(url, slowdown) {
     const tap = async ([x, y], settle) => { await page.touchscreen.tap(x, y); await sleep(settle * slow); };
     const shows = ([x, y], rgb) => page.evaluate(([px, py], colour) => {
       const canvas = Module.canvas, ratio = canvas.width / innerWidth;
-      const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+      const [x, y] = [Math.round(px * ratio), Math.round(py * ratio)];
+      // Older builds of the page draw into a 2D context and have no reading of their own.
+      const pixel = DeckPage.canvasPixels ? DeckPage.canvasPixels(x, y, 1, 1)
+                                          : canvas.getContext("2d").getImageData(x, y, 1, 1).data;
       return colour.every((c, i) => Math.abs(pixel[i] - c) <= 6);
     }, [x, y], rgb);
     const waitFor = async (test, timeout) => {
@@ -136,15 +151,15 @@ const median = (list) => pick(list, 0.5);
 // results[page][slowdown][scene] = { median: [...per round], p99: [...], intervalP95: [...], long: [...] }
 const results = pages.map(() => ({ 1: {}, 4: {} }));
 const notes = [];
-const servers = await Promise.all(pages.map((dir) => serve(dir, 0)));
+const servers = await Promise.all(pages.map((page) => serve(page.dir, 0)));
 try {
   for (let round = 0; round < rounds; ++round) {
     const order = pages.map((_, i) => i);
     if (round % 2) order.reverse();
     for (const slowdown of [1, 4])
       for (const i of order) {
-        const got = await visit(`http://127.0.0.1:${servers[i].address().port}/`, slowdown);
-        if (got.note) notes.push(`${pages[i]} (CPU / ${slowdown}, round ${round + 1}): ${got.note}`);
+        const got = await visit(`http://127.0.0.1:${servers[i].address().port}/${pages[i].query}`, slowdown);
+        if (got.note) notes.push(`${pages[i].name} (CPU / ${slowdown}, round ${round + 1}): ${got.note}`);
         for (const scene of scenes) {
           const s = got[scene];
           if (!s || s.work.length === 0) continue;
@@ -155,7 +170,7 @@ try {
           cell.fps.push(1000 / median(s.intervals));
           cell.long.push(s.work.filter((w) => w > 50).length);
         }
-        console.error(`round ${round + 1}/${rounds}, CPU / ${slowdown}, ${pages[i]}: done`);
+        console.error(`round ${round + 1}/${rounds}, CPU / ${slowdown}, ${pages[i].name}: done`);
       }
   }
 } finally {
@@ -165,7 +180,7 @@ try {
 const fmt = (v, digits = 1) => (Number.isFinite(v) ? v.toFixed(digits) : "-");
 console.log(`Medians over ${rounds} rounds of each figure per visit; work = the game's own work a frame (ms),`);
 console.log(`interval = the browser's frame intervals (ms), long = frames whose work took over 50 ms.`);
-pages.forEach((dir, i) => console.log(`  [${i + 1}] ${dir}`));
+pages.forEach((page, i) => console.log(`  [${i + 1}] ${page.name}`));
 for (const slowdown of [1, 4]) {
   console.log(`\nCPU ${slowdown === 1 ? "at full speed" : "slowed 4x"}`);
   const head = ["scene".padEnd(16)];

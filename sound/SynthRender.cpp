@@ -127,15 +127,10 @@ std::size_t LayerSize(const SynthLayer& layer) {
     return Samples(end) + 1;
 }
 
-void FadeOut(std::vector<double>& samples, double seconds) {
-    std::size_t count = std::min(samples.size(), Samples(seconds));
-    for (std::size_t k = 0; k < count; ++k)
-        samples[samples.size() - 1 - k] *= static_cast<double>(k) / static_cast<double>(count);
-}
-
 // Lengthens `samples` with silence to `size` samples, if it is shorter.
-void GrowTo(std::vector<double>& samples, std::size_t size) {
-    if (samples.size() < size) samples.resize(size, 0.0);
+template <typename Sample>
+void GrowTo(std::vector<Sample>& samples, std::size_t size) {
+    if (samples.size() < size) samples.resize(size, Sample{0});
 }
 
 // The end of a walk from `from` to `to` that may take `work` steps, and the work it takes.
@@ -143,6 +138,20 @@ std::size_t WalkEnd(std::size_t from, std::size_t to, std::size_t& work) {
     const std::size_t end = to - from <= work ? to : from + work;
     work -= end - from;
     return end;
+}
+
+// Sample `k` (below `total`) of the passes laid one after the other, every `passLength` samples
+// from the first, each ringing into the next: the sum over the passes that reach it, in their
+// order, as a mix laid out whole would add them up.
+double LaidSample(const std::vector<float>& pass, std::size_t passLength, int repeat, std::size_t total,
+                  std::size_t k) {
+    double value = 0;
+    for (int p = 0; p < repeat; ++p) {
+        const std::size_t start = static_cast<std::size_t>(p) * passLength;
+        if (start >= total || k < start) break;  // this pass and every later one start after k
+        if (k - start < pass.size()) value += pass[k - start];
+    }
+    return value;
 }
 
 }  // namespace
@@ -167,11 +176,12 @@ SynthLayout SynthLayout::Of(const SoundDescription& description) {
     return layout;
 }
 
-// The first `wanted` samples of the passes mixed: every layer's notes laid into the layer (notes
-// and filters only look back, so the first samples are exactly those of a longer render), the
-// layer filtered and added into one pass at its start, then the passes laid one after the other,
-// each ringing into the next. Noise is drawn for the samples left out too, so that a later note
-// hears the same noise.
+// One pass of the first `wanted` samples: every layer's notes laid into the layer (notes and
+// filters only look back, so the first samples are exactly those of a longer render), the layer
+// filtered and added into the pass at its start. Noise is drawn for the samples left out too, so
+// that a later note hears the same noise. The passes are not laid out here: PassesLaid reads
+// every mixed sample from the one pass when it is wanted, so the mix never takes its own memory
+// (the shipped tracks' mix would be 10 MB of doubles beside their 5 MB clips).
 class SynthRender::PassMix {
 public:
     PassMix(std::string_view name, const SoundDescription& description, const SynthLayout& layout,
@@ -200,21 +210,16 @@ public:
                     ++_layer;
                     _stage = Stage::NextLayer;
                     break;
-                case Stage::Passes:
-                    if (!LayPasses(work)) return false;
-                    _pass = {};
-                    _stage = Stage::Done;
-                    break;
                 case Stage::Done:
                     return true;
             }
         }
     }
 
-    std::vector<double> TakeMixed() { return std::move(_mixed); }
+    std::vector<float> TakePass() { return std::move(_pass); }
 
 private:
-    enum class Stage { NextLayer, Notes, Filters, Passes, Done };
+    enum class Stage { NextLayer, Notes, Filters, Done };
 
     const SynthLayer& Layer() const { return _description.layers[_layer]; }
     std::size_t LayerStart() const { return _layout.layerStarts[_layer]; }
@@ -223,11 +228,8 @@ private:
         while (_layer < _description.layers.size() && LayerStart() >= _passSize) ++_layer;
         if (_layer == _description.layers.size()) {
             _buffer = {};
-            _pass.resize(_passSize, 0.0);
-            _mixedSize = std::min(_layout.mixedSize, _wanted);
-            _mixed.reserve(_mixedSize);
-            _laid = 0;
-            _stage = Stage::Passes;
+            _pass.resize(_passSize, 0.0f);
+            _stage = Stage::Done;
             return;
         }
         const SynthLayer& layer = Layer();
@@ -307,7 +309,7 @@ private:
                         detunedPhase -= std::floor(detunedPhase);
                     }
                 }
-                _buffer[_first + k] += value * level * _voiceGain;
+                _buffer[_first + k] += static_cast<float>(value * level * _voiceGain);
             }
             _sample = end;
             _phase = phase;
@@ -325,7 +327,7 @@ private:
 
     void StartFilters() {
         const SynthLayer& layer = Layer();
-        _buffer.resize(_bufferSize, 0.0);
+        _buffer.resize(_bufferSize, 0.0f);
         _filtered = 0;
         _y1 = _y2 = _low = 0;
         _lowA = layer.lowpass > 0 ? LowpassCoefficient(layer.lowpass) : 0;
@@ -357,7 +359,7 @@ private:
                 low += _highA * (sample - low);
                 sample -= low;
             }
-            _pass[start + i] += sample * layer.gain;
+            _pass[start + i] += static_cast<float>(sample * layer.gain);
         }
         _lowA = lowA;
         _y1 = y1;
@@ -367,38 +369,19 @@ private:
         return _filtered == _bufferSize;
     }
 
-    // The passes, each from its start, every sample summed over the passes in their order.
-    bool LayPasses(std::size_t& work) {
-        const std::size_t total = _mixedSize;
-        const std::size_t from = _laid;
-        const std::size_t end = WalkEnd(from, total, work);
-        GrowTo(_mixed, end);
-        for (int p = 0; p < _description.repeat; ++p) {
-            const std::size_t start = static_cast<std::size_t>(p) * _layout.passLength;
-            if (start >= total) break;
-            const std::size_t passEnd = std::min(total, start + _passSize);
-            for (std::size_t k = std::max(from, start); k < std::min(end, passEnd); ++k) _mixed[k] += _pass[k - start];
-        }
-        _laid = end;
-        return _laid == total;
-    }
-
     const SoundDescription& _description;
     const SynthLayout& _layout;
     const std::uint32_t _seed;
     const std::size_t _wanted;
     Stage _stage = Stage::NextLayer;
-    // The pass, the mix and a layer grow as the slices reach further (their room is taken at
-    // once, their pages are zeroed a slice at a time), so no slice clears megabytes at once.
+    // The pass and a layer grow as the slices reach further (their room is taken at once, their
+    // pages are zeroed a slice at a time), so no slice clears megabytes at once.
     const std::size_t _passSize;
-    std::vector<double> _pass;
-    std::size_t _mixedSize = 0;
-    std::vector<double> _mixed;
-    std::size_t _laid = 0;  // samples of the passes laid so far
+    std::vector<float> _pass;
 
     // The layer being rendered.
     std::size_t _layer = 0;
-    std::vector<double> _buffer;
+    std::vector<float> _buffer;
     std::size_t _bufferSize = 0;
     std::size_t _layerSize = 0;  // samples the layer renders when not cut short (the sweep spans them)
     double _detuneRatio = 1;
@@ -444,20 +427,21 @@ bool SynthRender::SoundsEarly() const {
     PassMix early(_name, _description, _layout, wanted);
     std::size_t work = std::numeric_limits<std::size_t>::max();
     early.Advance(work);
-    const std::vector<double> mixed = early.TakeMixed();
-    return std::any_of(mixed.begin(), mixed.end(), [](double sample) { return std::fabs(sample) >= kSilentPeak; });
+    const std::vector<float> pass = early.TakePass();
+    const std::size_t total = std::min(_layout.mixedSize, wanted);
+    for (std::size_t k = 0; k < total; ++k)
+        if (std::fabs(LaidSample(pass, _layout.passLength, _description.repeat, total, k)) >= kSilentPeak) return true;
+    return false;
 }
 
-void SynthRender::TakeMix() {
-    _mixed = _mix->TakeMixed();
-    _mix.reset();
-    if (_layout.cut) {
-        _mixed.resize(_layout.size);
-        FadeOut(_mixed, kCutFadeSeconds);
-    } else {
-        _mixed.resize(_layout.size, 0.0);
-    }
-    FadeOut(_mixed, kEndFadeSeconds);
+// The passes mixed, cut (with a short fade) or padded to the clip's length, and faded at the end:
+// the same multiplications in the same order as on a mix laid out whole.
+double SynthRender::MixedSample(std::size_t k) const {
+    double value = k < _layout.mixedSize ? LaidSample(_pass, _layout.passLength, _description.repeat, _layout.mixedSize, k) : 0.0;
+    const std::size_t fromEnd = _layout.size - 1 - k;
+    if (_layout.cut && fromEnd < _cutFade) value *= static_cast<double>(fromEnd) / static_cast<double>(_cutFade);
+    if (fromEnd < _endFade) value *= static_cast<double>(fromEnd) / static_cast<double>(_endFade);
+    return value;
 }
 
 bool SynthRender::Advance(std::size_t work) {
@@ -468,37 +452,41 @@ bool SynthRender::Advance(std::size_t work) {
                 // Made by the first slice: a clip left for first use costs no memory before.
                 if (!_mix) _mix = std::make_unique<PassMix>(_name, _description, _layout, _layout.mixedSize);
                 if (!_mix->Advance(work)) return false;
-                TakeMix();
+                _pass = _mix->TakePass();
+                _mix.reset();
+                _cutFade = std::min(_layout.size, Samples(kCutFadeSeconds));
+                _endFade = std::min(_layout.size, Samples(kEndFadeSeconds));
                 _next = 0;
                 _stage = Stage::Peak;
                 break;
             case Stage::Peak: {
-                const std::size_t end = WalkEnd(_next, _mixed.size(), work);
-                for (std::size_t k = _next; k < end; ++k) _peak = std::max(_peak, std::fabs(_mixed[k]));
+                const std::size_t end = WalkEnd(_next, _layout.size, work);
+                for (std::size_t k = _next; k < end; ++k) _peak = std::max(_peak, std::fabs(MixedSample(k)));
                 _next = end;
-                if (_next < _mixed.size()) return false;
+                if (_next < _layout.size) return false;
                 _next = 0;
                 if (_peak < kSilentPeak) {
-                    _samples.assign(_mixed.size(), 0.0f);
+                    _pass = {};
+                    _samples.assign(_layout.size, 0.0f);
                     _stage = Stage::Done;
                     break;
                 }
-                _samples.reserve(_mixed.size());
+                _samples.reserve(_layout.size);
                 _scale = _description.peak / _peak;
                 _stage = Stage::Scale;
                 break;
             }
             case Stage::Scale: {
-                const std::size_t end = WalkEnd(_next, _mixed.size(), work);
-                for (std::size_t k = _next; k < end; ++k) _samples.push_back(static_cast<float>(_mixed[k] * _scale));
+                const std::size_t end = WalkEnd(_next, _layout.size, work);
+                for (std::size_t k = _next; k < end; ++k) _samples.push_back(static_cast<float>(MixedSample(k) * _scale));
                 _next = end;
-                if (_next < _mixed.size()) return false;
-                _mixed = {};
+                if (_next < _layout.size) return false;
+                _pass = {};
                 _stage = Stage::Done;
                 break;
             }
             case Stage::Done:
-                _mixed = {};
+                _pass = {};
                 return true;
         }
     }

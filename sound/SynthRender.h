@@ -2,10 +2,14 @@
 // The render of a sound description (sound/SoundSynth.h) into a clip's samples, done a slice at a
 // time. Each layer's notes are laid into the layer, the layer is filtered and added to one pass,
 // the passes are laid one after the other, and the mix is scaled to its peak: the scale needs the
-// whole mix, so no sample is final before the last slice. What a slice leaves off (a note half
-// laid, a filter's state, where the passes have got to) is kept, and the next slice goes on from
-// there with the same arithmetic in the same order: any slicing gives exactly the samples of one
-// render of the whole, which is one call with unlimited work.
+// whole mix, so no sample is final before the last slice. The mix is never stored: its samples
+// are summed from the one pass as the peak and the scale walk over them, so a render holds one
+// pass (a third of a three-pass track) beside its clip, not the whole mix. A layer and the pass
+// keep their samples as floats, as the clip does; notes, filters and the passes' sums are worked
+// out in doubles. What a slice leaves off (a note half laid, a filter's state, where the walk has
+// got to) is kept, and the next slice goes on from there with the same arithmetic in the same
+// order: any slicing gives exactly the samples of one render of the whole, which is one call
+// with unlimited work.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -52,8 +56,8 @@ public:
 private:
     class PassMix;
 
-    // The passes mixed: the samples before their cut, fades and scale.
-    void TakeMix();
+    // Sample `k` of the clip before its scale: the passes laid from the one pass, cut or padded, faded.
+    double MixedSample(std::size_t k) const;
 
     // Declared before the mix, which reads them.
     std::string _name;
@@ -63,7 +67,8 @@ private:
 
     enum class Stage { Mix, Peak, Scale, Done };
     Stage _stage = Stage::Mix;
-    std::vector<double> _mixed;
+    std::vector<float> _pass;  // one pass of every layer, from the mix until the scale is done
+    std::size_t _cutFade = 0, _endFade = 0;  // samples
     std::vector<float> _samples;
     std::size_t _next = 0;  // the next sample of the peak's or the scale's walk
     double _peak = 0;

@@ -9,7 +9,14 @@
 #   bash tools/web-bench.sh NEW_DIR OLD_DIR    two builds of the page, for instance build/web and an
 #                                              older commit's: git worktree add ../old COMMIT, then in
 #                                              ../old bash tools/web-build.sh (its build/web)
+#   bash tools/web-bench.sh 'build/web?draw=webgl' 'build/web?draw=software'
+#                                              one build through WebGL and in software (headless
+#                                              Chromium's WebGL runs on the CPU, where the page
+#                                              draws in software unless asked: ?draw=webgl)
 #   ROUNDS=3 (the default) sets the rounds; each visit takes about 40 s.
+#   SOFTWARE_COMPOSITING=1 has Chromium composite in software (--disable-gpu), as the benchmark
+#   did before the page drew through WebGL: a WebGL canvas is then read back whole after every
+#   frame that drew, which no phone does.
 #
 # Installs what is missing as tools/web-test.sh does: Debian's chromium, and puppeteer-core from
 # npm into the cache folder (~/.cache/deck-heroes-web/node, or DECK_WEB_CACHE/node).
@@ -18,14 +25,35 @@ cd "$(dirname "$0")/.."
 
 new=${1:-build/web}
 old=${2:-}
-for dir in "$new" $old; do
+for page in "$new" $old; do
+  dir=${page%%\?*}
   if [ ! -f "$dir/index.html" ]; then
     echo "web-bench: $dir/index.html is missing; build the page with bash tools/web-build.sh" >&2
     exit 1
   fi
 done
 source tools/browser-setup.sh
-pages=(--page "$new")
-[ -n "$old" ] && pages+=(--page "$old")
-exec node bench/web-bench.mjs "${pages[@]}" --rounds "${ROUNDS:-3}" \
+# A build from before the page listed its files (page-files.txt, which the server serves alone) is
+# served from a scratch copy of its four page files with such a list.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/deck-web-bench-pages.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+served() {
+  local dir=${1%%\?*} query=
+  [ "$dir" != "$1" ] && query="?${1#*\?}"
+  if [ -f "$dir/page-files.txt" ]; then
+    echo "$dir$query"
+    return
+  fi
+  local copy
+  copy=$scratch/$(echo "$dir" | tr '/' '_')
+  mkdir -p "$copy"
+  cp "$dir"/index.html "$dir"/index.js "$dir"/index.wasm "$dir"/index.data "$copy"/
+  printf '%s\n' index.html index.js index.wasm index.data >"$copy/page-files.txt"
+  echo "$copy$query"
+}
+pages=(--page "$(served "$new")")
+[ -n "$old" ] && pages+=(--page "$(served "$old")")
+extra=()
+[ -n "${SOFTWARE_COMPOSITING:-}" ] && extra+=(--software-compositing)
+node bench/web-bench.mjs "${pages[@]}" "${extra[@]}" --rounds "${ROUNDS:-3}" \
   --puppeteer "$node_dir/node_modules/puppeteer-core/lib/esm/puppeteer/puppeteer-core.js"

@@ -1,4 +1,5 @@
-// The page's side of the game: durable saves and the frame record (platform/sdl/Browser.h).
+// The page's side of the game: durable saves, the frame record (platform/sdl/Browser.h) and a
+// reading of the canvas's pixels.
 //
 // The game's files live in the page's memory (emscripten's file system). At the end of every
 // frame, DeckPage.frameShown copies each file of the save and preference folders that changed in
@@ -16,6 +17,7 @@ var DeckPage = {
   gameTime: 0,          // the game's clock after the last frame's step, in game seconds
   firstFrameAt: null,   // performance.now() when the first frame was shown
   workTimes: [],        // milliseconds of each frame's work (the last 20000)
+  renderer: null,       // the SDL renderer that draws the canvas ("opengles2", "software")
   storageError: null,
 
   restore: function () {
@@ -76,6 +78,17 @@ var DeckPage = {
     if (DeckPage.workTimes.length >= 20000) DeckPage.workTimes.shift();
     DeckPage.workTimes.push(workMs);
     DeckPage.persist(folders);
+  },
+
+  // The canvas's pixels in (x, y, width, height) of device pixels, RGBA: whether the game draws
+  // through WebGL or into a 2D context, through a copy on a 2D canvas of that size.
+  canvasPixels: function (x, y, width, height) {
+    var copy = DeckPage.pixelCopy || (DeckPage.pixelCopy = document.createElement("canvas"));
+    copy.width = width;
+    copy.height = height;
+    var context = copy.getContext("2d", { willReadFrequently: true });
+    context.drawImage(Module.canvas, x, y, width, height, 0, 0, width, height);
+    return context.getImageData(0, 0, width, height).data;
   },
 };
 Module.preRun = Module.preRun || [];

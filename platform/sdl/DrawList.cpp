@@ -11,6 +11,8 @@ namespace {
 // Changes are drawn in at most this many rectangles; past half the output, the whole of it.
 constexpr std::size_t kMostRegions = 8;
 constexpr double kWholeOutputShare = 0.5;
+// Opaque fills smaller than this hide too little to be worth looking at.
+constexpr std::int64_t kSmallestCover = 32 * 32;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool SameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -135,7 +137,20 @@ void DrawList::Add(DrawOp op, const SDL_Rect& clip) {
     }
     op.clip = clip;
     if (!SDL_IntersectRect(&reach, &clip, &op.bounds)) return;  // draws nothing
+    if (op.kind == DrawOp::Kind::Fill && op.color.a == 255 && Area(op.bounds) >= kSmallestCover)
+        _covers.push_back({_ops.size(), op.bounds});
     _ops.push_back(op);
+}
+
+bool DrawList::Hidden(std::size_t index, const SDL_Rect& region) const {
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&_ops[index].bounds, &region, &shown)) return true;
+    for (auto it = _covers.rbegin(); it != _covers.rend() && it->index > index; ++it) {
+        const SDL_Rect& c = it->area;
+        if (c.x <= shown.x && c.y <= shown.y && c.x + c.w >= shown.x + shown.w && c.y + c.h >= shown.y + shown.h)
+            return true;
+    }
+    return false;
 }
 
 bool DrawList::SameAs(const DrawList& other) const {

@@ -39,11 +39,17 @@ struct DrawOp {
 
 class DrawList {
 public:
-    void Clear() { _ops.clear(); }
+    void Clear() {
+        _ops.clear();
+        _covers.clear();
+    }
     // Adds an operation; its bounds are worked out here, cut to `clip` (nothing outside it is drawn).
     void Add(DrawOp op, const SDL_Rect& clip);
     const std::vector<DrawOp>& Ops() const { return _ops; }
     bool SameAs(const DrawList& other) const;
+    // Whether operation `index` is wholly hidden inside `region` by a later opaque fill (a panel,
+    // a band of a card): then drawing it there would change no pixel.
+    bool Hidden(std::size_t index, const SDL_Rect& region) const;
 
     // The parts of `output` to draw again when `previous` was drawn there last (at most a few
     // rectangles, none overlapping another; empty when nothing changed). The whole output when
@@ -51,7 +57,13 @@ public:
     std::vector<SDL_Rect> ChangedSince(const DrawList& previous, const SDL_Rect& output) const;
 
 private:
+    struct Cover {
+        std::size_t index;
+        SDL_Rect area;  // every pixel of it is drawn over, opaque
+    };
+
     std::vector<DrawOp> _ops;
+    std::vector<Cover> _covers;  // the opaque fills large enough to hide something, in order
 };
 
 }  // namespace platform::sdl

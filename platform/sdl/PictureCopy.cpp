@@ -9,6 +9,8 @@ bool WholeByte(std::uint32_t mask) {
     return mask == 0xFFu || mask == 0xFF00u || mask == 0xFF0000u || mask == 0xFF000000u;
 }
 
+constexpr std::uint32_t kLowBytes = 0x00FF00FFu;
+
 // v / 255, rounded, for v up to 255 * 255 + 255.
 inline std::uint32_t Div255(std::uint32_t v) {
     v += 128;
@@ -40,6 +42,9 @@ bool CopyPicture(SDL_Surface& surface, const SDL_Surface& picture, const SDL_Rec
     const bool hasAlpha = format->Amask != 0;
     const std::uint32_t tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
     const bool plain = tr == 255 && tg == 255 && tb == 255;
+    // The surface keeps the picture's own order (the window's usual surface): an untinted pixel
+    // is stored as it is, its alpha byte made opaque.
+    const bool sameOrder = rShift == 16 && gShift == 8 && bShift == 0 && alphaBits == 0xFF000000u;
 
     bool locked = SDL_MUSTLOCK(&surface);
     if (locked && SDL_LockSurface(&surface) != 0) return false;
@@ -48,31 +53,40 @@ bool CopyPicture(SDL_Surface& surface, const SDL_Surface& picture, const SDL_Rec
                                                     (shown.y + y) * surface.pitch) + shown.x;
         const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(picture.pixels) +
                                                                   (fromY + y) * picture.pitch) + fromX;
+        // The last picture pixel's tinted colour: a shape or a card is long runs of one pixel.
+        std::uint32_t lastPixel = 0, lastAlpha = 0, lastColour = 0;
         for (int x = 0; x < shown.w; ++x) {
             const std::uint32_t s = from[x];
-            std::uint32_t a = s >> 24;
+            if ((s >> 24) == 0) continue;
+            if (s != lastPixel) {
+                std::uint32_t a = s >> 24;
+                if (ta != 255) a = Div255(a * ta);
+                // The tinted colour in the surface's layout, its alpha byte full: blended below
+                // with the rest, it makes the alpha grow as an opaque colour's would, as the
+                // fills do.
+                std::uint32_t colour;
+                if (plain && sameOrder) {
+                    colour = s | 0xFF000000u;
+                } else {
+                    std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
+                    if (!plain) r = Div255(r * tr), g = Div255(g * tg), b = Div255(b * tb);
+                    colour = (r << rShift) | (g << gShift) | (b << bShift) | alphaBits;
+                }
+                lastPixel = s, lastAlpha = a, lastColour = colour;
+            }
+            const std::uint32_t a = lastAlpha, colour = lastColour;
             if (a == 0) continue;
-            if (ta != 255) a = Div255(a * ta);
-            if (a == 0) continue;
-            std::uint32_t r = (s >> 16) & 0xFF, g = (s >> 8) & 0xFF, b = s & 0xFF;
-            if (!plain) r = Div255(r * tr), g = Div255(g * tg), b = Div255(b * tb);
             if (a == 255) {
-                to[x] = (r << rShift) | (g << gShift) | (b << bShift) | alphaBits;
+                to[x] = colour;
                 continue;
             }
+            // Every byte at once, two to a word: (colour × a + pixel × (255 − a)) / 255, rounded.
             const std::uint32_t d = to[x], keep = 255 - a;
-            const std::uint32_t dr = (d >> rShift) & 0xFF, dg = (d >> gShift) & 0xFF, db = (d >> bShift) & 0xFF;
-            std::uint32_t out = (Div255(r * a + dr * keep) << rShift) | (Div255(g * a + dg * keep) << gShift) |
-                                (Div255(b * a + db * keep) << bShift);
-            if (!hasAlpha) {
-                out |= alphaBits;
-            } else {
-                // The alpha channel grows as an opaque colour's would, as the fills do.
-                const int aShift = format->Ashift;
-                const std::uint32_t da = (d >> aShift) & 0xFF;
-                out |= Div255(255 * a + da * keep) << aShift;
-            }
-            to[x] = out;
+            std::uint32_t low = (colour & kLowBytes) * a + (d & kLowBytes) * keep + 0x00800080u;
+            std::uint32_t high = ((colour >> 8) & kLowBytes) * a + ((d >> 8) & kLowBytes) * keep + 0x00800080u;
+            low = ((low + ((low >> 8) & kLowBytes)) >> 8) & kLowBytes;
+            high = (high + ((high >> 8) & kLowBytes)) & ~kLowBytes;
+            to[x] = hasAlpha ? (low | high) : ((low | high) | alphaBits);
         }
     }
     if (locked) SDL_UnlockSurface(&surface);

@@ -10,8 +10,10 @@
 
 #include "platform/Engine.h"
 #include "platform/Node.h"
+#include "platform/sdl/PaddedTextures.h"
 #include "platform/sdl/PictureCopy.h"
 #include "platform/sdl/PixelFill.h"
+#include "platform/sdl/SettlingSizes.h"
 #include "platform/sdl/ShapeCache.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/TurnedPictures.h"
@@ -120,7 +122,12 @@ Renderer::Renderer(SDL_Renderer* target, FontFiles fonts)
       _fonts(std::move(fonts)),
       _shapes(std::make_unique<ShapeCache>(target)),
       _texts(std::make_unique<TextCache>(target, _fonts)),
-      _turned(std::make_unique<TurnedPictures>()) {}
+      _turned(std::make_unique<TurnedPictures>()),
+      _settling(std::make_unique<SettlingSizes>()),
+      _padded(std::make_unique<PaddedTextures>(target)) {
+    SDL_RendererInfo info{};
+    _scalesPictures = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+}
 
 Renderer::~Renderer() = default;
 
@@ -141,26 +148,30 @@ SurfacePtr Renderer::TextPicture(std::string_view text, int pixelSize) {
 
 std::size_t Renderer::CachedPictures() const { return _shapes->Size() + _texts->Size(); }
 
-bool Renderer::Draw(Engine& engine) {
+bool Renderer::Draw(Engine& engine, bool sharp) {
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(_target, &outW, &outH);
     const SDL_Rect output{0, 0, outW, outH};
     _list.Clear();
+    _texts->SetSharp(sharp);
     Record(engine, output);
 
     // What to draw: nothing when the list is the last one's; where the output keeps its pixels
-    // (drawn straight into a surface of ours), only the changed parts; elsewhere all of it.
+    // (drawn straight into a surface of ours, or a kept drawing buffer), only the changed parts;
+    // elsewhere all of it.
     const bool sameOutput = !_invalid && outW == _lastOutput.w && outH == _lastOutput.h;
     if (!sameOutput) _drawn = {output};
-    else if (_direct) _drawn = _list.ChangedSince(_previous, output);
+    else if (_direct || _outputKeepsPixels) _drawn = _list.ChangedSince(_previous, output);
     else if (_list.SameAs(_previous)) _drawn.clear();
     else _drawn = {output};
 
     SDL_SetRenderDrawBlendMode(_target, SDL_BLENDMODE_BLEND);
     _sdlDrewThisFrame = false;
+    // What a later opaque fill covers whole is not drawn: the same pixels, fewer touched.
+    const std::vector<DrawOp>& ops = _list.Ops();
     for (const SDL_Rect& region : _drawn)
-        for (const DrawOp& op : _list.Ops())
-            if (SDL_HasIntersection(&op.bounds, &region)) Execute(op, region);
+        for (std::size_t i = 0; i < ops.size(); ++i)
+            if (SDL_HasIntersection(&ops[i].bounds, &region) && !_list.Hidden(i, region)) Execute(ops[i], region);
     SDL_RenderSetClipRect(_target, nullptr);
     _clipSet = false;
     const bool whole = _drawn.size() == 1 && _drawn[0].w == output.w && _drawn[0].h == output.h;
@@ -168,6 +179,8 @@ bool Renderer::Draw(Engine& engine) {
     _shapes->EndFrame();
     _texts->EndFrame();
     _turned->EndFrame();
+    _settling->EndFrame();
+    _padded->EndFrame();
     std::swap(_list, _previous);
     _lastOutput = output;
     _invalid = false;
@@ -249,13 +262,27 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
             if (color.a <= 0 || image->FillAmount() <= 0) continue;
             if (std::string_view emoji = image->Emoji(); !emoji.empty()) {
                 if (size.x * at.scaleX > kLargestPicture || size.y * at.scaleY > kLargestPicture) continue;
+                float fill = image->FillAmount();
+                const bool whole = fill >= 1 || image->GetFillMethod() == FillMethod::Radial;
+                // While its size moves, a whole emoji is drawn scaled from its resting picture
+                // where the graphics card scales smoothly (SettlingSizes.h), as labels are.
+                if (_scalesPictures && whole) {
+                    const int drawn = static_cast<int>(size.y * at.scaleY);
+                    const int resting = static_cast<int>(size.y * at.view.k);
+                    if (_settling->BuildSize(image, drawn, resting) != drawn) {
+                        const float scale = at.scaleY / at.view.k;
+                        const CachedTexture* rested =
+                            _texts->Emoji(emoji, static_cast<int>(size.x * at.scaleX / scale), resting);
+                        if (rested->Drawable()) DrawScaledTexture(at, {0, 0}, rested, scale, color);
+                        continue;
+                    }
+                }
                 const CachedTexture* picture = _texts->Emoji(emoji, static_cast<int>(size.x * at.scaleX),
                                                              static_cast<int>(size.y * at.scaleY));
                 if (!picture->Drawable()) continue;
                 // Fill amounts clip the emoji from the left or the bottom; a radial fill shows it whole.
                 SDL_Rect source{0, 0, picture->width, picture->height};
                 Vec2 centre{0, 0};
-                float fill = image->FillAmount();
                 if (image->GetFillMethod() == FillMethod::Horizontal && fill < 1) {
                     source.w = static_cast<int>(std::lround(fill * picture->width));
                     centre.x = (source.w - picture->width) / 2.0f / at.scaleX;
@@ -279,39 +306,54 @@ void Renderer::DrawNode(Frame& frame, const Node& node) {
             float textAlpha = color.a * alpha;
             int pixelSize = static_cast<int>(std::lround(text->FontSize() * at.scaleY));
             if (textAlpha <= 0 || text->GetText().empty() || pixelSize < 2 || pixelSize > kLargestPicture / 4) continue;
+            // The picture is built at the output's scale along the node's axes, or, where the
+            // graphics card scales pictures smoothly and the label's size is moving, at its
+            // resting size and drawn scaled (SettlingSizes.h).
+            float buildX = at.scaleX, buildY = at.scaleY;
+            if (_scalesPictures) {
+                const int resting = static_cast<int>(std::lround(text->FontSize() * at.view.k));
+                const int built = _settling->BuildSize(text, pixelSize, resting);
+                if (built != pixelSize) {
+                    buildX = at.scaleX * at.view.k / at.scaleY;
+                    buildY = at.view.k;
+                    pixelSize = built;
+                }
+            }
+            const float drawScale = at.scaleY / buildY;
             TextStyle style;
             style.pixelSize = pixelSize;
             style.bold = text->Bold();
             style.color = {Byte(color.r), Byte(color.g), Byte(color.b), 255};
-            style.wrapWidth = text->Wrap() ? std::max(1, static_cast<int>(std::lround(size.x * at.scaleX))) : 0;
+            style.wrapWidth = text->Wrap() ? std::max(1, static_cast<int>(std::lround(size.x * buildX))) : 0;
             style.alignment = text->Alignment();
             if (const auto& outline = text->Outline()) {
-                style.outlineWidth = std::max(1, static_cast<int>(std::lround(outline->width * at.scaleY)));
+                style.outlineWidth = std::max(1, static_cast<int>(std::lround(outline->width * buildY)));
                 Color c = outline->color;
                 style.outlineColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
             }
             if (const auto& shadow = text->Shadow()) {
                 style.shadow = true;
-                style.shadowX = static_cast<int>(std::lround(shadow->offset.x * at.scaleX));
-                style.shadowY = static_cast<int>(std::lround(-shadow->offset.y * at.scaleY));
+                style.shadowX = static_cast<int>(std::lround(shadow->offset.x * buildX));
+                style.shadowY = static_cast<int>(std::lround(-shadow->offset.y * buildY));
                 Color c = shadow->color;
                 style.shadowColor = {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
             }
             const CachedTexture* block = _texts->Text(text->GetText(), style);
             if (!block->Drawable()) continue;
-            if (const float room = size.x * at.scaleX; text->ShrinkToFit() && !text->Wrap() && room > 0 &&
-                                                        block->width > room) {
+            if (const float room = size.x * buildX; text->ShrinkToFit() && !text->Wrap() && room > 0 &&
+                                                     block->width > room) {
                 const float fit = room / static_cast<float>(block->width);
                 style.pixelSize = std::max(2, static_cast<int>(std::floor(style.pixelSize * fit)));
                 if (style.outlineWidth > 0) style.outlineWidth = std::max(1, static_cast<int>(std::lround(style.outlineWidth * fit)));
                 block = _texts->Text(text->GetText(), style);
                 if (!block->Drawable()) continue;
             }
-            float blockWidth = block->width / at.scaleX;
+            float blockWidth = block->width / buildX;
             float x = text->Alignment() == TextAlignment::Left    ? (blockWidth - size.x) / 2
                       : text->Alignment() == TextAlignment::Right ? (size.x - blockWidth) / 2
                                                                   : 0;
-            DrawTexture(at, {x, 0}, block, block->width, block->height, {1, 1, 1, textAlpha});
+            if (drawScale != 1) DrawScaledTexture(at, {x, 0}, block, drawScale, {1, 1, 1, textAlpha});
+            else DrawTexture(at, {x, 0}, block, block->width, block->height, {1, 1, 1, textAlpha});
         } else if (auto* slider = dynamic_cast<const Slider*>(behaviour.get())) {
             float radius = std::min(size.x, size.y) / 2;
             Color back = slider->BackgroundColor(), fill = slider->FillColor();
@@ -484,6 +526,23 @@ void Renderer::DrawTexture(const Placement& at, Vec2 centre, const CachedTexture
     _list.Add(copy, _view);
 }
 
+void Renderer::DrawScaledTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, float scale,
+                                 Color tint) {
+    DrawOp copy;
+    copy.kind = DrawOp::Kind::CopyTurned;
+    copy.color = ToSdl(tint);
+    if (copy.color.a == 0) return;
+    const Vec2 p = at.Pixel(centre);
+    const float width = picture->width * scale, height = picture->height * scale;
+    copy.picture = picture;
+    copy.pictureId = picture->id;
+    copy.source = {0, 0, picture->width, picture->height};
+    copy.exact = {p.x - width / 2, p.y - height / 2, width, height};
+    copy.angle = static_cast<float>(at.angle);
+    copy.mirrored = at.mirrored;
+    _list.Add(copy, _view);
+}
+
 void Renderer::ClipTo(const SDL_Rect& clip) {
     _sdlDrewThisFrame = true;  // every SDL draw of a frame sets its clip first
     if (_clipSet && clip.x == _clip.x && clip.y == _clip.y && clip.w == _clip.w && clip.h == _clip.h) return;
@@ -541,7 +600,37 @@ void Renderer::Execute(const DrawOp& op, const SDL_Rect& region) {
                 if (CopyPicture(*_direct, *turned.pixels, {0, 0, at.w, at.h}, at, clip, op.color)) return;
             }
             ClipTo(clip);
+            if (_scalesPictures) {
+                // On the graphics card: from the picture inside its clear ring, so that sides
+                // at its border fade out over a pixel instead of showing stairs (PaddedTextures.h).
+                SDL_Texture* padded =
+                    _padded->Get(op.pictureId, op.picture->Texture(), op.picture->width, op.picture->height);
+                _clipSet = false;  // drawing the padded picture may have set the clip afresh
+                if (padded) {
+                    ClipTo(clip);
+                    SDL_Rect source = op.source;
+                    SDL_FRect exact = op.exact;
+                    // Each side that lies on the picture's border takes in the ring beyond it.
+                    const float perX = op.exact.w / static_cast<float>(op.source.w);
+                    const float perY = op.exact.h / static_cast<float>(op.source.h);
+                    source.x += 1;
+                    source.y += 1;
+                    if (op.source.x == 0) source.x -= 1, source.w += 1, exact.x -= perX, exact.w += perX;
+                    if (op.source.y == 0) source.y -= 1, source.h += 1, exact.y -= perY, exact.h += perY;
+                    if (op.source.x + op.source.w == op.picture->width) source.w += 1, exact.w += perX;
+                    if (op.source.y + op.source.h == op.picture->height) source.h += 1, exact.h += perY;
+                    // Turned about the centre of the picture's own part, as without the ring.
+                    const SDL_FPoint centre{op.exact.x + op.exact.w / 2 - exact.x, op.exact.y + op.exact.h / 2 - exact.y};
+                    SetTint(padded, op.color);
+                    SDL_RenderCopyExF(_target, padded, &source, &exact, op.angle, &centre,
+                                      op.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+                    return;
+                }
+                ClipTo(clip);
+            }
             SetTint(op.picture->Texture(), op.color);
+            // Turned or scaled: sampled smoothly, as TurnedPictures turns them.
+            SDL_SetTextureScaleMode(op.picture->Texture(), SDL_ScaleModeLinear);
             SDL_RenderCopyExF(_target, op.picture->Texture(), &op.source, &op.exact, op.angle, nullptr,
                               op.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
             return;

@@ -15,7 +15,8 @@
 //
 // Each frame is first written down as a list of fills and picture copies (platform/sdl/DrawList.h)
 // and compared with the last frame's: a frame that would look the same draws nothing; where the
-// output keeps its pixels (a direct surface, below) only the parts that changed are drawn again.
+// output keeps its pixels (a direct surface, or SetOutputKeepsPixels) only the parts that changed
+// are drawn again.
 //
 // The renderer keeps fonts and caches of rendered pictures; it must be destroyed before the
 // SDL renderer it draws on.
@@ -35,6 +36,8 @@ class Node;
 
 namespace platform::sdl {
 
+class PaddedTextures;
+class SettlingSizes;
 class ShapeCache;
 class TextCache;
 class TurnedPictures;
@@ -48,8 +51,10 @@ public:
 
     // Draws what changed of the engine's current frame since the last call (without presenting
     // it); false when nothing did and nothing was drawn. The first frame, a frame after
-    // Invalidate or a new output size is drawn whole.
-    bool Draw(Engine& engine);
+    // Invalidate or a new output size is drawn whole. A label changing size from frame to frame
+    // may be drawn from an in-between picture (TextCache.h); `sharp` renders every one at its
+    // size (screenshots).
+    bool Draw(Engine& engine, bool sharp = false);
     // The parts of the output the last Draw drew (the whole output, a few rectangles, or none).
     const std::vector<SDL_Rect>& DrawnRegions() const { return _drawn; }
     // Whether every pixel of the direct surface was last drawn by the game itself (PixelFill.h,
@@ -68,6 +73,14 @@ public:
     // Its pixels must stay as the renderer left them: later frames draw only what changed.
     // Pictures built from then on keep their pixels, copied into it by the game itself.
     void SetDirectSurface(SDL_Surface* surface);
+
+    // Whether the output keeps its pixels between frames without a direct surface (the page's
+    // WebGL canvas, made to keep its drawing buffer): then, as with a direct surface, only the
+    // parts that changed are drawn again, clipped to them.
+    void SetOutputKeepsPixels(bool keeps) {
+        if (keeps != _outputKeepsPixels) _invalid = true;
+        _outputKeepsPixels = keeps;
+    }
 
     // A text (or emoji) rendered alone at `pixelSize`, outside the caches: for the window's icon.
     SurfacePtr TextPicture(std::string_view text, int pixelSize);
@@ -91,6 +104,9 @@ private:
     void FillRects(const SDL_Rect* rects, int count, SDL_Color color, const SDL_Rect& clip);
     void DrawTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, int width, int height,
                      Color tint, const SDL_Rect* source = nullptr);
+    // The whole picture drawn `scale` times its size about `centre`, smoothly (a graphics card's
+    // renderer only: see _scalesPictures).
+    void DrawScaledTexture(const Placement& at, Vec2 centre, const CachedTexture* picture, float scale, Color tint);
     // `source` of the picture copied pixel for pixel onto `target` of the output.
     void Copy(const CachedTexture* picture, const SDL_Rect& source, const SDL_Rect& target, Color tint);
     // Draws one written-down operation, only inside `region`.
@@ -104,6 +120,13 @@ private:
     std::unique_ptr<ShapeCache> _shapes;
     std::unique_ptr<TextCache> _texts;
     std::unique_ptr<TurnedPictures> _turned;
+    std::unique_ptr<SettlingSizes> _settling;
+    std::unique_ptr<PaddedTextures> _padded;  // turned and scaled pictures on a graphics card
+    // A graphics card's renderer (the page's WebGL), which scales pictures smoothly: labels whose
+    // size moves are drawn scaled from their resting picture (SettlingSizes.h). SDL's software
+    // renderer scales without smoothing, so it always builds pictures at their drawn size.
+    bool _scalesPictures = false;
+    bool _outputKeepsPixels = false;
     Color _background{0.11f, 0.13f, 0.17f, 1};
     DrawList _list, _previous;  // this frame's operations, the last drawn frame's
     std::vector<SDL_Rect> _drawn;

@@ -20,9 +20,18 @@ SurfacePtr ShapeCache::Build(int width, int height, int radius, float sweep) {
     float r = std::clamp(static_cast<float>(radius), 0.0f, std::min(halfW, halfH));
     float limit = sweep * kTwoPi;
     bool swept = sweep < 1;
+    // A row level with the straight sides (not within the corners' height) is the same as every
+    // other such row: worked out once, copied to the rest.
+    const Uint32* straightRow = nullptr;
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
         float py = std::fabs(y + 0.5f - halfH);
+        const bool straight = !swept && py - (halfH - r) <= 0;
+        if (straight && straightRow) {
+            std::copy(straightRow, straightRow + width, row);
+            continue;
+        }
+        if (straight) straightRow = row;
         for (int x = 0; x < width; ++x) {
             float px = std::fabs(x + 0.5f - halfW);
             // Signed distance to the rounded rectangle's edge, negative inside.

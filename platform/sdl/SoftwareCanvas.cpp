@@ -22,7 +22,7 @@ SoftwareCanvas::~SoftwareCanvas() {
 void SoftwareCanvas::Draw(Engine& engine) {
     if (!_renderer) return;
     _renderer->Invalidate();
-    _renderer->Draw(engine);
+    _renderer->Draw(engine, /*sharp=*/true);
     SDL_RenderFlush(_target.get());
 }
 

@@ -20,7 +20,8 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
 
-    // Draws the engine's current frame into the picture, all of it (screenshots).
+    // Draws the engine's current frame into the picture, all of it, every label rendered sharp at
+    // its size (screenshots).
     void Draw(Engine& engine);
     // Draws only what changed since the last frame drawn, as the window does; false when nothing did.
     bool DrawChanges(Engine& engine);

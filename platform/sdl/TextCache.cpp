@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
 
+#include "platform/sdl/PictureResize.h"
 #include "platform/sdl/TextRuns.h"
 
 namespace platform::sdl {
 namespace {
 
-constexpr std::size_t kNativeEmojiKept = 64;
 
 // A copy of `source` scaled to width x height with linear filtering.
 SurfacePtr Scaled(SDL_Surface* source, int width, int height) {
@@ -43,6 +46,26 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     return lines;
 }
 
+// How far an in-between picture may be from the sharp one it is resized from: down to a quarter
+// of its size (shrinking keeps it sharp enough), up to a little larger (growing blurs it).
+constexpr float kSmallestInBetween = 0.25f;
+constexpr float kLargestInBetween = 1.3f;
+// How many decoded emoji the text library may keep, and for how many frames without a new one.
+constexpr std::size_t kEmojiGlyphsKept = 10;
+constexpr std::uint64_t kEmojiQuietFrames = 120;
+
+// What a text's pictures at every size share: its words and colours, face and alignment; not
+// the sizes that follow its scale (pixel size, outline width, wrap width, shadow offset).
+std::string FamilyKey(std::string_view text, const TextStyle& s) {
+    auto colour = [](SDL_Color c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
+    std::string key = fmt::format("{}|{:x}|{}|{}|{:x}|{}|{:x}|", s.bold ? 1 : 0, static_cast<unsigned>(colour(s.color)),
+                                  static_cast<int>(s.alignment), s.outlineWidth > 0 ? 1 : 0,
+                                  static_cast<unsigned>(colour(s.outlineColor)), s.shadow ? 1 : 0,
+                                  static_cast<unsigned>(colour(s.shadowColor)));
+    key.append(text);
+    return key;
+}
+
 std::string StyleKey(const TextStyle& s) {
     auto colour = [](SDL_Color c) { return (c.r << 24) | (c.g << 16) | (c.b << 8) | c.a; };
     return fmt::format("{}|{}|{:x}|{}|{}|{}|{:x}|{}|{}|{}|{:x}|", s.pixelSize, s.bold ? 1 : 0,
@@ -53,28 +76,39 @@ std::string StyleKey(const TextStyle& s) {
 
 }  // namespace
 
-SDL_Surface* TextCache::NativeEmoji(const std::string& emoji) {
-    auto it = _nativeEmoji.find(emoji);
-    if (it != _nativeEmoji.end()) return it->second.get();
+SurfacePtr TextCache::NativeEmoji(const std::string& emoji) {
     TTF_Font* face = _fonts.Emoji();
     if (!face || emoji.empty()) return nullptr;
-    if (_nativeEmoji.size() >= kNativeEmojiKept) _nativeEmoji.clear();
-    SurfacePtr rendered(
+    _decodedEmoji.insert(emoji);
+    _lastDecode = _frame;
+    return SurfacePtr(
         TTF_RenderUTF8_Blended(face, WithoutVariationSelectors(emoji).c_str(), SDL_Color{255, 255, 255, 255}));
-    SDL_Surface* raw = rendered.get();
-    _nativeEmoji.emplace(emoji, std::move(rendered));
-    return raw;
 }
 
 TextCache::RunSurface TextCache::RenderRun(const std::string& text, bool emoji, const TextStyle& style) {
     RunSurface run;
     if (text.empty()) return run;
     if (emoji) {
-        SDL_Surface* native = NativeEmoji(text);
-        if (!native) return run;
-        float scale = EmojiScale(style);
-        run.surface = Scaled(native, std::max(1, static_cast<int>(std::lround(native->w * scale))),
-                             std::max(1, static_cast<int>(std::lround(native->h * scale))));
+        // The emoji at the text's size, from the emoji pictures (decoded only when none of them
+        // is larger): a counter beside a coin is rendered again every time it counts.
+        SurfacePtr decoded;
+        auto size = _emojiSizes.find(text);
+        if (size == _emojiSizes.end()) {
+            decoded = NativeEmoji(text);
+            if (!decoded) return run;
+            size = _emojiSizes.emplace(text, std::make_pair(decoded->w, decoded->h)).first;
+        }
+        const float scale = EmojiScale(style);
+        const int width = std::max(1, static_cast<int>(std::lround(size->second.first * scale)));
+        const int height = std::max(1, static_cast<int>(std::lround(size->second.second * scale)));
+        const CachedTexture* picture = Picture(
+            fmt::format("R|{}|{}|{}", width, height, text), "E|" + text, static_cast<float>(width),
+            static_cast<float>(height), /*smallerIsSharp=*/true, /*mayBeInBetween=*/false, [&] {
+                if (!decoded) decoded = NativeEmoji(text);
+                return decoded ? Scaled(decoded.get(), width, height) : SurfacePtr();
+            });
+        if (!picture->Pixels()) return run;
+        run.surface.reset(SDL_DuplicateSurface(const_cast<SDL_Surface*>(picture->Pixels())));
         run.ascent = static_cast<int>(std::lround(TTF_FontAscent(_fonts.Emoji()) * scale)) + style.outlineWidth;
         return run;
     }
@@ -213,22 +247,103 @@ SurfacePtr TextCache::Build(std::string_view text, const TextStyle& style) {
 const CachedTexture* TextCache::Text(std::string_view text, const TextStyle& style) {
     std::string key = "T|" + StyleKey(style);
     key.append(text);
-    if (const CachedTexture* found = _store.Find(key)) return found;
-    return _store.Add(key, Build(text, style));
+    const auto size = static_cast<float>(style.pixelSize);
+    return Picture(key, FamilyKey(text, style), size, size, /*smallerIsSharp=*/false, /*mayBeInBetween=*/true,
+                   [&] { return Build(text, style); });
 }
 
 const CachedTexture* TextCache::Emoji(std::string_view emoji, int maxWidth, int maxHeight) {
     std::string key = fmt::format("E|{}|{}|", maxWidth, maxHeight);
     key.append(emoji);
-    if (const CachedTexture* found = _store.Find(key)) return found;
-    SDL_Surface* native = NativeEmoji(std::string(emoji));
-    SurfacePtr fitted;
-    if (native && maxWidth > 0 && maxHeight > 0) {
+    std::string family = "E|";
+    family.append(emoji);
+    // An emoji is a picture scaled down from the face's: scaled down from a larger one of its
+    // pictures it is as sharp, so only a larger one than any kept decodes the emoji again.
+    return Picture(key, family, static_cast<float>(maxWidth), static_cast<float>(maxHeight), /*smallerIsSharp=*/true,
+                   /*mayBeInBetween=*/true, [&] {
+        SurfacePtr native = NativeEmoji(std::string(emoji));
+        if (!native || maxWidth <= 0 || maxHeight <= 0) return SurfacePtr();
         float scale = std::min(static_cast<float>(maxWidth) / native->w, static_cast<float>(maxHeight) / native->h);
-        fitted = Scaled(native, std::max(1, static_cast<int>(native->w * scale)),
-                        std::max(1, static_cast<int>(native->h * scale)));
+        return Scaled(native.get(), std::max(1, static_cast<int>(native->w * scale)),
+                      std::max(1, static_cast<int>(native->h * scale)));
+    });
+}
+
+const CachedTexture* TextCache::Picture(const std::string& key, const std::string& familyKey, float width,
+                                        float height, bool smallerIsSharp, bool mayBeInBetween,
+                                        const std::function<SurfacePtr()>& build) {
+    Family& family = _families[familyKey];
+    if (const CachedTexture* found = _store.Find(key)) {
+        auto made = _inBetween.find(key);
+        // Resized in an earlier frame and wanted at the same size again: it has stopped changing
+        // size, so it is rendered sharp now (and so is every picture of a sharp frame).
+        if (made == _inBetween.end() || (made->second == _frame && !_sharp)) {
+            family.shown = _frame;
+            return found;
+        }
+        _inBetween.erase(made);
+    } else if (const CachedTexture* smaller = smallerIsSharp ? Smaller(key, family, width, height) : nullptr) {
+        family.shown = _frame;
+        return smaller;
+    } else if (const CachedTexture* resized = mayBeInBetween ? InBetween(key, &family, width, height) : nullptr) {
+        family.shown = _frame;
+        return resized;
     }
-    return _store.Add(key, std::move(fitted));
+    const CachedTexture* sharp = _store.Add(key, build());
+    // The largest sharp picture of the family is the best to resize from, while it is drawn.
+    if (family.key.empty() || family.shown + 1 < _frame || width * height >= family.width * family.height ||
+        !_store.Find(family.key))
+        family = {key, width, height, _frame, _frame};
+    family.shown = _frame;
+    return sharp;
+}
+
+const CachedTexture* TextCache::Smaller(const std::string& key, const Family& family, float width, float height) {
+    // A frame drawn sharp draws what a fresh start would: every picture from the face.
+    if (_sharp || family.key.empty() || !(family.width > 0 && family.height > 0)) return nullptr;
+    const float ratio = std::min(width / family.width, height / family.height);
+    if (!(ratio > 0 && ratio <= 1)) return nullptr;
+    const CachedTexture* source = _store.Find(family.key);
+    if (!source || !source->Pixels()) return nullptr;
+    const SDL_Surface& larger = *source->Pixels();
+    SurfacePtr smaller = ResizePicture(larger, std::max(1, static_cast<int>(std::lround(larger.w * ratio))),
+                                       std::max(1, static_cast<int>(std::lround(larger.h * ratio))));
+    if (!smaller) return nullptr;
+    return _store.Add(key, std::move(smaller));
+}
+
+const CachedTexture* TextCache::InBetween(const std::string& key, Family* family, float width, float height) {
+    // Only a picture that was drawn a frame ago and whose sharp rendering came before this frame:
+    // one changing size, not one seen for the first time.
+    if (_sharp || family->key.empty() || family->built >= _frame || family->shown + 1 < _frame ||
+        !(family->width > 0 && family->height > 0))
+        return nullptr;
+    const float ratio = std::min(width / family->width, height / family->height);
+    if (!(ratio >= kSmallestInBetween && ratio <= kLargestInBetween)) return nullptr;
+    const CachedTexture* source = _store.Find(family->key);  // kept while it is resized from
+    if (!source || !source->Pixels()) return nullptr;
+    const SDL_Surface& sharp = *source->Pixels();
+    const int resizedWidth = std::max(1, static_cast<int>(std::lround(sharp.w * ratio)));
+    const int resizedHeight = std::max(1, static_cast<int>(std::lround(sharp.h * ratio)));
+    SurfacePtr resized = ResizePicture(sharp, resizedWidth, resizedHeight);
+    if (!resized) return nullptr;
+    _inBetween[key] = _frame;
+    return _store.Add(key, std::move(resized));
+}
+
+void TextCache::EndFrame() {
+    _store.EndFrame();
+    // The text library keeps every emoji it decoded: a few are worth keeping (a burst of coins
+    // asks for one at every size), more are let go, and so are all after a quiet while.
+    if (_decodedEmoji.size() > kEmojiGlyphsKept || (!_decodedEmoji.empty() && _lastDecode + kEmojiQuietFrames < _frame)) {
+        _fonts.ForgetEmojiGlyphs();
+        _decodedEmoji.clear();
+    }
+    for (auto it = _inBetween.begin(); it != _inBetween.end();)
+        it = _store.Contains(it->first) ? std::next(it) : _inBetween.erase(it);
+    for (auto it = _families.begin(); it != _families.end();)
+        it = it->second.shown + 2 < _frame ? _families.erase(it) : std::next(it);
+    ++_frame;
 }
 
 }  // namespace platform::sdl

@@ -40,8 +40,10 @@ public:
     // Turns `surface` into a texture (blended, straight alpha) kept under `key`. A null surface
     // is remembered too, as nothing to draw.
     const CachedTexture* Add(const std::string& key, SurfacePtr surface);
+    // Whether an entry is kept under `key` (without marking it used).
+    bool Contains(const std::string& key) const { return _entries.count(key) != 0; }
     // Ends a frame: entries unused for more than `keepFrames` frames are dropped.
-    void EndFrame(std::uint64_t keepFrames = 2);
+    void EndFrame(std::uint64_t keepFrames = 1);
     std::size_t Size() const { return _entries.size(); }
 
 private:

@@ -4,7 +4,9 @@
 // 450 x 650 pixels, every frame it is redrawn). Here a picture turned by an angle is made once,
 // smoothly (bilinear, with its clear surroundings), and kept while it is drawn; the game then
 // copies it upright (PictureCopy.h). Turned pictures sit on whole pixels: the centre is rounded,
-// so a tilted card that moves keeps its turned picture.
+// so a tilted card that moves keeps its turned picture. A card that grows or shrinks is turned
+// again every frame, so the turn is kept cheap: each row works only where the picture can reach,
+// and inside one colour (most of a card) the blend of four equal pixels is taken as it is.
 #include <cstdint>
 #include <string>
 #include <unordered_map>

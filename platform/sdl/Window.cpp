@@ -10,6 +10,7 @@
 
 #include "platform/Engine.h"
 #include "platform/sdl/Browser.h"
+#include "platform/sdl/PageWebGL.h"
 #include "platform/sdl/Renderer.h"
 #include "platform/sdl/SdlInput.h"
 
@@ -34,11 +35,12 @@ void FitToDisplay(int& width, int& height) {
     height = std::max(kMinimumHeight, static_cast<int>(tallest));
 }
 
-// SDL's own software renderer among its render drivers (an index skips SDL_RENDER_DRIVER), or -1.
-int SoftwareDriverIndex() {
+// One of SDL's render drivers by name ("software", "opengles2"; an index skips SDL_RENDER_DRIVER),
+// or -1.
+int DriverIndex(std::string_view name) {
     for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
         SDL_RendererInfo info{};
-        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::string_view(info.name) == "software") return i;
+        if (SDL_GetRenderDriverInfo(i, &info) == 0 && info.name && std::string_view(info.name) == name) return i;
     }
     return -1;
 }
@@ -103,11 +105,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
 
     int width = settings.width, height = settings.height;
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    const bool webgl = browser::WebGLOffered();
     if (browser::CanvasPixels(width, height)) {
         // A page: the window is the canvas at device pixels, shown at its CSS size by the page.
         // SDL's own high-density mode would draw the picture into a corner of such a canvas, and
         // its resizing would set the canvas back to CSS pixels: PollEvents follows the page.
-        flags = 0;
+        // Where the page made a WebGL context on the canvas, the window draws through it.
+        flags = webgl ? SDL_WINDOW_OPENGL : 0;
     } else {
         FitToDisplay(width, height);
     }
@@ -121,13 +125,34 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // directly (PixelFill.h) and draws a 540 x 960 frame in about 2.3 ms, while an OpenGL context
     // adds a tenth of a second to the start and, on a machine without a graphics card (Mesa),
     // some 90 MB and slower frames. No vsync: the driver paces frames to the game's frame rate.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    window->_target = SDL_CreateRenderer(window->_window, -1, 0);
-    if (!window->_target) window->_target = SDL_CreateRenderer(window->_window, SoftwareDriverIndex(), 0);
+    //
+    // A page with WebGL draws through SDL's GL ES 2 renderer instead: a whole 1170 x 2532 frame
+    // drawn in software costs a phone's main thread tens of milliseconds when most of the screen
+    // moves (a card flying over the field, a window fading in), while the GL renderer only issues
+    // the fills and copies. With vsync, as the
+    // browser's animation frames pace the game anyway: without it emscripten's EGL would move the
+    // frame loop off the animation frames onto timers.
+    if (webgl) {
+        // Batched: SDL sends a frame's draws to WebGL together at its end, not one at a time (it
+        // leaves batching off for a renderer picked by its index unless asked).
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        window->_target = SDL_CreateRenderer(window->_window, DriverIndex("opengles2"),
+                                             SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (!window->_target) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        window->_target = SDL_CreateRenderer(window->_window, -1, 0);
+    }
+    if (!window->_target) window->_target = SDL_CreateRenderer(window->_window, DriverIndex("software"), 0);
     if (!window->_target) return fail(std::string("SDL renderer: ") + SDL_GetError());
     window->_renderer = std::make_unique<Renderer>(window->_target);
     if (SurfacePtr icon = window->_renderer->TextPicture(settings.icon, 64)) SDL_SetWindowIcon(window->_window, icon.get());
     window->_software = window->RendererName() == "software";
+    // The page's WebGL context keeps its drawing buffer (web/shell.html): frames draw only what
+    // changed there too, so the graphics card (a phone's, or the browser's software one) fills
+    // only those parts.
+    window->_renderer->SetOutputKeepsPixels(webgl && !window->_software);
+    browser::ShowRendererName(window->RendererName());
     window->_input = std::make_unique<SdlInput>();
     return window;
 }

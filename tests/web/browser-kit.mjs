@@ -50,12 +50,14 @@ export function checks(name) {
   };
 }
 
-// Headless Chromium on a profile of its own, removed by close().
+// Headless Chromium on a profile of its own, removed by closeAll().
 export async function launch(options, extraArgs = []) {
   const puppeteer = (await import(options.puppeteer)).default;
   const profile = mkdtempSync(join(tmpdir(), "deck-web-profile-"));
   const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync", ...extraArgs];
+                "--disable-component-update", "--disable-sync",
+                // WebGL without a graphics card (SwiftShader), which Chromium no longer offers unasked
+                "--enable-unsafe-swiftshader", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");  // Chromium refuses root otherwise
   const browser = await puppeteer.launch({ executablePath: options.chromium, headless: true, userDataDir: profile,
                                            args, protocolTimeout: 120000 });
@@ -102,7 +104,7 @@ export const started = (page, frames = 10) =>
 // Whether the canvas shows `colour` (within a few steps a channel) at a CSS point.
 export const canvasShows = (page, [x, y], colour) => page.evaluate(([px, py], rgb) => {
   const canvas = Module.canvas, ratio = canvas.width / innerWidth;
-  const pixel = canvas.getContext("2d").getImageData(Math.round(px * ratio), Math.round(py * ratio), 1, 1).data;
+  const pixel = DeckPage.canvasPixels(Math.round(px * ratio), Math.round(py * ratio), 1, 1);
   return rgb.every((c, i) => Math.abs(pixel[i] - c) <= 6);
 }, [x, y], colour);
 
@@ -111,7 +113,7 @@ export const canvasShows = (page, [x, y], colour) => page.evaluate(([px, py], rg
 // is drawn on a plain face. Null when nothing is.
 export const inkBox = (page, [x, y, w, h], background, tolerance = 60) => page.evaluate(([bx, by, bw, bh, face, tol]) => {
   const canvas = Module.canvas;
-  const data = canvas.getContext("2d").getImageData(Math.round(bx), Math.round(by), Math.round(bw), Math.round(bh)).data;
+  const data = DeckPage.canvasPixels(Math.round(bx), Math.round(by), Math.round(bw), Math.round(bh));
   let minX = 1e9, maxX = -1, minY = 1e9, maxY = -1;
   for (let j = 0; j < Math.round(bh); ++j)
     for (let i = 0; i < Math.round(bw); ++i) {

@@ -11,10 +11,12 @@
 //   reload after the win: the stars and the next level are kept; a second tab then says "Deck
 //   Heroes is open in another tab" and does not start.
 // Every reload opens with an app-open ad, which the test closes. Then a first visit on a tablet
-// (768 x 1024, 3:4, the game's screen between bars): its consent form refused, then its app-open
-// ad closed, each with a tap where the game draws the button on that screen.
+// (768 x 1024, 3:4, the game's screen between bars) in a browser without WebGL (the page's
+// software picture): its consent form refused, then its app-open ad closed, each with a tap
+// where the game draws the button on that screen.
 // It fails on a console error (the ads controller's diagnostics aside) or an uncaught exception,
-// a canvas that is blank or one colour, a canvas not at device pixels, sound before the page is
+// a canvas that is blank or one colour, a canvas not at device pixels, a page that does not draw
+// through WebGL where the browser has it or not in software where it has none, sound before the page is
 // touched or none once the entry screen's music should play (an analyser on the game's audio
 // output), an ad or a consent form that does not show or close, or lost progress.
 // It also reports the time from navigation to the first drawn frame and the frame times while
@@ -32,7 +34,10 @@ const options = commandLine();
 const { check, finish } = checks("web test");
 
 const server = await serve(options["page-dir"], 0);
-const url = `http://127.0.0.1:${server.address().port}/`;
+const origin = `http://127.0.0.1:${server.address().port}/`;
+// Through WebGL, which this headless browser has only on the CPU (where the page would choose
+// its software picture by itself).
+const url = `${origin}?draw=webgl`;
 const browser = await launch(options, ["--autoplay-policy=user-gesture-required"]);
 
 const errors = [];
@@ -55,7 +60,7 @@ async function openPage(context, view, scale, agent) {
   // Distinct colours among a grid of canvas pixels (quantised to 4 bits a channel).
   visit.canvasColours = () => page.evaluate(() => {
     const canvas = Module.canvas;
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const data = DeckPage.canvasPixels(0, 0, canvas.width, canvas.height);
     const seen = new Set();
     for (let y = 0; y < canvas.height; y += 23)
       for (let x = 0; x < canvas.width; x += 17) {
@@ -156,6 +161,8 @@ try {
                                              height: Module.canvas.height }));
   check(first.width === 1170 && first.height === 2532, `canvas at device pixels (${first.width} x ${first.height})`);
   check((await canvasColours()) > 8, "the splash is drawn");
+  const drawnBy = await page.evaluate(() => DeckPage.renderer);
+  check(drawnBy === "opengles2", `the page draws through WebGL (${drawnBy})`);
   await screenshot("splash");
 
   check(await visit.listen(), "the game's audio device is open");
@@ -263,15 +270,53 @@ try {
         `a second tab says the game is open in another tab ("${secondStatus}", ${secondFrames} frames)`);
   await secondTab.close();
 
+  // --- The graphics card's context taken from the page (as a phone may in the background) and
+  // given back: the page starts again from its saves and draws.
+  await page.evaluate(() => {
+    window.lostContext = Module.canvas.getContext("webgl").getExtension("WEBGL_lose_context");
+    lostContext.loseContext();
+  });
+  await page.waitForFunction(() => DeckPage.contextLost === true, { timeout: 10000 });
+  const restarted = page.waitForNavigation({ timeout: 60000 });
+  await page.evaluate(() => lostContext.restoreContext());
+  await restarted;
+  await load();
+  check((await canvasColours()) > 8 && (await page.evaluate(() => DeckPage.renderer)) === "opengles2",
+        "after the graphics card's context was lost and restored, the page starts again and draws");
+  check((await stored("total_level_")) === "1", "the saves are kept across a lost context");
+
+  // --- Asked for nothing, the page draws through WebGL only on a graphics card: this browser's
+  // WebGL draws on the CPU (SwiftShader), so the page draws in software.
+  const ownContext = await browser.createBrowserContext();
+  const plain = await ownContext.newPage();
+  await plain.goto(origin);
+  await plain.waitForFunction(() => window.DeckPage && DeckPage.renderer, { timeout: 60000 });
+  const plainDraw = await plain.evaluate(() => {
+    const probe = document.createElement("canvas").getContext("webgl");
+    const info = probe && probe.getExtension("WEBGL_debug_renderer_info");
+    return { renderer: DeckPage.renderer, webgl: info ? probe.getParameter(info.UNMASKED_RENDERER_WEBGL) : "none" };
+  });
+  const onCpu = /swiftshader|llvmpipe|softpipe|software|basic render/i.test(plainDraw.webgl) || plainDraw.webgl === "none";
+  check(plainDraw.renderer === (onCpu ? "software" : "opengles2"),
+        `asked for nothing, the page draws with ${plainDraw.renderer} (the browser's WebGL: ${plainDraw.webgl})`);
+  await ownContext.close();
+
   // --- A tablet (3:4): the game's 9:16 screen between bars at its sides; the app-open ad and the
-  // consent form cover that screen, and their buttons are where they are drawn.
-  const tabletContext = await browser.createBrowserContext();  // storage of its own: a first visit
-  const wide = await openPage(tabletContext, tablet, 2, tabletAgent);
-  await wide.page.goto(url);
-  await wide.load();
-  await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
-  await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
-  await tabletContext.close();
+  // consent form cover that screen, and their buttons are where they are drawn. Its browser has
+  // no WebGL, so the page draws in software there (a first visit: a profile of its own).
+  const noWebGL = await launch(options, ["--autoplay-policy=user-gesture-required", "--disable-webgl"]);
+  try {
+    const wide = await openPage(noWebGL, tablet, 2, tabletAgent);
+    await wide.page.goto(url);
+    await wide.load();
+    const tabletDrawnBy = await wide.page.evaluate(() => DeckPage.renderer);
+    check(tabletDrawnBy === "software", `without WebGL the page draws in software (${tabletDrawnBy})`);
+    check((await wide.canvasColours()) > 8, "without WebGL the splash is drawn");
+    await wide.refuseConsent("the consent form on a tablet", "consent-tablet");
+    await wide.closeAd("the app-open ad on a tablet", "app-open-ad-tablet");
+  } finally {
+    await noWebGL.closeAll();
+  }
 
   check(errors.length === 0, `no console errors${errors.length ? ":\n  " + errors.join("\n  ") : ""}`);
 

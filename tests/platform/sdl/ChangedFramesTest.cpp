@@ -74,6 +74,18 @@ int DifferingPixels(const SoftwareCanvas& a, const SoftwareCanvas& b) {
     return differing;
 }
 
+// A scene at rest for `frames` frames draws nothing more, and the picture drawn by parts is the one
+// a fresh whole frame draws, pixel for pixel.
+void ExpectAtRestAsAWholeFrame(TestEngine& game, SoftwareCanvas& kept, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        game.Frames(1);
+        EXPECT_FALSE(kept.DrawChanges(game.engine()));
+    }
+    SoftwareCanvas whole(kWidth, kHeight);
+    whole.Draw(game.engine());
+    EXPECT_EQ(DifferingPixels(kept, whole), 0);
+}
+
 long long DrawnArea(const Renderer& renderer) {
     long long area = 0;
     for (const SDL_Rect& r : renderer.DrawnRegions()) area += static_cast<long long>(r.w) * r.h;
@@ -153,13 +165,65 @@ TEST(ChangedFramesTween, EachFrameOfATweenDrawsAndTheRestAfterItDrawsNothing) {
     EXPECT_GE(drawn, 14);  // 0.25 s at 60 frames a second
     EXPECT_LE(drawn, 16);
     EXPECT_LT(frames, 30);
-    for (int i = 0; i < 5; ++i) {
+    ExpectAtRestAsAWholeFrame(game, kept, 5);
+}
+
+// A label that grows draws every frame of its tween, may show in-between pictures on the way, and
+// the frame after its size stops changing it is rendered sharp: then the picture is the one a
+// fresh whole frame draws, pixel for pixel, and nothing more is drawn.
+TEST(ChangedFramesTween, AGrowingLabelIsRenderedSharpOnceItsSizeSettles) {
+    TestEngine game;
+    Board board;
+    game.StartScene("Board", [&board](Scene& s) { board.Build(s); });
+    SoftwareCanvas kept(kWidth, kHeight);
+    ASSERT_TRUE(kept.Valid());
+    game.Frames(1);
+    kept.DrawChanges(game.engine());
+    Node& caption = board.caption->GetNode();
+    game->Tweens().Scale(caption, 1.3f, 0.25);
+    int drawn = 0;
+    for (int frame = 0; frame < 15; ++frame) {  // 0.25 s at 60 frames a second
         game.Frames(1);
-        EXPECT_FALSE(kept.DrawChanges(game.engine()));
+        drawn += kept.DrawChanges(game.engine());
     }
-    SoftwareCanvas whole(kWidth, kHeight);
-    whole.Draw(game.engine());
-    EXPECT_EQ(DifferingPixels(kept, whole), 0);
+    EXPECT_GE(drawn, 8);  // its size changes by a pixel in most of them
+    EXPECT_NEAR(caption.LocalScale().x, 1.3f, 1e-4);
+    // The tween is over: at most its size's last change and the sharp picture are drawn.
+    int settling = 0;
+    for (; settling < 10; ++settling) {
+        game.Frames(1);
+        if (!kept.DrawChanges(game.engine())) break;
+    }
+    EXPECT_LE(settling, 2);
+    ExpectAtRestAsAWholeFrame(game, kept, 3);
+}
+
+// An emoji that first shows squeezed to less than a pixel wide (a pop that starts from nothing),
+// then grows, draws at each new size (its pictures in between come only from ones with a size).
+TEST(ChangedFramesTween, AnEmojiThatStartsSqueezedToNothingIsDrawnAsItGrows) {
+    TestEngine game;
+    Node* coin = nullptr;
+    game.StartScene("Coin", [&coin](Scene& s) {
+        coin = s.CreateRoot("Coin");
+        coin->SetSize({0.5f, 300});
+        coin->AddBehaviour<Image>("emoji:🪙", Color{1, 1, 1, 1});
+    });
+    SoftwareCanvas kept(kWidth, kHeight);
+    ASSERT_TRUE(kept.Valid());
+    game.Frames(1);
+    kept.DrawChanges(game.engine());
+    const SDL_Color ground = kept.PixelAt(5, 5);
+    auto shown = [&] {
+        SDL_Color middle = kept.PixelAt(kWidth / 2, kHeight / 2);
+        return middle.r != ground.r || middle.g != ground.g || middle.b != ground.b;
+    };
+    EXPECT_FALSE(shown());
+    for (float width : {150.0f, 300.0f, 0.5f, 280.0f}) {
+        coin->SetSize({width, 300});
+        game.Frames(1);
+        kept.DrawChanges(game.engine());
+        EXPECT_EQ(shown(), width > 100) << width;
+    }
 }
 
 // The window at rest presents nothing; a change presents the next frame.
@@ -286,6 +350,46 @@ TEST(DrawList, ChangedPartsAreTheBoundsOfWhatOnlyOneFrameDraws) {
         }
         EXPECT_TRUE(covered) << i;
     }
+}
+
+// What a later opaque fill covers whole is not drawn; anything that shows, even in part or through
+// a translucent fill, is.
+TEST(DrawList, AnOperationUnderALaterOpaqueFillIsHidden) {
+    const SDL_Rect output{0, 0, 1000, 1000};
+    auto fill = [](SDL_Rect area, Uint8 alpha) {
+        DrawOp op;
+        op.kind = DrawOp::Kind::Fill;
+        op.area = area;
+        op.color = {200, 0, 0, alpha};
+        return op;
+    };
+    const struct {
+        const char* title;
+        SDL_Rect under;
+        SDL_Rect over;
+        Uint8 overAlpha;
+        SDL_Rect region;
+        bool hidden;
+    } cases[] = {
+        {"wholly under an opaque fill", {100, 100, 50, 50}, {80, 80, 200, 200}, 255, output, true},
+        {"edge to edge", {100, 100, 50, 50}, {100, 100, 50, 50}, 255, output, true},
+        {"one pixel out", {100, 100, 50, 50}, {101, 100, 50, 50}, 255, output, false},
+        {"under a translucent fill", {100, 100, 50, 50}, {80, 80, 200, 200}, 254, output, false},
+        {"out where the region is covered", {100, 100, 50, 50}, {80, 80, 60, 200}, 255, {0, 0, 130, 1000}, true},
+        {"out where the region shows it", {100, 100, 50, 50}, {80, 80, 60, 200}, 255, {0, 0, 150, 1000}, false},
+    };
+    for (const auto& c : cases) {
+        DrawList list;
+        list.Add(fill(c.under, 255), output);
+        list.Add(fill(c.over, c.overAlpha), output);
+        EXPECT_EQ(list.Hidden(0, c.region), c.hidden) << c.title;
+        EXPECT_FALSE(list.Hidden(1, c.region)) << c.title << ": nothing lies over the last one";
+    }
+    // An earlier fill hides nothing drawn after it.
+    DrawList order;
+    order.Add(fill({0, 0, 500, 500}, 255), output);
+    order.Add(fill({100, 100, 50, 50}, 255), output);
+    EXPECT_FALSE(order.Hidden(1, output));
 }
 
 }  // namespace

@@ -61,6 +61,30 @@ TEST(TurnedPictures, ASlantedTurnKeepsTheColourInsideAndItsCornersClear) {
     EXPECT_EQ(At(*t.pixels, t.pixels->w - 1, t.pixels->h - 1) >> 24, 0u);
 }
 
+// Only the parts of each row the picture can reach are worked out, the rest is cleared: at any
+// angle, mirrored or not, the turned picture still covers as much as the picture (a turn moves
+// coverage about, it neither loses nor adds any), and its edge rows and columns are clear.
+TEST(TurnedPictures, EveryAngleKeepsThePictureWholeAndItsBorderClear) {
+    SurfacePtr picture = Halves();
+    const struct { float angle; bool mirrored; } cases[] = {
+        {0, false}, {90, false}, {180, true}, {-90, false}, {270, true}, {3, false}, {-5, true}, {45, false}, {137.5f, true},
+    };
+    for (const auto& c : cases) {
+        TurnedPicture t = TurnedPictures::Build(*picture, {0, 0, 40, 20}, c.angle, c.mirrored);
+        ASSERT_TRUE(t.pixels) << c.angle;
+        double coverage = 0;
+        std::uint32_t border = 0;
+        for (int y = 0; y < t.pixels->h; ++y)
+            for (int x = 0; x < t.pixels->w; ++x) {
+                const std::uint32_t alpha = At(*t.pixels, x, y) >> 24;
+                coverage += alpha / 255.0;
+                if (x == 0 || y == 0 || x == t.pixels->w - 1 || y == t.pixels->h - 1) border |= alpha;
+            }
+        EXPECT_NEAR(coverage, 40 * 20, 40 * 20 * 0.01) << c.angle << (c.mirrored ? " mirrored" : "");
+        EXPECT_EQ(border, 0u) << c.angle << (c.mirrored ? " mirrored" : "");
+    }
+}
+
 TEST(TurnedPictures, KeepsAPictureWhileItIsDrawnAndDropsItAfter) {
     SurfacePtr picture = Halves();
     TurnedPictures cache;
