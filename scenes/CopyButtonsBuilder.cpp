@@ -10,7 +10,6 @@
 #include "platform/ScreenEdgeAnchor.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FadingBackdrop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/CopyButtons.h"
@@ -34,11 +33,7 @@ Node& AddQuestion(platform::Scene& scene, shell::CopyButtons& buttons) {
     root.SetLocalPosition(c::QuestionPosition);
     root.SetSize(c::QuestionPanelSize);
     root.AddBehaviour<platform::ScreenEdgeAnchor>(platform::ScreenEdge::Top);
-    platform::Color dim = layout::BackdropColor;
-    dim.a = SceneKit::BackdropAlpha;
-    platform::Image& backdrop = SceneKit::Panel(root, "Backdrop", {}, c::QuestionDimSize, dim, 0);
-    backdrop.SetRaycastTarget(true);
-    backdrop.GetNode().AddBehaviour<platform::FadingBackdrop>(&backdrop, dim.a);
+    SceneKit::Backdrop(root, SceneKit::BackdropAlpha, c::QuestionDimSize);
     SceneKit::Window(root, "Panel", c::QuestionPanelSize);
     SceneKit::Picture(root, "Icon", c::QuestionPicture, c::QuestionIconOffset, c::QuestionIconSize);
     SceneKit::Label(root, "Question", c::QuestionText, c::QuestionTextOffset, c::QuestionTextSize,

@@ -71,10 +71,12 @@ platform::Button& SceneKit::Button(Node& parent, std::string name, std::string c
     return *button;
 }
 
-platform::Image& SceneKit::Backdrop(Node& parent, float alpha) {
+platform::Image& SceneKit::Backdrop(Node& parent, float alpha) { return Backdrop(parent, alpha, layout::CoverSize); }
+
+platform::Image& SceneKit::Backdrop(Node& parent, float alpha, Vec2 size) {
     platform::Color color = layout::BackdropColor;
     color.a = alpha;
-    platform::Image& backdrop = Panel(parent, "Backdrop", {}, layout::CoverSize, color, 0);
+    platform::Image& backdrop = Panel(parent, "Backdrop", {}, size, color, 0);
     backdrop.SetRaycastTarget(true);
     backdrop.GetNode().AddBehaviour<platform::FadingBackdrop>(&backdrop, alpha);
     return backdrop;

@@ -46,7 +46,9 @@ struct SceneKit {
     // `parent` so that the window's own content lies on it. It keeps the screen's size and fades
     // in with its window's scale (platform::FadingBackdrop).
     static constexpr float BackdropAlpha = 0.55f;
+    // `size` covers more than the screen where the dim's node is not at the screen's centre.
     static platform::Image& Backdrop(platform::Node& parent, float alpha = BackdropAlpha);
+    static platform::Image& Backdrop(platform::Node& parent, float alpha, platform::Vec2 size);
     // Hides `node` the way the game hides panels, squeezed to zero scale, and returns it.
     static platform::Node& Hidden(platform::Node& node);
     // The picture name that draws `emoji` ("emoji:X").

@@ -14,7 +14,6 @@
 #include "platform/ScreenEdgeAnchor.h"
 #include "platform/Weak.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/FadingBackdrop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PanelGroup.h"
 #include "platform/ui/Text.h"
@@ -214,12 +213,8 @@ void ScenePieces::AddSettingsMenu(platform::Scene& scene, const SceneContent& co
     // them. Folded, it is squeezed to nothing and takes no tap.
     Node& dim = SceneKit::Child(root, "Dim");
     dim.AddBehaviour<shell::MenuFold>(menu);
-    platform::Color dimColor = battle_layout::BackdropColor;
-    dimColor.a = s::DimAlpha;
-    platform::Image& shade = SceneKit::Panel(dim, "Shade", {}, s::DimSize, dimColor, 0);
-    shade.SetRaycastTarget(true);
+    platform::Image& shade = SceneKit::Backdrop(dim, s::DimAlpha, s::DimSize);
     shade.GetNode().SetSortingOrder(s::DimSortingOrder);
-    shade.GetNode().AddBehaviour<platform::FadingBackdrop>(&shade, s::DimAlpha);
     platform::Weak<SettingsMenu> dimMenu(menu);
     shade.GetNode().AddBehaviour<platform::Button>()->SetOnClick("CloseSettingsMenu", [dimMenu] {
         if (SettingsMenu* m = dimMenu.Get()) m->CloseSettingsMenu();

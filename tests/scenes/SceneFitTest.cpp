@@ -42,6 +42,7 @@
 #include "progress/SavedProgress.h"
 #include "scenes/GameSceneList.h"
 #include "shell/SceneNames.h"
+#include "scenes/SettingsMenuScene.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -275,15 +276,7 @@ const Moment kLateMoments[] = {
 
 // The engine of the game with a player who has played a few levels, on `display`, at `moment`.
 void Play(testing_support::TestEngine& engine, const Moment& moment, Vec2 display) {
-    scenes::RegisterGameScenes(engine.engine());
-    {
-        progress::SavedProgress progress(engine.engine());
-        progress.SetTutorialStep(10);
-        progress.SetFirstInventoryOpen(true);
-        progress.SetDeckCard(0, "Knight");
-        progress.SetTotalLevel(6);
-        progress.SetCurrentLevel(6);
-    }
+    scenes_testing::RegisterScenesForAPlayerAtLevelSix(engine);
     engine->SetKept(std::make_unique<platform::KeptFile>(engine.DataFolder() / "kept.json"));
     engine->MainCamera().SetDisplaySize(display);
     platform::Random::Seed(1);

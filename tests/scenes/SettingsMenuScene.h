@@ -45,20 +45,23 @@ inline ScreenBox ScreenBoxOf(platform::Engine& engine, const platform::Node& nod
     return box;
 }
 
-// Registers the game's scenes on `engine`, stores a player past the tutorial at level 6 with a
-// Knight in the deck, opens `scene` on a `display` screen and returns its settings menu (folded);
-// nullptr when the scene has none.
+// Registers the game's scenes on `engine` and stores a player past the tutorial at level 6 with a
+// Knight in the deck.
+inline void RegisterScenesForAPlayerAtLevelSix(testing_support::TestEngine& engine) {
+    scenes::RegisterGameScenes(engine.engine());
+    progress::SavedProgress progress(engine.engine());
+    progress.SetTutorialStep(10);
+    progress.SetFirstInventoryOpen(true);
+    progress.SetDeckCard(0, "Knight");
+    progress.SetTotalLevel(6);
+    progress.SetCurrentLevel(6);
+}
+
+// That player (RegisterScenesForAPlayerAtLevelSix) with `scene` open on a `display` screen: its
+// settings menu (folded), or nullptr when the scene has none.
 inline shell::SettingsMenu* OpenWithSettingsMenu(testing_support::TestEngine& engine, std::string_view scene,
                                                 platform::Vec2 display) {
-    scenes::RegisterGameScenes(engine.engine());
-    {
-        progress::SavedProgress progress(engine.engine());
-        progress.SetTutorialStep(10);
-        progress.SetFirstInventoryOpen(true);
-        progress.SetDeckCard(0, "Knight");
-        progress.SetTotalLevel(6);
-        progress.SetCurrentLevel(6);
-    }
+    RegisterScenesForAPlayerAtLevelSix(engine);
     engine->MainCamera().SetDisplaySize(display);
     if (!engine->LoadSceneNow(std::string(scene))) return nullptr;
     engine.Frames(2);
